@@ -1,0 +1,31 @@
+# Front door for newcomers: every target installs what it needs first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps build run test test-sanitize bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	./build/bin/vantorel $(ARGS)
+
+test: build
+	@scripts/install-deps.sh --test
+	@ctest --preset default -j $(JOBS)
+
+test-sanitize: deps
+	@scripts/install-deps.sh --test
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	./build/bin/vantorel_bench $(ARGS)
+
+clean:
+	rm -rf build build-sanitize

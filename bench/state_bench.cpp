@@ -1,0 +1,166 @@
+// Saved-state JSON: our RapidJSON mapping against the same mapping written
+// with nlohmann_json (here only, for comparison), and the whole save including
+// the durable flush to SQLite.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "core/state/StateJson.h"
+#include "core/state/StateStorage.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace {
+using namespace vantorel;
+
+// A state as a long-time user has it: a few hundred items, a year of legends
+// and `blocks` recorded sessions.
+State MakeState(int64_t blocks) {
+    State s;
+    s.bunnyName = "Mochi";
+    s.musicOwned = "Lo-fi Beats Mix,Clock Ticking Sound";
+    for (int i = 0; i < 300; ++i)
+        s.ownedItems.push_back(PlayerOwnedItem{"item" + std::to_string(i), i * 1.25f, -i * 0.5f, 1, 1,
+                                               static_cast<float>(i % 360), i % 3 == 0, "furniture"});
+    for (int m = 0; m < 12; ++m)
+        s.stats.monthLegends.push_back(MonthLegend{638396640000000000 + m * 26784000000000LL,
+                                                   {ColorSubjectRowData{3, "Maths"}, ColorSubjectRowData{}}});
+    int64_t t = 638396640000000000;
+    for (int64_t i = 0; i < blocks; ++i) {
+        s.stats.sessionBlocks.push_back(SessionBlock{static_cast<int32_t>(1 + i % 15), t, t + 15'000'000'000});
+        t += 36'000'000'000 + i % 7;
+    }
+    return s;
+}
+
+// ---- the same field lists driving nlohmann_json
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+nlohmann::ordered_json ToNl(const T& v) {
+    if constexpr (JsonRecord<T>) {
+        nlohmann::ordered_json j = nlohmann::ordered_json::object();
+        std::apply([&](const auto&... f) { ((j[f.name] = ToNl(v.*(f.member))), ...); }, T::Fields());
+        return j;
+    } else if constexpr (IsVector<T>::value) {
+        nlohmann::ordered_json j = nlohmann::ordered_json::array();
+        for (const auto& e : v) j.push_back(ToNl(e));
+        return j;
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        return v.value_or("");
+    } else {
+        return v;
+    }
+}
+
+template <class T>
+void FromNl(const nlohmann::json& j, T& out) {
+    if constexpr (JsonRecord<T>) {
+        if (!j.is_object()) return;
+        std::apply(
+            [&](const auto&... f) {
+                ((j.contains(f.name) ? FromNl(j[f.name], out.*(f.member)) : void()), ...);
+            },
+            T::Fields());
+    } else if constexpr (IsVector<T>::value) {
+        if (!j.is_array()) return;
+        out.clear();
+        for (const auto& e : j) FromNl(e, out.emplace_back());
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (j.is_boolean()) out = j.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_integer()) out = j.get<T>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_number()) out = j.get<T>();
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        if (j.is_string()) out = j.get<std::string>();
+        if (j.is_null()) out.reset();
+    } else {
+        if (j.is_string()) out = j.get<std::string>();
+    }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+void BM_StateWrite_RapidJson(benchmark::State& st) {
+    const State s = MakeState(st.range(0));
+    size_t bytes = 0;
+    for (auto _ : st) {
+        std::string text = ToJson(s);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes));
+    st.counters["json_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_StateWrite_RapidJson)->Apply(Sizes);
+
+void BM_StateWrite_Nlohmann(benchmark::State& st) {
+    const State s = MakeState(st.range(0));
+    size_t bytes = 0;
+    for (auto _ : st) {
+        std::string text = ToNl(s).dump();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes));
+}
+BENCHMARK(BM_StateWrite_Nlohmann)->Apply(Sizes);
+
+void BM_StateRead_RapidJson(benchmark::State& st) {
+    const std::string text = ToJson(MakeState(st.range(0)));
+    for (auto _ : st) {
+        auto r = FromJson<State>(text);
+        if (!r) {
+            st.SkipWithError(r.error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(r.value->stats.sessionBlocks.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
+}
+BENCHMARK(BM_StateRead_RapidJson)->Apply(Sizes);
+
+void BM_StateRead_Nlohmann(benchmark::State& st) {
+    const std::string text = ToJson(MakeState(st.range(0)));
+    for (auto _ : st) {
+        State s;
+        FromNl(nlohmann::json::parse(text), s);
+        benchmark::DoNotOptimize(s.stats.sessionBlocks.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
+}
+BENCHMARK(BM_StateRead_Nlohmann)->Apply(Sizes);
+
+// What every change in the app costs: serialise, store, commit with fsync, log.
+void BM_StateSave_Sqlite(benchmark::State& st) {
+    vt::log::SetStderrEnabled(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vt-bench-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    {
+        std::string error;
+        auto prefs = vt::SqlitePreferenceStore::Open(folder / "prefs.db", &error);
+        const State s = MakeState(st.range(0));
+        if (!prefs) st.SkipWithError(error.c_str());
+        for (auto _ : st) {
+            if (!prefs || !SaveState(*prefs, s, "Saving bench")) {
+                st.SkipWithError("flush failed");
+                break;
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
+    vt::log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_StateSave_Sqlite)->Apply(Sizes);
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "app/AppRuntime.h"
+
+#include "core/Scenes.h"
+#include "online/HostedServices.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace vantorel {
+
+AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
+    if (options_.seed) random_.Seed(*options_.seed);
+    if (options_.clock) {
+        manualClock_ = std::make_unique<vt::ManualClock>(*options_.clock);
+    } else {
+        clock_ = std::make_unique<vt::SystemClock>();
+    }
+    if (options_.headless) {
+        links_ = std::make_unique<vt::RecordingLinks>();
+    } else {
+        links_ = std::make_unique<vt::DesktopLinks>();
+    }
+    platform_.clock = manualClock_ ? static_cast<vt::Clock*>(manualClock_.get()) : clock_.get();
+    platform_.random = &random_;
+    platform_.notifications = &notifications_;
+    platform_.links = links_.get();
+    platform_.ads = &ads_;
+    platform_.world = &world_;
+    platform_.assetFolder = options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
+    scope_ = std::make_unique<vt::Platform::Scope>(platform_);
+    vt::AudioSource::SetOutput(&audio_);
+}
+
+AppRuntime::~AppRuntime() {
+    Shutdown();
+    vt::AudioSource::SetOutput(nullptr);
+}
+
+vt::PreferenceStore& AppRuntime::Prefs() { return *prefs_; }
+
+bool AppRuntime::Start(std::string* error) {
+    std::filesystem::path data = options_.dataDir.empty() ? vt::DefaultDataFolder() : options_.dataDir;
+    if (!vt::EnsureFolder(data, error)) return false;
+    platform_.dataFolder = data;
+    vt::log::OpenFile(data / "vantorel.log");
+    prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
+    if (!prefs_) return false;
+    if (prefs_->RecoveredFromDamage())
+        vt::log::Warn("The preference file was damaged and was kept as " + prefs_->DamagedCopy().string());
+    platform_.prefs = prefs_.get();
+    try {
+        world_.SetScene(BuildScene(kSplashScene));
+    } catch (const vt::LayoutError& e) {
+        *error = std::string("the app's screens could not be read: ") + e.what();
+        return false;
+    }
+    return true;
+}
+
+void AppRuntime::Frame(float dt) {
+    if (manualClock_) manualClock_->Advance(dt);
+    try {
+        world_.Step(dt);
+    } catch (const vt::LayoutError& e) {
+        // Only a broken install can get here (the main scene's layout); the message says what is wrong.
+        vt::log::Error(std::string("The main screen could not be built: ") + e.what());
+        throw;
+    }
+    notifications_.Deliver(platform_.clock->Now().Ticks());
+}
+
+void AppRuntime::SetBackground(bool background) {
+    if (platform_.app.inBackground == background) return;
+    platform_.app.inBackground = background;
+    world_.NotifyApplicationPause(background);
+}
+
+void AppRuntime::SetFocus(bool focused) { world_.NotifyApplicationFocus(focused); }
+
+void AppRuntime::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    HostedServices::Join();
+    if (prefs_ && !prefs_->Flush()) vt::log::Error("Could not write the preferences at exit: " + prefs_->LastError());
+}
+
+}  // namespace vantorel

@@ -1,0 +1,62 @@
+#pragma once
+// The running app without its window: services, the world, the scenes, one frame at a time.
+// The desktop window and the automation driver both drive it.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/Platform.h"
+#include "platform/audio/Audio.h"
+#include "platform/engine/World.h"
+#include "platform/random/Random.h"
+#include "platform/services/Links.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/RewardedAds.h"
+#include "platform/time/Clock.h"
+
+namespace vt {
+class SqlitePreferenceStore;
+}
+
+namespace vantorel {
+
+class AppRuntime {
+public:
+    explicit AppRuntime(Options options);
+    ~AppRuntime();
+    AppRuntime(const AppRuntime&) = delete;
+
+    // Opens the data folder and the store and loads the splash scene; false with a message for the user.
+    bool Start(std::string* error);
+    // One frame of `dt` seconds; a manual clock moves with it.
+    void Frame(float dt);
+    // An orderly exit: pending preferences are flushed.
+    void Shutdown();
+
+    void SetBackground(bool background);
+    void SetFocus(bool focused);
+
+    vt::World& World() { return world_; }
+    vt::Platform& Platform() { return platform_; }
+    vt::ManualClock* ManualClock() { return manualClock_.get(); }
+    vt::PreferenceStore& Prefs();
+    const Options& GetOptions() const { return options_; }
+    vt::RecordingAudioOutput& Audio() { return audio_; }
+
+private:
+    Options options_;
+    vt::World world_;
+    vt::Platform platform_;
+    std::unique_ptr<vt::Platform::Scope> scope_;
+    std::unique_ptr<vt::SqlitePreferenceStore> prefs_;
+    std::unique_ptr<vt::Clock> clock_;
+    std::unique_ptr<vt::ManualClock> manualClock_;
+    vt::Random random_;
+    vt::InAppNotifications notifications_;
+    std::unique_ptr<vt::Links> links_;
+    vt::NoRewardedAds ads_;
+    vt::RecordingAudioOutput audio_;
+    bool shutDown_ = false;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,185 @@
+#include "app/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppRuntime.h"
+#include "app/PinchEmulator.h"
+#include "platform/log/Log.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRenderer.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float kCanvasWidth = 750;
+
+vt::Vec2 CanvasSize(AppRuntime& app) {
+    vt::Node* canvas = app.World().Root().FindChild("Canvas");
+    return canvas ? canvas->Size() : vt::Vec2{750, 1334};
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+bool OpenWindow(Window& w, int requestedHeight, std::string* error) {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = requestedHeight > 0 ? requestedHeight : std::min(1334, static_cast<int>(usable.h * 0.92));
+    int width = static_cast<int>(std::lround(h * kCanvasWidth / 1334.0));
+    w.window = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w.window) {
+        *error = std::string("could not open a window: ") + SDL_GetError();
+        return false;
+    }
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+        *error = std::string("could not draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(w.renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+}  // namespace
+
+bool RunDesktop(AppRuntime& app, std::string* error) {
+    vt::RenderSystem system;
+    if (!system.Ok(error)) return false;
+    Window win;
+    if (!OpenWindow(win, app.GetOptions().windowHeight, error)) return false;
+
+    vt::AssetLibrary assets(app.Platform().assetFolder.string());
+    vt::TextRenderer text;
+    vt::Renderer renderer(win.renderer, assets, text);
+    PinchEmulator pinch;
+
+    app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.window); };
+    SDL_StartTextInput();
+
+    bool running = true;
+    bool vsync = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+
+    // Window points → canvas units (events come in points, the renderer draws in pixels).
+    auto toCanvas = [&](int x, int y) {
+        int ww, wh, pw, ph;
+        SDL_GetWindowSize(win.window, &ww, &wh);
+        SDL_GetRendererOutputSize(win.renderer, &pw, &ph);
+        float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+        float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.f;
+        return renderer.PixelsToCanvas({static_cast<float>(x) * sx, static_cast<float>(y) * sy}, CanvasSize(app));
+    };
+    auto fingerToCanvas = [&](float nx, float ny) {
+        int pw, ph;
+        SDL_GetRendererOutputSize(win.renderer, &pw, &ph);
+        return renderer.PixelsToCanvas({nx * static_cast<float>(pw), ny * static_cast<float>(ph)}, CanvasSize(app));
+    };
+
+    while (running) {
+        vt::Input& in = app.World().GetInput();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                        case SDL_WINDOWEVENT_HIDDEN: app.SetBackground(true); break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_SHOWN:
+                        case SDL_WINDOWEVENT_EXPOSED: app.SetBackground(false); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocus(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocus(false); break;
+                        default: break;
+                    }
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND: app.SetBackground(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: app.SetBackground(false); break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    pinch.Down(in, toCanvas(e.button.x, e.button.y), (SDL_GetModState() & KMOD_CTRL) != 0);
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+                    pinch.Move(in, toCanvas(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    pinch.Up(in, toCanvas(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEWHEEL: {
+                    int mx, my;
+                    SDL_GetMouseState(&mx, &my);
+                    in.PushScroll(toCanvas(mx, my), static_cast<float>(-e.wheel.y));
+                    break;
+                }
+                // Real touches: finger ids start above the mouse's 0 and the emulated second finger.
+                case SDL_FINGERDOWN: in.PushDown(100 + static_cast<int>(e.tfinger.fingerId), fingerToCanvas(e.tfinger.x, e.tfinger.y)); break;
+                case SDL_FINGERMOTION: in.PushMove(100 + static_cast<int>(e.tfinger.fingerId), fingerToCanvas(e.tfinger.x, e.tfinger.y)); break;
+                case SDL_FINGERUP: in.PushUp(100 + static_cast<int>(e.tfinger.fingerId), fingerToCanvas(e.tfinger.x, e.tfinger.y)); break;
+                case SDL_TEXTINPUT: in.PushText(e.text.text); break;
+                case SDL_KEYDOWN:
+                    switch (e.key.keysym.sym) {
+                        case SDLK_ESCAPE:
+                        case SDLK_AC_BACK: in.PushKey(vt::Key::Back); break;
+                        case SDLK_BACKSPACE: in.PushKey(vt::Key::Backspace); break;
+                        case SDLK_RETURN:
+                        case SDLK_KP_ENTER: in.PushKey(vt::Key::Return); break;
+                        default: break;
+                    }
+                    break;
+                case SDL_KEYUP:
+                    if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) pinch.CtrlReleased(in);
+                    break;
+                default: break;
+            }
+        }
+
+        const vt::AppControl& control = app.Platform().app;
+        if ((control.vSyncCount > 0) != vsync) {
+            vsync = control.vSyncCount > 0;
+            SDL_RenderSetVSync(win.renderer, vsync ? 1 : 0);
+        }
+        if (control.screenNeverSleeps) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>((now - last) / freq);
+        last = now;
+        // A frame after a long stall (a dragged window, a suspended laptop) counts as a short one:
+        // time away is the wall clock's business, not the frame's.
+        app.Frame(std::min(dt, 0.25f));
+
+        if (!control.inBackground) {
+            renderer.Draw(app.World().Root(), CanvasSize(app));
+            SDL_RenderPresent(win.renderer);
+        }
+
+        int fps = control.inBackground ? 10 : (control.targetFrameRate > 0 ? control.targetFrameRate : 60);
+        double frameSeconds = 1.0 / fps;
+        double spent = (SDL_GetPerformanceCounter() - now) / freq;
+        if (!vsync && spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+    }
+    SDL_StopTextInput();
+    app.Shutdown();
+    return true;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,66 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace vantorel {
+
+std::string UsageText() {
+    return "Usage: vantorel [options]\n"
+           "  --data-dir DIR        keep the saved data in DIR (default $XDG_DATA_HOME/vantorel)\n"
+           "  --headless            run without a window\n"
+           "  --driver              read automation commands on standard input (with --headless)\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS   start the app's clock at this local time; it then moves\n"
+           "                        only with frames (and driver commands)\n"
+           "  --seed N              seed the random draws, to repeat a run\n"
+           "  --assets DIR          read pictures and layouts from DIR\n"
+           "  --window-height PX    open the window this tall (the width follows)\n"
+           "  --help, --version\n";
+}
+
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)name;
+            return std::string_view(argv[++i]);
+        };
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--driver") {
+            out.driver = true;
+        } else if (a == "--help" || a == "-h") {
+            out.showHelp = true;
+        } else if (a == "--version") {
+            out.showVersion = true;
+        } else if (a == "--data-dir" || a == "--assets") {
+            auto v = value(argv[i]);
+            if (!v || v->empty()) return std::string(a) + " needs a folder";
+            (a == "--data-dir" ? out.dataDir : out.assetDir) = std::filesystem::path(std::string(*v));
+        } else if (a == "--clock") {
+            auto v = value("--clock");
+            auto t = v ? vt::DateTime::ParseIso(*v) : std::nullopt;
+            if (!t) return "--clock needs a local time such as 2026-01-31T08:30:00";
+            out.clock = *t;
+        } else if (a == "--seed") {
+            auto v = value("--seed");
+            std::uint64_t seed = 0;
+            if (!v || std::from_chars(v->data(), v->data() + v->size(), seed).ec != std::errc() )
+                return "--seed needs a whole number";
+            out.seed = seed;
+        } else if (a == "--window-height") {
+            auto v = value("--window-height");
+            int h = 0;
+            if (!v || std::from_chars(v->data(), v->data() + v->size(), h).ec != std::errc() || h < 200)
+                return "--window-height needs a number of pixels (200 or more)";
+            out.windowHeight = h;
+        } else {
+            return "unknown option " + std::string(a);
+        }
+    }
+    if (out.driver && !out.headless) return "--driver runs without a window: add --headless";
+    return std::nullopt;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the app.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/time/DateTime.h"
+
+namespace vantorel {
+
+struct Options {
+    bool headless = false;
+    bool driver = false;
+    std::filesystem::path dataDir;   // empty: the default data folder
+    std::filesystem::path assetDir;  // empty: the installed assets
+    std::optional<vt::DateTime> clock;
+    std::optional<std::uint64_t> seed;
+    int windowHeight = 0;  // 0: fit the screen
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// Null error text on success; otherwise what was wrong, for the user.
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& out);
+std::string UsageText();
+
+}  // namespace vantorel

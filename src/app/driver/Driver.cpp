@@ -1,0 +1,447 @@
+#include "app/driver/Driver.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <csignal>
+#include <cmath>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "app/AppRuntime.h"
+#include "app/driver/NodeInfo.h"
+#include "core/state/StateStorage.h"
+#include "platform/engine/Controls.h"
+#include "platform/engine/InputField.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Capture.h"
+#include "platform/time/Ticks.h"
+
+namespace vantorel {
+namespace {
+
+using rapidjson::Value;
+using driver::JsonWriter;
+
+struct DriverError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr double kDefaultDt = 1.0 / 60.0;
+
+double NumberArg(const Value& a, const char* key, double def) {
+    auto it = a.FindMember(key);
+    if (it == a.MemberEnd()) return def;
+    if (!it->value.IsNumber()) throw DriverError(std::string("\"") + key + "\" must be a number");
+    return it->value.GetDouble();
+}
+
+std::string StringArg(const Value& a, const char* key) {
+    auto it = a.FindMember(key);
+    if (it == a.MemberEnd() || !it->value.IsString()) throw DriverError(std::string("\"") + key + "\" (text) is required");
+    return it->value.GetString();
+}
+
+void WriteNow(JsonWriter& w, AppRuntime& app) {
+    vt::DateTime now = app.Platform().clock->Now();
+    w.Key("now"), w.String(now.ToIso().c_str());
+    w.Key("ticks"), w.Int64(now.Ticks());
+}
+
+class Commands {
+public:
+    explicit Commands(AppRuntime& app, std::function<void()>& kill) : app_(app), kill_(kill) {}
+
+    void Run(const std::string& cmd, const Value& a, JsonWriter& w, bool& quit) {
+        using Fn = void (Commands::*)(const Value&, JsonWriter&);
+        static const std::map<std::string, Fn, std::less<>> table = {
+            {"step", &Commands::Step},         {"advance", &Commands::Advance}, {"clock", &Commands::Clock},
+            {"find", &Commands::Find},         {"node", &Commands::NodeCmd},    {"press", &Commands::Press},
+            {"tap", &Commands::Tap},           {"touch", &Commands::TouchCmd},  {"type", &Commands::Type},
+            {"set", &Commands::Set},           {"state", &Commands::State},     {"prefs", &Commands::Prefs},
+            {"setpref", &Commands::SetPref},   {"app", &Commands::App},         {"pause", &Commands::Pause},
+            {"resume", &Commands::Resume},     {"back", &Commands::Back},       {"log", &Commands::Log},
+            {"notifications", &Commands::Notifications}, {"links", &Commands::Links},
+            {"screenshot", &Commands::Screenshot},
+        };
+        if (cmd == "quit") {
+            app_.Shutdown();
+            quit = true;
+            return;
+        }
+        if (cmd == "kill") {
+            kill_();
+            return;
+        }
+        auto it = table.find(cmd);
+        if (it == table.end()) throw DriverError("unknown command \"" + cmd + "\"");
+        (this->*(it->second))(a, w);
+    }
+
+private:
+    vt::Node& Require(const Value& a) {
+        std::string path = StringArg(a, "path");
+        vt::Node* n = driver::ResolvePath(app_.World().Root(), path);
+        if (!n) throw DriverError("no object at \"" + path + "\"");
+        return *n;
+    }
+
+    void Frames(int frames, double dt) {
+        if (frames < 0 || frames > 10'000'000) throw DriverError("\"frames\" must be between 0 and 10000000");
+        if (!(dt > 0) || dt > 3600) throw DriverError("\"dt\" must be a positive number of seconds (at most 3600)");
+        for (int i = 0; i < frames; ++i) app_.Frame(static_cast<float>(dt));
+    }
+
+    void Step(const Value& a, JsonWriter& w) {
+        double frames = NumberArg(a, "frames", 1);
+        Frames(static_cast<int>(frames), NumberArg(a, "dt", kDefaultDt));
+        w.Key("frame"), w.Uint64(app_.World().FrameCount());
+        WriteNow(w, app_);
+    }
+
+    void Advance(const Value& a, JsonWriter& w) {
+        double seconds = NumberArg(a, "seconds", 0);
+        double dt = NumberArg(a, "dt", kDefaultDt);
+        if (seconds < 0 || seconds > 7 * 24 * 3600) throw DriverError("\"seconds\" must be between 0 and one week");
+        if (!(dt > 0)) throw DriverError("\"dt\" must be positive");
+        int whole = static_cast<int>(std::floor(seconds / dt + 1e-9));
+        Frames(whole, dt);
+        double rest = seconds - whole * dt;
+        if (rest > 1e-9) Frames(1, rest);
+        w.Key("frame"), w.Uint64(app_.World().FrameCount());
+        WriteNow(w, app_);
+    }
+
+    void Clock(const Value& a, JsonWriter& w) {
+        vt::ManualClock* clock = app_.ManualClock();
+        bool changes = a.HasMember("set") || a.HasMember("add");
+        if (changes && !clock) throw DriverError("the clock can only be moved when the app runs with --clock");
+        if (a.HasMember("set")) {
+            auto t = vt::DateTime::ParseIso(StringArg(a, "set"));
+            if (!t) throw DriverError("\"set\" must be a local time such as 2026-01-31T08:30:00");
+            clock->Set(*t);
+        }
+        if (a.HasMember("add")) clock->Advance(NumberArg(a, "add", 0));
+        WriteNow(w, app_);
+    }
+
+    void Find(const Value& a, JsonWriter& w) {
+        std::vector<vt::Node*> found;
+        app_.World().Root().FindAllNamed(StringArg(a, "name"), found);
+        w.Key("paths");
+        w.StartArray();
+        for (vt::Node* n : found)
+            if (n != &app_.World().Root()) w.String(n->Path().c_str());
+        w.EndArray();
+    }
+
+    void NodeCmd(const Value& a, JsonWriter& w) { driver::WriteNodeInfo(w, Require(a)); }
+
+    void Press(const Value& a, JsonWriter& w) {
+        vt::Node& n = Require(a);
+        if (!n.ActiveInHierarchy()) throw DriverError("\"" + n.Path() + "\" is not visible");
+        bool done = false;
+        if (auto* b = n.GetComponent<vt::Button>()) {
+            if (!b->interactable) throw DriverError("\"" + n.Path() + "\" is not interactable");
+            done = b->Press();
+        } else if (auto* t = n.GetComponent<vt::Toggle>()) {
+            if (!t->interactable) throw DriverError("\"" + n.Path() + "\" is not interactable");
+            done = t->Press();
+        } else if (auto* e = n.GetComponent<vt::EventTrigger>()) {
+            vt::Vec2 c = n.ScreenPosition();
+            e->onClick.Invoke(vt::PointerEvent{0, c, {}, c, &n});
+            done = true;
+        } else if (auto* f = n.GetComponent<vt::InputField>()) {
+            f->Focus();
+            done = true;
+        }
+        if (!done) throw DriverError("\"" + n.Path() + "\" is not a control that can be pressed");
+        w.Key("pressed"), w.String(n.Path().c_str());
+    }
+
+    vt::Vec2 Point(const Value& a) {
+        if (a.HasMember("path")) {
+            vt::Node& n = Require(a);
+            vt::Rect r = n.LocalRect();
+            return n.WorldTransform().Apply({r.x + r.w / 2, r.y + r.h / 2});
+        }
+        return {static_cast<float>(NumberArg(a, "x", 0)), static_cast<float>(NumberArg(a, "y", 0))};
+    }
+
+    void Tap(const Value& a, JsonWriter& w) {
+        vt::Vec2 p = Point(a);
+        auto& in = app_.World().GetInput();
+        in.PushDown(0, p);
+        Frames(1, kDefaultDt);
+        vt::Node* took = app_.World().Pointers().LastPressed();
+        std::string tookPath = took ? took->Path() : "";
+        in.PushUp(0, p);
+        Frames(1, kDefaultDt);
+        w.Key("x"), w.Double(p.x);
+        w.Key("y"), w.Double(p.y);
+        w.Key("took");
+        if (took) {
+            w.String(tookPath.c_str());
+        } else {
+            w.Null();
+        }
+    }
+
+    void TouchCmd(const Value& a, JsonWriter& w) {
+        std::string phase = StringArg(a, "phase");
+        int id = static_cast<int>(NumberArg(a, "id", 0));
+        vt::Vec2 p = Point(a);
+        auto& in = app_.World().GetInput();
+        if (phase == "down") {
+            in.PushDown(id, p);
+        } else if (phase == "move") {
+            in.PushMove(id, p);
+        } else if (phase == "up") {
+            in.PushUp(id, p);
+        } else {
+            throw DriverError("\"phase\" must be down, move or up");
+        }
+        bool frame = !a.HasMember("frame") || (a["frame"].IsBool() && a["frame"].GetBool());
+        if (frame) Frames(1, kDefaultDt);
+        vt::Node* took = app_.World().Pointers().LastPressed();
+        w.Key("took");
+        if (phase == "down" && took) {
+            w.String(took->Path().c_str());
+        } else {
+            w.Null();
+        }
+    }
+
+    void Type(const Value& a, JsonWriter& w) {
+        vt::Node& n = Require(a);
+        auto* f = n.GetComponent<vt::InputField>();
+        if (!f) throw DriverError("\"" + n.Path() + "\" is not an input field");
+        if (!n.ActiveInHierarchy() || !f->interactable) throw DriverError("\"" + n.Path() + "\" cannot be typed into now");
+        f->Focus();
+        f->SetText(StringArg(a, "text"));
+        f->EndEdit();
+        w.Key("text"), w.String(f->GetText().c_str());
+    }
+
+    void Set(const Value& a, JsonWriter& w) {
+        vt::Node& n = Require(a);
+        if (!n.ActiveInHierarchy()) throw DriverError("\"" + n.Path() + "\" is not visible");
+        auto it = a.FindMember("value");
+        if (it == a.MemberEnd()) throw DriverError("\"value\" is required");
+        if (auto* t = n.GetComponent<vt::Toggle>()) {
+            if (!it->value.IsBool()) throw DriverError("a toggle takes true or false");
+            if (!t->interactable) throw DriverError("\"" + n.Path() + "\" is not interactable");
+            t->SetIsOn(it->value.GetBool());
+            w.Key("isOn"), w.Bool(t->IsOn());
+        } else if (auto* s = n.GetComponent<vt::Slider>()) {
+            if (!it->value.IsNumber()) throw DriverError("a slider takes a number");
+            if (!s->interactable) throw DriverError("\"" + n.Path() + "\" is not interactable");
+            s->SetValue(it->value.GetFloat());
+            w.Key("value"), w.Double(s->Value());
+        } else {
+            throw DriverError("\"" + n.Path() + "\" is neither a toggle nor a slider");
+        }
+    }
+
+    void State(const Value&, JsonWriter& w) {
+        w.Key("state");
+        if (!app_.Prefs().HasKey(kStateKey)) {
+            w.Null();
+            return;
+        }
+        std::string text = app_.Prefs().GetString(kStateKey);
+        rapidjson::Document d;
+        d.Parse(text.c_str(), text.size());
+        if (d.HasParseError()) {
+            w.Null();
+            w.Key("unreadable"), w.String(text.c_str());
+            return;
+        }
+        d.Accept(w);
+    }
+
+    void Prefs(const Value&, JsonWriter& w) {
+        w.Key("prefs");
+        w.StartObject();
+        for (const auto& e : app_.Prefs().Entries()) {
+            w.Key(e.key.c_str());
+            w.StartObject();
+            switch (e.type) {
+                case vt::PreferenceStore::Entry::Type::Int: w.Key("type"), w.String("int"), w.Key("value"), w.Int(e.i); break;
+                case vt::PreferenceStore::Entry::Type::Float: w.Key("type"), w.String("float"), w.Key("value"), w.Double(e.f); break;
+                case vt::PreferenceStore::Entry::Type::Text: w.Key("type"), w.String("text"), w.Key("value"), w.String(e.s.c_str()); break;
+            }
+            w.EndObject();
+        }
+        w.EndObject();
+    }
+
+    void SetPref(const Value& a, JsonWriter& w) {
+        std::string key = StringArg(a, "key");
+        std::string type = a.HasMember("type") ? StringArg(a, "type") : "text";
+        auto it = a.FindMember("value");
+        if (it == a.MemberEnd()) throw DriverError("\"value\" is required");
+        auto& prefs = app_.Prefs();
+        if (type == "text") {
+            if (!it->value.IsString()) throw DriverError("a text preference takes a string");
+            prefs.SetString(key, it->value.GetString());
+        } else if (type == "int") {
+            if (!it->value.IsInt()) throw DriverError("an int preference takes a 32-bit whole number");
+            prefs.SetInt(key, it->value.GetInt());
+        } else if (type == "float") {
+            if (!it->value.IsNumber()) throw DriverError("a float preference takes a number");
+            prefs.SetFloat(key, it->value.GetFloat());
+        } else {
+            throw DriverError("\"type\" must be text, int or float");
+        }
+        if (!prefs.Flush()) throw DriverError("the preference could not be written to disk");
+        w.Key("key"), w.String(key.c_str());
+    }
+
+    void App(const Value&, JsonWriter& w) {
+        auto& app = app_.Platform().app;
+        w.Key("targetFrameRate"), w.Int(app.targetFrameRate);
+        w.Key("vSync"), w.Int(app.vSyncCount);
+        w.Key("screenSleep"), w.String(app.screenNeverSleeps ? "never" : "system");
+        w.Key("scene"), w.Int(app.sceneIndex);
+        w.Key("background"), w.Bool(app.inBackground);
+    }
+
+    void Pause(const Value&, JsonWriter& w) {
+        app_.SetFocus(false);
+        app_.SetBackground(true);
+        w.Key("background"), w.Bool(true);
+    }
+
+    void Resume(const Value&, JsonWriter& w) {
+        app_.SetBackground(false);
+        app_.SetFocus(true);
+        w.Key("background"), w.Bool(false);
+    }
+
+    void Back(const Value&, JsonWriter& w) {
+        app_.World().GetInput().PushKey(vt::Key::Back);
+        Frames(1, kDefaultDt);
+        w.Key("background"), w.Bool(app_.Platform().app.inBackground);
+    }
+
+    void Log(const Value& a, JsonWriter& w) {
+        double from = NumberArg(a, "from", 0);
+        auto h = vt::log::LinesFrom(from < 0 ? 0 : static_cast<std::size_t>(from));
+        w.Key("lines");
+        w.StartArray();
+        for (auto& l : h.lines) w.String(l.c_str());
+        w.EndArray();
+        w.Key("next"), w.Uint64(h.next);
+    }
+
+    void Notifications(const Value&, JsonWriter& w) {
+        w.Key("notifications");
+        w.StartArray();
+        for (const auto& n : app_.Platform().notifications->History()) {
+            w.StartObject();
+            w.Key("id"), w.Int64(n.id);
+            w.Key("channel"), w.String(n.channel.c_str());
+            w.Key("title"), w.String(n.title.c_str());
+            w.Key("body"), w.String(n.body.c_str());
+            w.Key("fireTime"), w.String(vt::DateTime::FromTicks(n.fireTicks).ToIso().c_str());
+            w.Key("status");
+            w.String(n.status == vt::Notification::Status::Scheduled ? "scheduled"
+                     : n.status == vt::Notification::Status::Shown   ? "shown"
+                                                                    : "cancelled");
+            w.EndObject();
+        }
+        w.EndArray();
+        w.Key("channels");
+        w.StartArray();
+        for (const auto& c : app_.Platform().notifications->Channels()) w.String(c.id.c_str());
+        w.EndArray();
+    }
+
+    void Links(const Value&, JsonWriter& w) {
+        w.Key("links");
+        w.StartArray();
+        for (const auto& r : app_.Platform().links->History()) {
+            w.StartObject();
+            w.Key("kind"), w.String(r.kind.c_str());
+            w.Key("target"), w.String(r.target.c_str());
+            w.EndObject();
+        }
+        w.EndArray();
+    }
+
+    void Screenshot(const Value& a, JsonWriter& w) {
+        std::string file = StringArg(a, "file");
+        std::string error;
+        vt::Node* canvas = app_.World().Root().FindChild("Canvas");
+        vt::Vec2 size = canvas ? canvas->Size() : vt::Vec2{750, 1334};
+        int width = static_cast<int>(NumberArg(a, "width", 750));
+        if (width < 16 || width > 4096) throw DriverError("\"width\" must be between 16 and 4096 pixels");
+        if (!vt::RenderToPng(app_.World().Root(), size, width, file, app_.Platform().assetFolder.string(), &error))
+            throw DriverError("screenshot failed: " + error);
+        w.Key("file"), w.String(file.c_str());
+    }
+
+    AppRuntime& app_;
+    std::function<void()>& kill_;
+};
+
+}  // namespace
+
+Driver::Driver(AppRuntime& app) : app_(app) {
+    killNow = [] {
+        // As the system kills an app: no flush, no destructors.
+        ::kill(::getpid(), SIGKILL);
+    };
+}
+
+std::string Driver::Handle(const std::string& line, bool& quit) {
+    rapidjson::StringBuffer buffer;
+    JsonWriter w(buffer);
+    rapidjson::Document doc;
+    doc.Parse(line.c_str(), line.size());
+    auto fail = [&](const std::string& message) {
+        rapidjson::StringBuffer b;
+        JsonWriter e(b);
+        e.StartObject();
+        e.Key("ok"), e.Bool(false);
+        e.Key("error"), e.String(message.c_str());
+        e.EndObject();
+        return std::string(b.GetString());
+    };
+    if (doc.HasParseError()) return fail(std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()));
+    if (!doc.IsObject() || !doc.HasMember("cmd") || !doc["cmd"].IsString())
+        return fail("a command is a JSON object with \"cmd\"");
+    w.StartObject();
+    w.Key("ok"), w.Bool(true);
+    try {
+        Commands c(app_, killNow);
+        c.Run(doc["cmd"].GetString(), doc, w, quit);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    w.EndObject();
+    return buffer.GetString();
+}
+
+int Driver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    bool quit = false;
+    auto previousKill = killNow;
+    killNow = [&] {
+        out << "{\"ok\":true}" << std::endl;
+        previousKill();
+    };
+    while (!quit && std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        out << Handle(line, quit) << std::endl;
+    }
+    if (!quit) app_.Shutdown();
+    return 0;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,43 @@
+// Vantorel: a study companion that turns study time into care for a virtual bunny.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "app/AppRuntime.h"
+#include "app/DesktopHost.h"
+#include "app/HeadlessHost.h"
+#include "app/Options.h"
+#include "app/driver/Driver.h"
+#include "platform/log/Log.h"
+
+int main(int argc, char** argv) {
+    vantorel::Options options;
+    if (auto problem = vantorel::ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "vantorel: %s\n\n%s", problem->c_str(), vantorel::UsageText().c_str());
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(vantorel::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::puts("vantorel 0.1.0");
+        return 0;
+    }
+
+    vantorel::AppRuntime app(options);
+    std::string error;
+    if (!app.Start(&error)) {
+        vt::log::Error("Vantorel could not start: " + error);
+        std::fprintf(stderr, "vantorel: could not start: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.driver) {
+        // Standard output carries the driver's answers only.
+        std::ios::sync_with_stdio(false);
+        vantorel::Driver driver(app);
+        return driver.Run(std::cin, std::cout);
+    }
+    if (options.headless) return vantorel::RunHeadless(app);
+    return vantorel::RunDesktop(app, &error) ? 0 : 1;
+}

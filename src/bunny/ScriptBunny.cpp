@@ -1,0 +1,41 @@
+#include "bunny/ScriptBunny.h"
+
+#include "core/Script.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Guarded.h"
+
+namespace vantorel {
+
+Script& ScriptBunny::self() { return static_cast<Script&>(*this); }
+
+void ScriptBunny::SetBunAppearance(std::string_view emotion, std::string_view action) {
+    // The layered pictures follow these with the bunny's appearance; the rest of the app reads them already.
+    mostRecentEmotionalState = emotion;
+    mostRecentBunAction = action;
+}
+
+void ScriptBunny::UpdateBunnyNameText() {
+    vt::Guarded("Update Bunny Name Text", [&] {
+        auto* text = self().Find("Menu UI/BunnyName").GetComponentInChildren<vt::Text>();
+        if (text) text->text = Script::state->bunnyName.value_or("");
+    });
+}
+
+void ScriptBunny::AutomaticallyShowOrHideBunnyNameText() {
+    vt::Guarded("Automatically Show Or Hide Bunny Name Text",
+                [&] { self().Find("Menu UI/BunnyName").SetActive(Script::state->bunnyNameToggle); });
+}
+
+void ScriptBunny::BunnyNameOnEndEdit(const std::string& newBunnyName) {
+    Script::state->bunnyName = newBunnyName;
+    Script::Save("Saving bunny name: " + newBunnyName);
+    UpdateBunnyNameText();
+}
+
+void ScriptBunny::MoveBunnyOrientation() {}
+void ScriptBunny::UpdateStudyBookPosition() {}
+// Our animations run on frame time whether or not they are shown, so a hidden background
+// already continues where it was when shown again: there is nothing to switch.
+void ScriptBunny::KeepCosmicBackgroundAnimating() {}
+
+}  // namespace vantorel

@@ -1,0 +1,29 @@
+#pragma once
+// The bunny's looks as the main controller drives them: emotion, action, colour, name label, pose.
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+class Script;
+
+class ScriptBunny {
+public:
+    static inline std::string mostRecentEmotionalState;
+    static inline std::string mostRecentBunAction;
+    std::string bunnyColorState;
+
+    void SetBunAppearance(std::string_view emotion, std::string_view action);
+    void UpdateBunnyNameText();
+    void AutomaticallyShowOrHideBunnyNameText();
+    void BunnyNameOnEndEdit(const std::string& newBunnyName);
+    void MoveBunnyOrientation();
+    void UpdateStudyBookPosition();
+    // The cosmic skin's animated background keeps its place in the animation while hidden.
+    void KeepCosmicBackgroundAnimating();
+
+private:
+    Script& self();
+};
+
+}  // namespace vantorel

@@ -1,0 +1,35 @@
+#include "core/Scenes.h"
+
+#include "bunny/HappyMeter.h"
+#include "core/Script.h"
+#include "core/SplashScript.h"
+#include "platform/Platform.h"
+#include "platform/engine/World.h"
+#include "platform/scene/SceneLoader.h"
+#include "store/ShopManagerScript.h"
+
+namespace vantorel {
+namespace {
+vt::SceneLoader MakeLoader() {
+    vt::SceneLoader loader(vt::Platform::Current().assetFolder / "layout");
+    loader.AddController("Script", [](vt::Node& n) { n.AddComponent<Script>(); });
+    loader.AddController("SplashScript", [](vt::Node& n) { n.AddComponent<SplashScript>(); });
+    loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
+    loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
+    return loader;
+}
+}  // namespace
+
+std::unique_ptr<vt::Node> BuildScene(int index) {
+    return MakeLoader().Load(index == kSplashScene ? "splash_scene.json" : "main_scene.json");
+}
+
+void LoadScene(int index) {
+    auto& platform = vt::Platform::Current();
+    platform.world->RequestScene([index, &platform] {
+        platform.app.sceneIndex = index;
+        return BuildScene(index);
+    });
+}
+
+}  // namespace vantorel

@@ -1,0 +1,430 @@
+#include "core/state/StateJson.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "platform/log/Log.h"
+
+namespace vantorel {
+namespace {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class R>
+constexpr size_t kFieldCount = std::tuple_size_v<decltype(R::Fields())>;
+
+template <class R>
+constexpr auto kFieldNames = std::apply(
+    [](auto... f) { return std::array<std::string_view, sizeof...(f)>{std::string_view(f.name)...}; },
+    R::Fields());
+
+// Calls fn with the index-th field of R; returns what fn returns.
+template <class R, class Fn>
+bool VisitField(size_t index, Fn&& fn) {
+    static constexpr auto fields = R::Fields();
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        bool result = false;
+        (void)((index == I ? (result = fn(std::get<I>(fields)), true) : false) || ...);
+        return result;
+    }(std::make_index_sequence<kFieldCount<R>>{});
+}
+
+// ---------------------------------------------------------------- writing
+
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+template <class F>
+void WriteNumber(JsonWriter& w, F value, std::string_view key) {
+    if (!std::isfinite(value)) {
+        vt::log::Warn("JSON: " + std::string(key) + " is not a finite number; written as " +
+                      (std::isnan(value) ? "0" : "the largest finite value"));
+        value = std::isnan(value) ? F{0}
+                : value > 0       ? std::numeric_limits<F>::max()
+                                  : std::numeric_limits<F>::lowest();
+    }
+    // to_chars gives the shortest text that reads back to the same value, in
+    // the C locale whatever the process locale is.
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    (void)ec;  // 32 chars hold any float or double
+    w.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
+}
+
+void WriteText(JsonWriter& w, std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); }
+
+template <JsonRecord R>
+void WriteRecord(JsonWriter& w, const R& record);
+
+template <class T>
+void WriteValue(JsonWriter& w, const T& v, std::string_view key) {
+    if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(v);
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        w.Int(v);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        w.Int64(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        WriteNumber(w, v, key);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        WriteText(w, v);
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        WriteText(w, v ? std::string_view(*v) : std::string_view());
+    } else if constexpr (IsVector<T>::value) {
+        w.StartArray();
+        for (const auto& e : v) WriteValue(w, e, key);
+        w.EndArray();
+    } else {
+        static_assert(JsonRecord<T>, "no JSON form for this member type");
+        WriteRecord(w, v);
+    }
+}
+
+template <JsonRecord R>
+void WriteRecord(JsonWriter& w, const R& record) {
+    w.StartObject();
+    std::apply(
+        [&](const auto&... f) {
+            ((w.Key(f.name, static_cast<rapidjson::SizeType>(std::strlen(f.name))),
+              WriteValue(w, record.*(f.member), f.name)),
+             ...);
+        },
+        R::Fields());
+    w.EndObject();
+}
+
+// ---------------------------------------------------------------- reading
+//
+// A SAX reader that fills the records directly: no document tree, and every
+// number arrives as its raw text, so int64 ticks and floats are converted once,
+// exactly, straight to the member's own type (no detour through double).
+
+struct Scalar {
+    enum class Kind { Null, Bool, Number, String };
+    Kind kind;
+    bool boolean;
+    std::string_view text;
+};
+
+class ReadContext;
+
+struct Frame;
+struct FrameOps {
+    void (*key)(Frame&, std::string_view);
+    // Both return false when the value has the wrong type for its slot.
+    bool (*scalar)(ReadContext&, Frame&, const Scalar&);
+    bool (*open)(ReadContext&, Frame&, bool isObject);
+    void (*describe)(const Frame&, std::string&);  // this frame's part of a path
+};
+
+struct Frame {
+    const FrameOps* ops;  // null for a frame that skips an unwanted value
+    void* target;
+    int field = -1;     // record frames: the field of the pending key, -1 if unknown
+    size_t count = 0;   // list frames: elements begun; skip frames: nesting depth
+};
+
+class ReadContext {
+public:
+    static constexpr size_t kKeptPaths = 100;
+
+    std::vector<Frame> stack;
+    std::vector<std::string> ignored;
+    size_t ignoredCount = 0;
+
+    void Push(const FrameOps* ops, void* target) { stack.push_back(Frame{ops, target}); }
+    void PushSkip() { stack.push_back(Frame{nullptr, nullptr, -1, 1}); }
+
+    void Ignore() {
+        ++ignoredCount;
+        if (ignored.size() >= kKeptPaths) return;
+        std::string path;
+        for (const Frame& f : stack)
+            if (f.ops) f.ops->describe(f, path);
+        ignored.push_back(path.empty() ? std::string("(top level)") : std::move(path));
+    }
+};
+
+template <class T>
+bool FromNumber(std::string_view text, T& out) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+template <class T>
+bool AssignScalar(T& member, const Scalar& s) {
+    using K = Scalar::Kind;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (s.kind != K::Bool) return false;
+        member = s.boolean;
+        return true;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return s.kind == K::Number && FromNumber(s.text, member);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (s.kind != K::String) return false;
+        member.assign(s.text);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (s.kind == K::Null) {
+            member.reset();
+            return true;
+        }
+        if (s.kind != K::String) return false;
+        member.emplace(s.text);
+        return true;
+    } else {
+        return false;  // a record or list cannot come from a scalar
+    }
+}
+
+template <JsonRecord R>
+struct RecordOps;
+template <class V>
+struct ListOps;
+
+template <class T>
+bool OpenInto(ReadContext& c, T& member, bool isObject) {
+    if constexpr (JsonRecord<T>) {
+        if (isObject) {
+            member = T{};
+            c.Push(&RecordOps<T>::kOps, &member);
+            return true;
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (!isObject) {
+            member.clear();
+            c.Push(&ListOps<T>::kOps, &member);
+            return true;
+        }
+    }
+    c.PushSkip();
+    return false;
+}
+
+template <JsonRecord R>
+struct RecordOps {
+    static void Key(Frame& f, std::string_view key) {
+        constexpr auto& names = kFieldNames<R>;
+        // Keys usually come in declaration order: try the next field first.
+        size_t next = static_cast<size_t>(f.field + 1);
+        if (next < names.size() && names[next] == key) {
+            f.field = static_cast<int>(next);
+            return;
+        }
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == key) {
+                f.field = static_cast<int>(i);
+                return;
+            }
+        }
+        f.field = -1;
+    }
+    static bool OnScalar(ReadContext&, Frame& f, const Scalar& s) {
+        if (f.field < 0) return true;  // unknown key: dropped
+        R& record = *static_cast<R*>(f.target);
+        return VisitField<R>(static_cast<size_t>(f.field),
+                             [&](const auto& field) { return AssignScalar(record.*(field.member), s); });
+    }
+    static bool OnOpen(ReadContext& c, Frame& f, bool isObject) {
+        if (f.field < 0) {
+            c.PushSkip();
+            return true;
+        }
+        R& record = *static_cast<R*>(f.target);
+        return VisitField<R>(static_cast<size_t>(f.field), [&](const auto& field) {
+            return OpenInto(c, record.*(field.member), isObject);
+        });
+    }
+    static void Describe(const Frame& f, std::string& path) {
+        if (f.field < 0) return;
+        if (!path.empty()) path += '.';
+        path += kFieldNames<R>[static_cast<size_t>(f.field)];
+    }
+    static constexpr FrameOps kOps{&Key, &OnScalar, &OnOpen, &Describe};
+};
+
+template <class V>
+struct ListOps {
+    using E = typename V::value_type;
+
+    static void Key(Frame&, std::string_view) {}
+    static bool OnScalar(ReadContext&, Frame& f, const Scalar& s) {
+        ++f.count;
+        if constexpr (std::is_same_v<E, std::string>) {
+            if (s.kind == Scalar::Kind::String) {
+                static_cast<V*>(f.target)->emplace_back(s.text);
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool OnOpen(ReadContext& c, Frame& f, bool isObject) {
+        ++f.count;
+        if constexpr (JsonRecord<E>) {
+            if (isObject) {
+                // The element stays put while its frame is on top: nothing else
+                // is appended to this list until that frame is closed.
+                auto& list = *static_cast<V*>(f.target);
+                c.Push(&RecordOps<E>::kOps, &list.emplace_back());
+                return true;
+            }
+        }
+        c.PushSkip();
+        return false;
+    }
+    static void Describe(const Frame& f, std::string& path) {
+        if (f.count == 0) return;
+        path += '[';
+        path += std::to_string(f.count - 1);
+        path += ']';
+    }
+    static constexpr FrameOps kOps{&Key, &OnScalar, &OnOpen, &Describe};
+};
+
+template <JsonRecord R>
+class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler<R>> {
+public:
+    Handler(ReadContext& context, R& root) : c_(context), root_(root) {}
+
+    bool rootNotObject = false;
+
+    bool Null() { return OnScalar(Scalar{Scalar::Kind::Null, false, {}}); }
+    bool Bool(bool b) { return OnScalar(Scalar{Scalar::Kind::Bool, b, {}}); }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        return OnScalar(Scalar{Scalar::Kind::Number, false, std::string_view(s, n)});
+    }
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        return OnScalar(Scalar{Scalar::Kind::String, false, std::string_view(s, n)});
+    }
+    bool StartObject() { return OnOpen(true); }
+    bool StartArray() { return OnOpen(false); }
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        Frame& top = c_.stack.back();
+        if (top.ops) top.ops->key(top, std::string_view(s, n));
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return OnClose(); }
+    bool EndArray(rapidjson::SizeType) { return OnClose(); }
+
+private:
+    bool OnScalar(const Scalar& s) {
+        if (c_.stack.empty()) return rootNotObject = true, false;
+        Frame& top = c_.stack.back();
+        if (top.ops && !top.ops->scalar(c_, top, s)) c_.Ignore();
+        return true;
+    }
+    bool OnOpen(bool isObject) {
+        if (c_.stack.empty()) {
+            if (!isObject) return rootNotObject = true, false;
+            c_.Push(&RecordOps<R>::kOps, &root_);
+            return true;
+        }
+        Frame& top = c_.stack.back();
+        if (!top.ops) {
+            ++top.count;
+            return true;
+        }
+        // On a wrong type a skip frame was pushed; it adds nothing to the path.
+        if (!top.ops->open(c_, top, isObject)) c_.Ignore();
+        return true;
+    }
+    bool OnClose() {
+        Frame& top = c_.stack.back();
+        if (!top.ops && --top.count > 0) return true;
+        c_.stack.pop_back();
+        return true;
+    }
+
+    ReadContext& c_;
+    R& root_;
+};
+
+void LogIgnored(const ReadContext& c) {
+    if (c.ignoredCount == 0) return;
+    std::string line = "JSON: kept the default for " + std::to_string(c.ignoredCount) +
+                       " value(s) of the wrong type: ";
+    constexpr size_t kLogged = 10;
+    for (size_t i = 0; i < c.ignored.size() && i < kLogged; ++i) line += (i ? ", " : "") + c.ignored[i];
+    if (c.ignoredCount > kLogged) line += ", ...";
+    vt::log::Warn(line);
+}
+
+}  // namespace
+
+template <JsonRecord R>
+std::string ToJson(const R& record) {
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    WriteRecord(writer, record);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+template <JsonRecord R>
+ParseResult<R> FromJson(std::string_view text) {
+    ParseResult<R> result;
+    R& root = result.value.emplace();
+    ReadContext context;
+    Handler<R> handler(context, root);
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::Reader reader;
+    // Iterative: a deeply nested hostile text must not exhaust the call stack.
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, handler);
+    if (!ok) {
+        result.value.reset();
+        result.error = handler.rootNotObject
+                           ? std::string("the top-level JSON value is not an object")
+                           : "invalid JSON at offset " + std::to_string(ok.Offset()) + ": " +
+                                 rapidjson::GetParseError_En(ok.Code());
+        return result;
+    }
+    LogIgnored(context);
+    result.ignored = std::move(context.ignored);
+    return result;
+}
+
+#define VT_JSON_RECORD(R)                        \
+    template std::string ToJson<R>(const R&);    \
+    template ParseResult<R> FromJson<R>(std::string_view);
+
+VT_JSON_RECORD(State)
+VT_JSON_RECORD(PlayerOwnedItem)
+VT_JSON_RECORD(TodoListItemData)
+VT_JSON_RECORD(FlashCardProject)
+VT_JSON_RECORD(FlashCard)
+VT_JSON_RECORD(StatsData)
+VT_JSON_RECORD(SessionBlock)
+VT_JSON_RECORD(MonthLegend)
+VT_JSON_RECORD(ColorSubjectRowData)
+VT_JSON_RECORD(Friend)
+VT_JSON_RECORD(Multiplayer)
+VT_JSON_RECORD(PlayerOwnedData)
+VT_JSON_RECORD(TodoListData)
+VT_JSON_RECORD(FlashCardData)
+VT_JSON_RECORD(ExportData)
+VT_JSON_RECORD(SortItemsData)
+
+#undef VT_JSON_RECORD
+
+}  // namespace vantorel

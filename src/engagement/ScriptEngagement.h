@@ -1,0 +1,29 @@
+#pragma once
+// First-run panels and engagement hooks of the main controller: language, promotion, review, rewards.
+#include <string>
+
+namespace vantorel {
+
+class Script;
+
+class ScriptEngagement {
+public:
+    std::string adRewardType = "dailyLuck";
+
+    void LanguageSelectionToggle();
+    void LanguageSelectionChosen(int index);
+    // The built-in English texts stay until the translations table is connected.
+    void LoadLanguage(int /*index*/) {}
+    void MochletPromoToggle();
+    void InitAndroidInAppReview() {}
+    void UpdatePerfectAttendanceItem() {}
+    void UpdateVisualCueMenuIcon() {}
+    void InitializeRewardedAds();
+    void CloseTutorial();
+    void CloseAnnouncement();
+
+private:
+    Script& self();
+};
+
+}  // namespace vantorel

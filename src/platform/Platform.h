@@ -1,0 +1,43 @@
+#pragma once
+// Everything the features need from the device, reached from one place. The app sets it up once at
+// start; each test sets up its own (memory store, manual clock, recording services).
+#include <filesystem>
+
+#include "platform/services/AppControl.h"
+
+namespace vt {
+
+class PreferenceStore;
+class Clock;
+class Random;
+class Notifications;
+class Links;
+class RewardedAds;
+class World;
+
+struct Platform {
+    PreferenceStore* prefs = nullptr;
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    Notifications* notifications = nullptr;
+    Links* links = nullptr;
+    RewardedAds* ads = nullptr;
+    World* world = nullptr;
+    AppControl app;
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetFolder;
+
+    // The platform in force; a Scope installs one for its lifetime.
+    static Platform& Current();
+    class Scope {
+    public:
+        explicit Scope(Platform& platform);
+        ~Scope();
+        Scope(const Scope&) = delete;
+
+    private:
+        Platform* previous_;
+    };
+};
+
+}  // namespace vt

@@ -1,0 +1,50 @@
+#include "platform/engine/ScrollView.h"
+
+#include <algorithm>
+
+namespace vt {
+
+float ScrollView::Range() const {
+    Node* c = content.Get();
+    if (!c) return 0;
+    Vec2 view = ViewportNode().Size();
+    return vertical ? std::max(0.f, c->Size().y - view.y) : std::max(0.f, c->Size().x - view.x);
+}
+
+float ScrollView::VerticalNormalizedPosition() const {
+    float range = Range();
+    return range <= 0 ? 1.f : 1.f - offset_ / range;
+}
+
+void ScrollView::SetVerticalNormalizedPosition(float v) {
+    offset_ = (1.f - std::clamp(v, 0.f, 1.f)) * Range();
+    Clamp();
+}
+
+void ScrollView::ScrollBy(float units) {
+    offset_ += units;
+    Clamp();
+}
+
+void ScrollView::Clamp() {
+    if (!HasNode()) return;
+    offset_ = std::clamp(offset_, 0.f, Range());
+    Node* c = content.Get();
+    if (!c) return;
+    Node& view = ViewportNode();
+    Rect r = view.LocalRect();
+    if (vertical) {
+        c->SetPivot({c->Pivot().x, 1});
+        c->SetLocalPosition(c->LocalPosition().x, r.y + r.h + offset_);
+    } else {
+        c->SetPivot({0, c->Pivot().y});
+        c->SetLocalPosition(r.x - offset_, c->LocalPosition().y);
+    }
+}
+
+void ScrollView::RemapReferences(const NodeMap& map) {
+    if (auto it = map.find(content.Get()); it != map.end()) content = it->second;
+    if (auto it = map.find(viewport.Get()); it != map.end()) viewport = it->second;
+}
+
+}  // namespace vt

@@ -1,0 +1,79 @@
+#include "platform/log/Log.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+namespace vt::log {
+namespace {
+
+constexpr std::size_t kHistoryLimit = 20000;
+
+struct Sinks {
+    std::mutex mutex;  // the readiness check may log from another thread
+    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> stderrSink;
+    std::deque<std::string> history;
+    std::size_t firstIndex = 0;  // index of history.front()
+
+    Sinks() {
+        stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        logger = std::make_shared<spdlog::logger>("vantorel", stderrSink);
+        logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        logger->flush_on(spdlog::level::warn);
+    }
+};
+
+Sinks& sinks() {
+    static Sinks s;
+    return s;
+}
+
+}  // namespace
+
+void OpenFile(const std::filesystem::path& file) {
+    auto& s = sinks();
+    std::lock_guard lock(s.mutex);
+    try {
+        auto fileSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), 5 * 1024 * 1024, 3);
+        fileSink->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+        s.logger->sinks().push_back(fileSink);
+    } catch (const spdlog::spdlog_ex& e) {
+        s.logger->warn("Could not open the log file {}: {}", file.string(), e.what());
+    }
+}
+
+void SetStderrEnabled(bool enabled) {
+    sinks().stderrSink->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
+void Write(Level level, std::string_view line) {
+    auto& s = sinks();
+    std::lock_guard lock(s.mutex);
+    switch (level) {
+        case Level::Info: s.logger->info("{}", line); break;
+        case Level::Warn: s.logger->warn("{}", line); break;
+        case Level::Error: s.logger->error("{}", line); break;
+    }
+    s.history.emplace_back(line);
+    if (s.history.size() > kHistoryLimit) {
+        s.history.pop_front();
+        ++s.firstIndex;
+    }
+}
+
+History LinesFrom(std::size_t index) {
+    auto& s = sinks();
+    std::lock_guard lock(s.mutex);
+    History h;
+    std::size_t from = std::max(index, s.firstIndex);
+    for (std::size_t i = from; i < s.firstIndex + s.history.size(); ++i) h.lines.push_back(s.history[i - s.firstIndex]);
+    h.next = s.firstIndex + s.history.size();
+    return h;
+}
+
+}  // namespace vt::log

@@ -1,0 +1,40 @@
+#pragma once
+// The app's key-value preference store: 32-bit integers, 32-bit floats and
+// texts under text keys. A key holds one value of one type at a time; writing
+// it with another type replaces the value, and reading it with a getter of a
+// different type yields that getter's default, as engine preference stores do.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+class PreferenceStore {
+public:
+    struct Entry {
+        enum class Type { Int, Float, Text };
+        std::string key;
+        Type type = Type::Int;
+        int32_t i = 0;
+        float f = 0;
+        std::string s;
+    };
+
+    virtual ~PreferenceStore() = default;
+
+    virtual int32_t GetInt(const std::string& key, int32_t def = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float def = 0) const = 0;
+    virtual std::string GetString(const std::string& key, std::string def = "") const = 0;
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, std::string value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Makes every change so far durable. False when the write failed; the
+    // changes stay pending and the next Flush tries again.
+    virtual bool Flush() = 0;
+    // Every key with its value, sorted by key.
+    virtual std::vector<Entry> Entries() const = 0;
+};
+
+}  // namespace vt

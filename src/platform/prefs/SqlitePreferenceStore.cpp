@@ -1,0 +1,284 @@
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <bit>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace vt {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+// Stored type codes; they are part of the file format, never renumber them.
+constexpr int kTypeInt = 0;
+constexpr int kTypeFloat = 1;
+constexpr int kTypeText = 2;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+enum class OpenStatus { Ok, Damaged, Failed };
+
+struct Row {
+    std::string key;
+    int type = 0;
+    int64_t number = 0;
+    std::string text;
+};
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Moves the damaged file (and its write-ahead log, which would otherwise be
+// replayed into the fresh database) to the first free "<name>.damaged-<n>".
+bool MoveAside(const fs::path& file, fs::path* moved, std::string* error) {
+    std::error_code ec;
+    for (int n = 1; n < 100000; ++n) {
+        fs::path target = WithSuffix(file, ".damaged-" + std::to_string(n));
+        if (fs::exists(target, ec) || fs::exists(WithSuffix(target, "-wal"), ec)) continue;
+        fs::rename(file, target, ec);
+        if (ec) {
+            *error = "cannot move the damaged file aside: " + ec.message();
+            return false;
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path side = WithSuffix(file, suffix);
+            if (!fs::exists(side, ec)) continue;
+            fs::rename(side, WithSuffix(target, suffix), ec);
+            if (ec) {
+                *error = "cannot move " + side.string() + " aside: " + ec.message();
+                return false;
+            }
+        }
+        SyncFolder(file.parent_path());
+        *moved = target;
+        return true;
+    }
+    *error = "no free name to move the damaged file to";
+    return false;
+}
+
+}  // namespace
+
+struct detail::PrefsDatabase {
+    sqlite3* handle = nullptr;
+    Statement upsert{nullptr, &sqlite3_finalize};
+    Statement remove{nullptr, &sqlite3_finalize};
+
+    ~PrefsDatabase() {
+        upsert.reset();
+        remove.reset();
+        sqlite3_close_v2(handle);
+    }
+
+    bool Exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    int Prepare(const char* sql, Statement* out) {
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(handle, sql, -1, &s, nullptr);
+        out->reset(s);
+        return rc;
+    }
+};
+
+namespace {
+
+// Opens (or creates) the database and reads every row. Damage anywhere on the
+// way is reported as such, so that the caller can move the file aside.
+using detail::PrefsDatabase;
+
+OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>* rows, std::string* error) {
+    int rc = sqlite3_open_v2(file.c_str(), &db.handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    auto fail = [&](int code) {
+        *error = db.handle ? sqlite3_errmsg(db.handle) : sqlite3_errstr(code);
+        return IsDamage(code) ? OpenStatus::Damaged : OpenStatus::Failed;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(db.handle, 1);
+    sqlite3_busy_timeout(db.handle, 2000);
+
+    Statement st{nullptr, &sqlite3_finalize};
+    if ((rc = db.Prepare("PRAGMA journal_mode=WAL", &st)) != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(st.get());
+    if (rc != SQLITE_ROW) return fail(rc);
+    std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+    if (mode != "wal") log::Warn("Preferences: write-ahead log unavailable, using journal mode " + mode);
+    st.reset();
+
+    if ((rc = sqlite3_exec(db.handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
+
+    if ((rc = db.Prepare("PRAGMA user_version", &st)) != SQLITE_OK) return fail(rc);
+    if ((rc = sqlite3_step(st.get())) != SQLITE_ROW) return fail(rc);
+    int version = sqlite3_column_int(st.get(), 0);
+    st.reset();
+    if (version > kSchemaVersion)
+        log::Warn("Preferences: " + file.string() + " has schema version " + std::to_string(version) +
+                  ", newer than this build's " + std::to_string(kSchemaVersion));
+
+    rc = sqlite3_exec(db.handle,
+                      "CREATE TABLE IF NOT EXISTS prefs("
+                      "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                      "ivalue INTEGER, fvalue REAL, tvalue TEXT)",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    if (version == 0) {
+        std::string sql = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+        if ((rc = sqlite3_exec(db.handle, sql.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    }
+
+    if ((rc = db.Prepare("PRAGMA quick_check", &st)) != SQLITE_OK) return fail(rc);
+    if ((rc = sqlite3_step(st.get())) != SQLITE_ROW) return fail(rc);
+    std::string check = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+    st.reset();
+    if (check != "ok") {
+        *error = "integrity check failed: " + check;
+        return OpenStatus::Damaged;
+    }
+
+    if ((rc = db.Prepare("SELECT key, type, ivalue, tvalue FROM prefs", &st)) != SQLITE_OK) return fail(rc);
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        if (!key) continue;
+        Row row;
+        row.key.assign(key, static_cast<size_t>(sqlite3_column_bytes(st.get(), 0)));
+        row.type = sqlite3_column_int(st.get(), 1);
+        bool ok = false;
+        if (row.type == kTypeInt || row.type == kTypeFloat) {
+            ok = sqlite3_column_type(st.get(), 2) == SQLITE_INTEGER;
+            row.number = sqlite3_column_int64(st.get(), 2);
+            int64_t lo = row.type == kTypeInt ? std::numeric_limits<int32_t>::min() : 0;
+            int64_t hi = row.type == kTypeInt ? std::numeric_limits<int32_t>::max()
+                                              : std::numeric_limits<uint32_t>::max();
+            ok = ok && row.number >= lo && row.number <= hi;
+        } else if (row.type == kTypeText) {
+            ok = sqlite3_column_type(st.get(), 3) != SQLITE_NULL;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 3));
+            if (text) row.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(st.get(), 3)));
+        }
+        // A row this build cannot read stays in the file untouched.
+        if (!ok) {
+            log::Warn("Preferences: skipped unreadable value of key \"" + row.key + "\"");
+            continue;
+        }
+        rows->push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) return fail(rc);
+    st.reset();
+
+    if ((rc = db.Prepare("INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5)",
+                         &db.upsert)) != SQLITE_OK)
+        return fail(rc);
+    if ((rc = db.Prepare("DELETE FROM prefs WHERE key = ?1", &db.remove)) != SQLITE_OK) return fail(rc);
+    return OpenStatus::Ok;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, std::unique_ptr<PrefsDatabase> db)
+    : file_(std::move(file)), db_(std::move(db)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!Flush()) log::Error("Preferences: final flush of " + file_.string() + " failed: " + lastError_);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file, std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    fs::path damagedCopy;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto db = std::make_unique<PrefsDatabase>();
+        std::vector<Row> rows;
+        OpenStatus status = OpenAndRead(file, *db, &rows, error);
+        if (status == OpenStatus::Failed) return nullptr;
+        if (status == OpenStatus::Damaged) {
+            if (attempt > 0) return nullptr;  // a fresh file cannot be damaged; something else is wrong
+            std::string reason = *error;
+            db.reset();  // close before moving the file
+            if (!MoveAside(file, &damagedCopy, error)) return nullptr;
+            log::Error("Preferences: " + file.string() + " is damaged (" + reason + "); moved it to " +
+                       damagedCopy.string() + " and started a new store");
+            continue;
+        }
+        std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, std::move(db)));
+        for (Row& row : rows) {
+            if (row.type == kTypeInt)
+                store->Load(std::move(row.key), static_cast<int32_t>(row.number));
+            else if (row.type == kTypeFloat)
+                store->Load(std::move(row.key), std::bit_cast<float>(static_cast<uint32_t>(row.number)));
+            else
+                store->Load(std::move(row.key), std::move(row.text));
+        }
+        store->damagedCopy_ = damagedCopy;
+        return store;
+    }
+    return nullptr;
+}
+
+void SqlitePreferenceStore::KeyChanged(const std::string& key) { dirty_.insert(key); }
+
+bool SqlitePreferenceStore::FlushFailed(const char* step) {
+    lastError_ = std::string(step) + ": " + sqlite3_errmsg(db_->handle);
+    db_->Exec("ROLLBACK");
+    return false;
+}
+
+bool SqlitePreferenceStore::Flush() {
+    if (dirty_.empty()) return true;
+    if (!db_->Exec("BEGIN IMMEDIATE")) return FlushFailed("begin");
+    for (const std::string& key : dirty_) {
+        const Value* value = Find(key);
+        sqlite3_stmt* st = value ? db_->upsert.get() : db_->remove.get();
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) {
+            if (const auto* i = std::get_if<int32_t>(value)) {
+                sqlite3_bind_int(st, 2, kTypeInt);
+                sqlite3_bind_int64(st, 3, *i);
+            } else if (const auto* f = std::get_if<float>(value)) {
+                // The bit pattern is the value: a REAL column turns -0 into 0 and
+                // NaN into NULL. fvalue is a readable copy for people with a shell.
+                sqlite3_bind_int(st, 2, kTypeFloat);
+                sqlite3_bind_int64(st, 3, std::bit_cast<uint32_t>(*f));
+                sqlite3_bind_double(st, 4, *f);
+            } else {
+                const auto& s = std::get<std::string>(*value);
+                sqlite3_bind_int(st, 2, kTypeText);
+                sqlite3_bind_text64(st, 5, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+        }
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) return FlushFailed("write");
+    }
+    if (!db_->Exec("COMMIT")) return FlushFailed("commit");
+    dirty_.clear();
+    lastError_.clear();
+    return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,335 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Node.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/SurfaceOps.h"
+#include "platform/render/TextRenderer.h"
+
+namespace vt {
+namespace {
+
+constexpr int kMaxCornerRadius = 512;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// Rotations by whole quarter turns leave float dust (cos 90° is not 0); without it, axis-aligned
+// quads stay axis-aligned, which keeps edges crisp and lets the software renderer blit them.
+Affine Clean(Affine m) {
+    float big = std::max({std::fabs(m.a), std::fabs(m.b), std::fabs(m.c), std::fabs(m.d)});
+    float eps = big * 1e-6f;
+    for (float* v : {&m.a, &m.b, &m.c, &m.d})
+        if (std::fabs(*v) < eps) *v = 0;
+    return m;
+}
+
+SDL_Rect Bounds(const Affine& m, Rect r) {
+    Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+    return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, AssetLibrary& assets, TextRenderer& text)
+    : sdl_(renderer), assets_(assets), text_(text) {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+Renderer::~Renderer() {
+    corners_.clear();
+    assets_.ReleaseRenderer(sdl_);
+    text_.ReleaseRenderer(sdl_);
+}
+
+void Renderer::SetColors(Color letterbox, Color canvas) {
+    letterbox_ = letterbox;
+    canvasColor_ = canvas;
+}
+
+namespace {
+Affine ViewTransform(const Renderer::Viewport& v) {
+    return {v.scale, 0, 0, -v.scale, v.offset.x, v.offset.y + v.canvas.y * v.scale};
+}
+}  // namespace
+
+Renderer::Viewport Renderer::ComputeViewport(Vec2 canvasSize) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    Viewport v;
+    v.canvas = canvasSize;
+    v.outputWidth = w;
+    v.outputHeight = h;
+    if (canvasSize.x > 0 && canvasSize.y > 0 && w > 0 && h > 0) {
+        v.scale = std::min(static_cast<float>(w) / canvasSize.x, static_cast<float>(h) / canvasSize.y);
+        float cw = canvasSize.x * v.scale, ch = canvasSize.y * v.scale;
+        // Whole-pixel offsets keep pixel-snapped text sharp.
+        v.offset = {std::round((static_cast<float>(w) - cw) / 2), std::round((static_cast<float>(h) - ch) / 2)};
+        v.canvasPixels = {static_cast<int>(v.offset.x), static_cast<int>(v.offset.y), static_cast<int>(std::lround(cw)),
+                          static_cast<int>(std::lround(ch))};
+    }
+    return v;
+}
+
+Vec2 Renderer::PixelsToCanvas(Vec2 p, Vec2 canvasSize) const {
+    Viewport v = ComputeViewport(canvasSize);
+    return {(p.x - v.offset.x) / v.scale, v.canvas.y - (p.y - v.offset.y) / v.scale};
+}
+
+Vec2 Renderer::CanvasToPixels(Vec2 c, Vec2 canvasSize) const { return ViewTransform(ComputeViewport(canvasSize)).Apply(c); }
+
+Vec2 Renderer::WindowToCanvas(SDL_Window* window, Vec2 points, Vec2 canvasSize) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    float kx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+    float ky = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.f;
+    return PixelsToCanvas({points.x * kx, points.y * ky}, canvasSize);
+}
+
+Vec2 Renderer::NormalizedToCanvas(Vec2 n, Vec2 canvasSize) const {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    return PixelsToCanvas({n.x * static_cast<float>(pw), n.y * static_cast<float>(ph)}, canvasSize);
+}
+
+void Renderer::Draw(Node& root, Vec2 canvasSize) {
+    stats_ = {};
+    assets_.NewFrame();
+    text_.NewFrame();
+    viewport_ = ComputeViewport(canvasSize);
+    view_ = ViewTransform(viewport_);
+
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_Color bars = ToSdl(letterbox_), paper = ToSdl(canvasColor_);
+    SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
+    SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain rectangles blend by the draw mode
+
+    clip_ = viewport_.canvasPixels;
+    appliedClip_ = {0, 0, -1, -1};
+    batchTexture_ = nullptr;
+    if (clip_.w > 0 && clip_.h > 0) Visit(root, view_);
+    Flush();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::Visit(const Node& node, const Affine& parent) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    ++stats_.nodes;
+    Affine m = Clean(parent * node.LocalTransform());
+    for (const auto& component : node.Components()) {
+        if (!component->Enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(node, *image, m);
+        else if (const auto* text = dynamic_cast<const Text*>(component.get())) DrawText(node, *text, m);
+    }
+    std::size_t count = node.ChildCount();
+    if (count == 0) return;
+    SDL_Rect saved = clip_;
+    if (node.ClipsChildren()) {
+        SDL_Rect own = Bounds(m, node.LocalRect()), both;
+        if (!SDL_IntersectRect(&clip_, &own, &both)) return;
+        clip_ = both;
+    }
+    for (std::size_t i = 0; i < count; ++i) Visit(*node.Child(i), m);
+    clip_ = saved;
+}
+
+bool Renderer::Visible(const Affine& m, Rect local) const {
+    SDL_Rect b = Bounds(m, local);
+    ++b.w;  // a sliver still counts: rounding must not drop hairlines
+    ++b.h;
+    return SDL_HasIntersection(&b, &clip_) == SDL_TRUE;
+}
+
+void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) {
+    SDL_Color colour = ToSdl(image.color);
+    float fill = std::clamp(image.fillAmount, 0.f, 1.f);
+    Rect r = node.LocalRect();
+    if (colour.a == 0 || fill <= 0 || r.w == 0 || r.h == 0) return;
+    Vec2 scale = m.Scale();
+    if (scale.x <= 0 || scale.y <= 0) return;
+
+    if (image.sprite.empty()) {
+        if (!Visible(m, r)) {
+            ++stats_.culled;
+            return;
+        }
+        float radius = std::min({image.cornerRadius, std::fabs(r.w) / 2, std::fabs(r.h) / 2});
+        if (radius * std::min(scale.x, scale.y) >= 0.5f) DrawRounded(m, r, radius, fill, colour);
+        else PushQuad(nullptr, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, 1, 1, colour);
+        return;
+    }
+    if (image.preserveAspect) {
+        Vec2 natural = assets_.NaturalSize(image.sprite);
+        if (natural.x > 0 && natural.y > 0) {
+            float k = std::min(r.w / natural.x, r.h / natural.y);
+            float w = natural.x * k, h = natural.y * k;
+            r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+        }
+    }
+    if (!Visible(m, r)) {
+        ++stats_.culled;
+        return;
+    }
+    PictureTexture picture = assets_.Get(sdl_, image.sprite, {r.w * scale.x, r.h * scale.y});
+    if (picture.placeholder) colour = {255, 255, 255, colour.a};
+    PushQuad(picture.texture, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, colour);
+}
+
+SDL_Texture* Renderer::CornerTexture(int radius) {
+    // Small radii get their own exact texture; large ones share size steps.
+    int key = radius <= 32 ? radius : std::min(AssetLibrary::BucketSize(static_cast<float>(radius)), kMaxCornerRadius);
+    auto& tex = corners_[key];
+    if (!tex) {
+        render::SurfacePtr s = render::MakeRoundedCorners(key);
+        if (s) tex.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
+        if (tex) {
+            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+        }
+    }
+    return tex.get();
+}
+
+void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SDL_Color colour) {
+    Vec2 scale = m.Scale();
+    int pixels = std::max(1, static_cast<int>(std::ceil(radius * std::min(scale.x, scale.y) - 1e-3f)));
+    SDL_Texture* corners = CornerTexture(pixels);
+    if (!corners) {
+        PushQuad(nullptr, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, 1, 1, colour);
+        return;
+    }
+    int texRadius = 0;
+    SDL_QueryTexture(corners, nullptr, nullptr, &texRadius, nullptr);
+    texRadius = (texRadius - 2) / 2;
+    // Nine cells: corners from the texture's quadrants, edges and middle from its opaque cross.
+    float uA = static_cast<float>(texRadius) / static_cast<float>(2 * texRadius + 2);
+    float uB = 1.f - uA;
+    float sx = r.w < 0 ? -radius : radius, sy = r.h < 0 ? -radius : radius;
+    float xs[4] = {r.x, r.x + sx, r.x + r.w - sx, r.x + r.w};
+    float ys[4] = {r.y, r.y + sy, r.y + r.h - sy, r.y + r.h};
+    float us[4] = {0, uA, uB, 1};
+    float vs[4] = {1, uB, uA, 0};  // texture rows run top-down, local y bottom-up
+    float cut = r.x + r.w * fill;
+    for (int i = 0; i < 3; ++i) {
+        float xa = xs[i], xb = xs[i + 1], ua = us[i], ub = us[i + 1];
+        if (xa == xb) continue;
+        float ta = (cut - xa) / (xb - xa);
+        if (ta <= 0) break;
+        if (ta < 1) {
+            ub = ua + (ub - ua) * ta;
+            xb = cut;
+        }
+        for (int j = 0; j < 3; ++j) {
+            if (ys[j] == ys[j + 1]) continue;
+            PushQuad(corners, m, {xa, ys[j], xb - xa, ys[j + 1] - ys[j]}, ua, vs[j + 1], ub, vs[j], colour);
+        }
+        if (ta < 1) break;
+    }
+}
+
+void Renderer::DrawText(const Node& node, const Text& text, const Affine& m) {
+    SDL_Color colour = ToSdl(text.color);
+    if (text.text.empty() || colour.a == 0 || text.fontSize <= 0) return;
+    Rect r = node.LocalRect();
+    Vec2 scale = m.Scale();
+    if (scale.x <= 0 || scale.y <= 0) return;
+    // Unfitted text may overflow its rectangle: test a generous area before making any pixels.
+    if (!Visible(m, {r.x - std::fabs(r.w), r.y - std::fabs(r.h), 3 * std::fabs(r.w), 3 * std::fabs(r.h)})) {
+        ++stats_.culled;
+        return;
+    }
+    TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y)));
+    style.bold = text.bold;
+    style.align = text.align;
+    int boxW = std::max(1, static_cast<int>(std::lround(std::fabs(r.w) * scale.x)));
+    int boxH = std::max(1, static_cast<int>(std::lround(std::fabs(r.h) * scale.y)));
+    if (text.wrap) style.wrapWidth = boxW;
+    if (text.bestFit) {
+        style.fitWidth = boxW;
+        style.fitHeight = boxH;
+    }
+    TextTexture block = text_.Get(sdl_, text.text, style);
+    if (!block.mask) return;
+
+    float bw = static_cast<float>(block.width) / scale.x, bh = static_cast<float>(block.height) / scale.y;
+    float bx = text.align == TextAlign::Left ? r.x : text.align == TextAlign::Right ? r.x + r.w - bw : r.x + (r.w - bw) / 2;
+    float by = text.valign == TextVAlign::Bottom ? r.y : text.valign == TextVAlign::Top ? r.y + r.h - bh : r.y + (r.h - bh) / 2;
+    Rect local{bx, by, bw, bh};
+    if (!Visible(m, local)) {
+        ++stats_.culled;
+        return;
+    }
+    SDL_Color glyphAlpha{255, 255, 255, colour.a};
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
+        // Upright text lands on whole pixels at exactly its raster size: sharp, and a plain blit.
+        Vec2 topLeft = m.Apply({bx, by + bh});
+        float x = std::round(topLeft.x), y = std::round(topLeft.y);
+        auto w = static_cast<float>(block.width), h = static_cast<float>(block.height);
+        PushPixelQuad(block.mask, x, y, w, h, colour);
+        if (block.colour) PushPixelQuad(block.colour, x, y, w, h, glyphAlpha);
+        return;
+    }
+    PushQuad(block.mask, m, local, 0, 0, 1, 1, colour);
+    if (block.colour) PushQuad(block.colour, m, local, 0, 0, 1, 1, glyphAlpha);
+}
+
+void Renderer::PushQuad(SDL_Texture* texture, const Affine& m, Rect l, float u0, float v0, float u1, float v1, SDL_Color c) {
+    Vec2 tl = m.Apply({l.x, l.y + l.h}), tr = m.Apply({l.x + l.w, l.y + l.h});
+    Vec2 br = m.Apply({l.x + l.w, l.y}), bl = m.Apply({l.x, l.y});
+    const SDL_FPoint p[4] = {{tl.x, tl.y}, {tr.x, tr.y}, {br.x, br.y}, {bl.x, bl.y}};
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    Append(texture, p, uv, c);
+}
+
+void Renderer::PushPixelQuad(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c) {
+    const SDL_FPoint p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Append(texture, p, uv, c);
+}
+
+void Renderer::Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c) {
+    if (texture != batchTexture_ || !SameRect(clip_, appliedClip_)) {
+        Flush();
+        batchTexture_ = texture;
+        if (!SameRect(clip_, appliedClip_)) {
+            SDL_RenderSetClipRect(sdl_, &clip_);
+            appliedClip_ = clip_;
+        }
+    }
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], c, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    ++stats_.quads;
+}
+
+void Renderer::Flush() {
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++stats_.batches;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace vt

@@ -1,0 +1,61 @@
+#include "platform/services/Links.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/log/Log.h"
+
+extern char** environ;
+
+namespace vt {
+namespace {
+bool SafeToOpen(const std::string& target) {
+    // Only web links and our own files; xdg-open would also take options if a target began with '-'.
+    return !target.empty() && target[0] != '-' &&
+           (target.rfind("https://", 0) == 0 || target.rfind("http://", 0) == 0 || target[0] == '/');
+}
+void XdgOpen(const std::string& target) {
+    if (!SafeToOpen(target)) {
+        log::Warn("Refused to open a link that is not a web address or a file: " + target);
+        return;
+    }
+    pid_t pid;
+    std::string prog = "xdg-open";
+    char* argv[] = {prog.data(), const_cast<char*>(target.c_str()), nullptr};
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        log::Warn("Could not start xdg-open for " + target);
+        return;
+    }
+    // Reaped without blocking the frame: xdg-open returns at once after handing over.
+    waitpid(pid, nullptr, WNOHANG);
+}
+}  // namespace
+
+void RecordingLinks::Open(const std::string& url) {
+    history_.push_back({"open", url});
+    log::Info("Open link: " + url);
+}
+void RecordingLinks::Share(const std::string& file, const std::string& text) {
+    history_.push_back({"share", file});
+    log::Info("Share: " + file + " " + text);
+}
+void RecordingLinks::RequestReview() {
+    history_.push_back({"review", ""});
+    log::Info("Store review requested");
+}
+
+void DesktopLinks::Open(const std::string& url) {
+    history_.push_back({"open", url});
+    XdgOpen(url);
+}
+void DesktopLinks::Share(const std::string& file, const std::string& text) {
+    history_.push_back({"share", file});
+    log::Info("Share: " + text);
+    XdgOpen(file);
+}
+void DesktopLinks::RequestReview() {
+    history_.push_back({"review", ""});
+    log::Info("Store review requested");
+}
+
+}  // namespace vt

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/state/StateJson.h"
+#include "core/state/StateStorage.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace vantorel {
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store whose disk is gone: every flush fails.
+class FailingStore final : public vt::MemoryPreferenceStore {
+public:
+    bool Flush() override { return false; }
+};
+
+class StateStorage : public testing::Test {
+protected:
+    void SetUp() override {
+        vt::log::SetStderrEnabled(false);
+        std::string pattern = (fs::temp_directory_path() / "vt-state-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        logFrom_ = vt::log::LinesFrom(SIZE_MAX).next;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+        vt::log::SetStderrEnabled(true);
+    }
+
+    // Log lines written since the test began (or since the last call).
+    std::vector<std::string> NewLogLines() {
+        auto h = vt::log::LinesFrom(logFrom_);
+        logFrom_ = h.next;
+        return h.lines;
+    }
+
+    std::unique_ptr<vt::SqlitePreferenceStore> OpenStore() {
+        std::string error;
+        auto store = vt::SqlitePreferenceStore::Open(folder_ / "prefs.db", &error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+
+    std::vector<fs::path> KeptAsideFiles() const {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(folder_))
+            if (e.path().filename().string().rfind("state-damaged-", 0) == 0) files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    fs::path folder_;
+    size_t logFrom_ = 0;
+};
+
+TEST_F(StateStorage, FirstRunLoadsDefaultsAndLogsThem) {
+    vt::MemoryPreferenceStore prefs;
+    LoadOutcome out = LoadState(prefs, folder_);
+    EXPECT_FALSE(out.damaged);
+    EXPECT_EQ(out.state, State{});
+    EXPECT_FALSE(prefs.HasKey(kStateKey));  // loading writes nothing
+    EXPECT_EQ(NewLogLines(), std::vector<std::string>{"[Loading state]\n" + ToJson(State{})});
+}
+
+TEST_F(StateStorage, LoadLogsTheRecordWrittenAgainWithDefaultsFilledIn) {
+    vt::MemoryPreferenceStore prefs;
+    prefs.SetString(kStateKey, R"({"coins":12,"unknownKey":1})");
+    LoadOutcome out = LoadState(prefs, folder_);
+    EXPECT_EQ(out.state.coins, 12);
+    State expected;
+    expected.coins = 12;
+    EXPECT_EQ(NewLogLines(), std::vector<std::string>{"[Loading state]\n" + ToJson(expected)});
+}
+
+TEST_F(StateStorage, SaveWritesFlushesAndLogsAndLoadReadsItBack) {
+    State s;
+    s.powerSaverToggle = true;
+    s.bunnyName = "";
+    s.stats.sessionBlocks.push_back(SessionBlock{4, 638712345678901234, 638712345678901299});
+    {
+        auto prefs = OpenStore();
+        ASSERT_TRUE(SaveState(*prefs, s, "Saving powersave toggle: True"));
+        EXPECT_EQ(prefs->GetString(kStateKey), ToJson(s));
+        EXPECT_EQ(NewLogLines(), std::vector<std::string>{"[Saving powersave toggle: True]\n" + ToJson(s)});
+        // A second connection reads the file itself, before this store closes.
+        std::string error;
+        auto other = vt::SqlitePreferenceStore::Open(folder_ / "prefs.db", &error);
+        ASSERT_TRUE(other) << error;
+        EXPECT_EQ(other->GetString(kStateKey), ToJson(s));
+    }
+    auto prefs = OpenStore();
+    LoadOutcome out = LoadState(*prefs, folder_);
+    EXPECT_FALSE(out.damaged);
+    EXPECT_EQ(out.state, s);
+    EXPECT_EQ(out.state.bunnyName, "");
+}
+
+TEST_F(StateStorage, UnknownKeysAreGoneAfterTheNextSave) {
+    vt::MemoryPreferenceStore prefs;
+    prefs.SetString(kStateKey, R"({"carrots":3,"retiredField":[1,2,3]})");
+    LoadOutcome out = LoadState(prefs, folder_);
+    ASSERT_TRUE(SaveState(prefs, out.state, "Saving carrots"));
+    EXPECT_EQ(prefs.GetString(kStateKey).find("retiredField"), std::string::npos);
+    EXPECT_EQ(LoadState(prefs, folder_).state.carrots, 3);
+}
+
+TEST_F(StateStorage, FailedFlushIsReportedAndLogged) {
+    FailingStore prefs;
+    EXPECT_FALSE(SaveState(prefs, State{}, "Saving coins"));
+    EXPECT_EQ(prefs.GetString(kStateKey), ToJson(State{}));  // still pending in memory
+    auto lines = NewLogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[Saving coins]\n" + ToJson(State{}));
+    EXPECT_NE(lines[1].find("could not be written"), std::string::npos);
+}
+
+TEST_F(StateStorage, UnreadableStateIsKeptAsideTwiceAndDefaultsReturned) {
+    const std::string damaged = R"({"coins":120,"ownedItems":[{"name":"lamp")";  // cut off mid-write
+    const vt::ManualClock clock(vt::DateTime{2024, 3, 1, 9, 30, 0, 0});
+    {
+        auto prefs = OpenStore();
+        prefs->SetString(kStateKey, damaged);
+        ASSERT_TRUE(prefs->Flush());
+        LoadOutcome out = LoadState(*prefs, folder_, clock);
+        EXPECT_TRUE(out.damaged);
+        EXPECT_EQ(out.state, State{});
+        const fs::path expectedFile = folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + ".json");
+        EXPECT_EQ(out.keptAside, expectedFile.string());
+        EXPECT_EQ(ReadFile(expectedFile), damaged);
+
+        auto lines = NewLogLines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("STATE.damaged"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(expectedFile.string()), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[1], "[Loading state]\n" + ToJson(State{}));
+    }
+    // The key copy was flushed; reopening reads it from disk.
+    auto prefs = OpenStore();
+    EXPECT_EQ(prefs->GetString(kDamagedStateKey), damaged);
+    EXPECT_EQ(prefs->GetString(kStateKey), damaged);  // untouched until the next save
+
+    // A second failure at the same moment keeps the first file as it was.
+    prefs->SetString(kStateKey, "second damage");
+    LoadOutcome again = LoadState(*prefs, folder_, clock);
+    EXPECT_TRUE(again.damaged);
+    auto files = KeptAsideFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(again.keptAside, (folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + "-1.json")).string());
+    EXPECT_EQ(ReadFile(again.keptAside), "second damage");
+    EXPECT_EQ(ReadFile(folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + ".json")), damaged);
+}
+
+TEST_F(StateStorage, UnreadableStateStaysInTheStoreWhenNoFileCanBeWritten) {
+    vt::MemoryPreferenceStore prefs;
+    prefs.SetString(kStateKey, "{oops");
+    const fs::path notAFolder = folder_ / "occupied";
+    std::ofstream(notAFolder) << "x";
+    LoadOutcome out = LoadState(prefs, notAFolder);
+    EXPECT_TRUE(out.damaged);
+    EXPECT_TRUE(out.keptAside.empty());
+    EXPECT_EQ(prefs.GetString(kDamagedStateKey), "{oops");
+    auto lines = NewLogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("STATE.damaged"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("no file"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+}  // namespace vantorel
