@@ -30,7 +30,8 @@ State MakeState(int64_t blocks) {
                                                    {ColorSubjectRowData{3, "Maths"}, ColorSubjectRowData{}}});
     int64_t t = 638396640000000000;
     for (int64_t i = 0; i < blocks; ++i) {
-        s.stats.sessionBlocks.push_back(SessionBlock{static_cast<int32_t>(1 + i % 15), t, t + 15'000'000'000});
+        s.stats.sessionBlocks.push_back(
+            SessionBlock{static_cast<int32_t>(1 + i % 15), t, t + 15'000'000'000});
         t += 36'000'000'000 + i % 7;
     }
     return s;

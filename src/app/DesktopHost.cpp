@@ -9,6 +9,7 @@
 #include "app/PinchEmulator.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
+#include "platform/render/Capture.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
@@ -89,6 +90,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         return renderer.PixelsToCanvas({nx * static_cast<float>(pw), ny * static_cast<float>(ph)}, CanvasSize(app));
     };
 
+    int frames = 0;
+    const Options& options = app.GetOptions();
     while (running) {
         vt::Input& in = app.World().GetInput();
         SDL_Event e;
@@ -167,10 +170,18 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         // time away is the wall clock's business, not the frame's.
         app.Frame(std::min(dt, 0.25f));
 
-        if (!control.inBackground) {
+        ++frames;
+        bool last = options.exitAfterFrames > 0 && frames >= options.exitAfterFrames;
+        if (!control.inBackground || last) {
             renderer.Draw(app.World().Root(), CanvasSize(app));
+            if (last && !options.screenshotAtExit.empty()) {
+                std::string shotError;
+                if (!vt::SaveRendererToPng(win.renderer, options.screenshotAtExit, &shotError))
+                    vt::log::Error("Could not save the screenshot: " + shotError);
+            }
             SDL_RenderPresent(win.renderer);
         }
+        if (last) running = false;
 
         int fps = control.inBackground ? 10 : (control.targetFrameRate > 0 ? control.targetFrameRate : 60);
         double frameSeconds = 1.0 / fps;

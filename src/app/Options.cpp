@@ -15,6 +15,8 @@ std::string UsageText() {
            "  --seed N              seed the random draws, to repeat a run\n"
            "  --assets DIR          read pictures and layouts from DIR\n"
            "  --window-height PX    open the window this tall (the width follows)\n"
+           "  --frames N            quit after N frames (for smoke tests)\n"
+           "  --screenshot FILE     save the window's last frame as a PNG when quitting\n"
            "  --help, --version\n";
 }
 
@@ -49,6 +51,16 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             if (!v || std::from_chars(v->data(), v->data() + v->size(), seed).ec != std::errc() )
                 return "--seed needs a whole number";
             out.seed = seed;
+        } else if (a == "--frames") {
+            auto v = value("--frames");
+            int n = 0;
+            if (!v || std::from_chars(v->data(), v->data() + v->size(), n).ec != std::errc() || n < 1)
+                return "--frames needs a number of frames (1 or more)";
+            out.exitAfterFrames = n;
+        } else if (a == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v || v->empty()) return "--screenshot needs a file name";
+            out.screenshotAtExit = std::filesystem::path(std::string(*v));
         } else if (a == "--window-height") {
             auto v = value("--window-height");
             int h = 0;

@@ -17,6 +17,9 @@ struct Options {
     std::optional<vt::DateTime> clock;
     std::optional<std::uint64_t> seed;
     int windowHeight = 0;  // 0: fit the screen
+    // For smoke tests of the window: stop after this many frames, saving the last one as a PNG.
+    int exitAfterFrames = 0;
+    std::filesystem::path screenshotAtExit;
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -16,8 +16,11 @@ void ScriptBunny::SetBunAppearance(std::string_view emotion, std::string_view ac
 
 void ScriptBunny::UpdateBunnyNameText() {
     vt::Guarded("Update Bunny Name Text", [&] {
-        auto* text = self().Find("Menu UI/BunnyName").GetComponentInChildren<vt::Text>();
-        if (text) text->text = Script::state->bunnyName.value_or("");
+        vt::Node& label = self().Find("Menu UI/BunnyName");
+        const std::string name = Script::state->bunnyName.value_or("");
+        label.Require("BunnyNameText").GetComponent<vt::Text>()->text = name;
+        // No empty plate under the bunny before it has a name.
+        label.Require("Plate").SetActive(!name.empty());
     });
 }
 

@@ -21,8 +21,8 @@ void ScriptState::LoadState() {
 
 void ScriptState::Save(std::string_view message) {
     if (!state) return;
-    if (!SaveState(*vt::Platform::Current().prefs, *state, message))
-        vt::log::Error("Saving the state to disk failed; it stays pending until the next save");
+    // A failed flush is logged by SaveState; the state stays pending and the next save retries it.
+    SaveState(*vt::Platform::Current().prefs, *state, message);
 }
 
 }  // namespace vantorel

@@ -16,7 +16,7 @@ namespace vantorel {
 namespace {
 
 class StateJsonTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { vt::log::SetStderrEnabled(false); }
     void TearDown() override { vt::log::SetStderrEnabled(true); }
 };
@@ -69,7 +69,8 @@ State RichState() {
     s.nextDaySavedDateTime = "638396640000000001";
     s.dailyLuckRewardUsesLeft = 2;
     s.doubleCoinRedeemedCoins = 10;
-    s.followedInstagram = s.followedYoutube = s.followedTwitter = s.followedDiscord = s.watchQuilletVideo = true;
+    s.followedInstagram = s.followedYoutube = s.followedTwitter = s.followedDiscord = s.watchQuilletVideo =
+        true;
     s.bunnyOrientation = PlayerOwnedItem{"bunny", 1.5f, -20.25f, 1.1f, 0.9f, 12.5f, true, "bunny"};
     s.ownedItems = {PlayerOwnedItem{"laptop", 10, 20, 2, 2, 45, true, "stationery"},
                     PlayerOwnedItem{"chair", -5.5f, 0, 1, 1, 0, false, "furniture"}};
@@ -78,7 +79,8 @@ State RichState() {
                            FlashCardProject{"", 0, 0, {}}};
     s.stats.sessionBlocks = {SessionBlock{3, 638396640000000000, 638396676000000000},
                              SessionBlock{15, 638712345678901234, 638712345678901235}};
-    s.stats.monthLegends = {MonthLegend{638396640000000000, {ColorSubjectRowData{3, "Maths"}, ColorSubjectRowData{}}}};
+    s.stats.monthLegends = {
+        MonthLegend{638396640000000000, {ColorSubjectRowData{3, "Maths"}, ColorSubjectRowData{}}}};
     Multiplayer room;
     room.bunnyName = "Pip";
     room.bunnyOrientation.x = 3;
@@ -138,9 +140,10 @@ TEST_F(StateJsonTest, FirstRunDefaults) {
 // they read back the same and write the same text again.
 template <class R>
 class StateJsonRecords : public StateJsonTest {};
-using AllRecords = testing::Types<State, PlayerOwnedItem, TodoListItemData, FlashCardProject, FlashCard, StatsData,
-                                  SessionBlock, MonthLegend, ColorSubjectRowData, Friend, Multiplayer,
-                                  PlayerOwnedData, TodoListData, FlashCardData, ExportData, SortItemsData>;
+using AllRecords =
+    testing::Types<State, PlayerOwnedItem, TodoListItemData, FlashCardProject, FlashCard, StatsData,
+                   SessionBlock, MonthLegend, ColorSubjectRowData, Friend, Multiplayer, PlayerOwnedData,
+                   TodoListData, FlashCardData, ExportData, SortItemsData>;
 TYPED_TEST_SUITE(StateJsonRecords, AllRecords);
 
 TYPED_TEST(StateJsonRecords, EmptyObjectIsDefaultsAndDefaultsRoundTrip) {
@@ -159,22 +162,59 @@ TYPED_TEST(StateJsonRecords, EmptyObjectIsDefaultsAndDefaultsRoundTrip) {
 }
 
 TEST_F(StateJsonTest, KeysAreWrittenOnceInDeclarationOrder) {
-    const std::vector<std::string> stateKeys = {
-        "coins", "carrots", "selectedTimerMode", "recentSessionColorPicked", "recentSessionColorSubject",
-        "statsWeeklyViewMDFormat", "statsWeeklyView24HrFormat", "statsMonthView8Hours", "alarmClock24HrToggle",
-        "musicOwned", "challengeModeToggle", "challengeModeHoursPerDayGoal", "happyMeterToggle", "hmPoints",
-        "hmSavedDateTime", "hmTutorialCompleted", "hmCheckCounter", "hmQuizCounter", "hmMusicCounter",
-        "announcementCounter", "languageIndex", "bunnyName", "bunnyNameToggle", "freezeDraggables",
-        "powerSaverToggle", "honestyModeToggle", "isTutorialCompleted", "nextDaySavedDateTime",
-        "dailyLuckRewardUsesLeft", "doubleCoinRedeemedCoins", "followedInstagram", "followedYoutube",
-        "followedTwitter", "followedDiscord", "watchQuilletVideo", "bunnyOrientation", "ownedItems",
-        "todoListItems", "flashcardProjects", "stats", "friendList", "ownedItemsHiddenInMultiplayer",
-        "multiplayerSnapshot", "isFirstMultiplayerSnapshot", "multiplayerCooldownSavedDateTime",
-        "dailycheckinCurrentStreak", "dailycheckinBestStreak", "dailycheckinLastCheckinDateTime"};
+    const std::vector<std::string> stateKeys = {"coins",
+                                                "carrots",
+                                                "selectedTimerMode",
+                                                "recentSessionColorPicked",
+                                                "recentSessionColorSubject",
+                                                "statsWeeklyViewMDFormat",
+                                                "statsWeeklyView24HrFormat",
+                                                "statsMonthView8Hours",
+                                                "alarmClock24HrToggle",
+                                                "musicOwned",
+                                                "challengeModeToggle",
+                                                "challengeModeHoursPerDayGoal",
+                                                "happyMeterToggle",
+                                                "hmPoints",
+                                                "hmSavedDateTime",
+                                                "hmTutorialCompleted",
+                                                "hmCheckCounter",
+                                                "hmQuizCounter",
+                                                "hmMusicCounter",
+                                                "announcementCounter",
+                                                "languageIndex",
+                                                "bunnyName",
+                                                "bunnyNameToggle",
+                                                "freezeDraggables",
+                                                "powerSaverToggle",
+                                                "honestyModeToggle",
+                                                "isTutorialCompleted",
+                                                "nextDaySavedDateTime",
+                                                "dailyLuckRewardUsesLeft",
+                                                "doubleCoinRedeemedCoins",
+                                                "followedInstagram",
+                                                "followedYoutube",
+                                                "followedTwitter",
+                                                "followedDiscord",
+                                                "watchQuilletVideo",
+                                                "bunnyOrientation",
+                                                "ownedItems",
+                                                "todoListItems",
+                                                "flashcardProjects",
+                                                "stats",
+                                                "friendList",
+                                                "ownedItemsHiddenInMultiplayer",
+                                                "multiplayerSnapshot",
+                                                "isFirstMultiplayerSnapshot",
+                                                "multiplayerCooldownSavedDateTime",
+                                                "dailycheckinCurrentStreak",
+                                                "dailycheckinBestStreak",
+                                                "dailycheckinLastCheckinDateTime"};
     EXPECT_EQ(KeysInOrder(ToJson(State{})), stateKeys);
     EXPECT_EQ(KeysInOrder(ToJson(RichState())), stateKeys);
     EXPECT_EQ(KeysInOrder(ToJson(Multiplayer{})),
-              (std::vector<std::string>{"bunnyName", "bunnyOrientation", "ownedItems", "publicToggle", "studyHours"}));
+              (std::vector<std::string>{"bunnyName", "bunnyOrientation", "ownedItems", "publicToggle",
+                                        "studyHours"}));
     EXPECT_EQ(KeysInOrder(ToJson(Friend{})),
               (std::vector<std::string>{"email", "multiplayerData", "invited", "joined"}));
     EXPECT_EQ(KeysInOrder(ToJson(FlashCardProject{})),
@@ -186,8 +226,9 @@ TEST_F(StateJsonTest, KeysAreWrittenOnceInDeclarationOrder) {
 TEST_F(StateJsonTest, ExactTextOfSmallRecords) {
     EXPECT_EQ(ToJson(SessionBlock{3, 638396640000000000, 638396676000000000}),
               R"({"color":3,"sessionStarted":638396640000000000,"sessionEnded":638396676000000000})");
-    EXPECT_EQ(ToJson(DefaultBunnyOrientation()),
-              R"({"name":"","x":0,"y":-23.6,"scaleX":1,"scaleY":1,"rotation":0,"visible":false,"category":""})");
+    EXPECT_EQ(
+        ToJson(DefaultBunnyOrientation()),
+        R"({"name":"","x":0,"y":-23.6,"scaleX":1,"scaleY":1,"rotation":0,"visible":false,"category":""})");
     EXPECT_EQ(ToJson(SortItemsData{{"laptop", "chair"}}), R"({"sortOrderList":["laptop","chair"]})");
     EXPECT_EQ(ToJson(ExportData{}),
               R"({"coins":0,"carrots":0,"redeemedRefPrize":0,"refUserRedeemed":0,"playerowneditems":"",)"
@@ -234,17 +275,25 @@ TEST_F(StateJsonTest, FloatsRoundTripBitForBitInShortestForm) {
         float value;
         const char* text;
     };
-    const FloatCase floats[] = {{0.1f, "0.1"},          {1e-7f, "1e-07"},  {3.4e38f, "3.4e+38"},
-                                {-0.0f, "-0"},          {31.25f, "31.25"}, {333.34f, "333.34"},
-                                {1.0f / 3, "0.33333334"}, {std::numeric_limits<float>::denorm_min(), "1e-45"}};
+    const FloatCase floats[] = {{0.1f, "0.1"},
+                                {1e-7f, "1e-07"},
+                                {3.4e38f, "3.4e+38"},
+                                {-0.0f, "-0"},
+                                {31.25f, "31.25"},
+                                {333.34f, "333.34"},
+                                {1.0f / 3, "0.33333334"},
+                                {std::numeric_limits<float>::denorm_min(), "1e-45"}};
     for (const FloatCase& c : floats) {
         State s;
         s.hmPoints = c.value;
         const std::string text = ToJson(s);
-        EXPECT_NE(text.find(std::string("\"hmPoints\":") + c.text + ","), std::string::npos) << text.substr(0, 300);
-        EXPECT_EQ(std::bit_cast<uint32_t>(MustParse(text).hmPoints), std::bit_cast<uint32_t>(c.value)) << c.text;
+        EXPECT_NE(text.find(std::string("\"hmPoints\":") + c.text + ","), std::string::npos)
+            << text.substr(0, 300);
+        EXPECT_EQ(std::bit_cast<uint32_t>(MustParse(text).hmPoints), std::bit_cast<uint32_t>(c.value))
+            << c.text;
     }
-    const double doubles[] = {0.1, 1.0 / 3, -0.0, 5e-324, std::numeric_limits<double>::max(), 12.345678901234567};
+    const double doubles[] = {
+        0.1, 1.0 / 3, -0.0, 5e-324, std::numeric_limits<double>::max(), 12.345678901234567};
     for (double d : doubles) {
         State s;
         s.multiplayerSnapshot.studyHours = d;
@@ -295,9 +344,9 @@ TEST_F(StateJsonTest, PresentListsReplaceDefaultsEvenWhenEmpty) {
 }
 
 TEST_F(StateJsonTest, UnknownKeysAreSkippedAndDroppedAtTheNextWrite) {
-    const State s = MustParse(
-        R"({"fromANewerBuild":{"a":[1,{"b":[[],{}]}],"c":"x"},"coins":5,"alsoNew":[{"coins":99}],)"
-        R"("stats":{"sessionBlocks":[{"color":3,"extra":{"deep":[1]}}],"later":1},"tail":null})");
+    const State s =
+        MustParse(R"({"fromANewerBuild":{"a":[1,{"b":[[],{}]}],"c":"x"},"coins":5,"alsoNew":[{"coins":99}],)"
+                  R"("stats":{"sessionBlocks":[{"color":3,"extra":{"deep":[1]}}],"later":1},"tail":null})");
     EXPECT_EQ(s.coins, 5);
     ASSERT_EQ(s.stats.sessionBlocks.size(), 1u);
     EXPECT_EQ(s.stats.sessionBlocks[0].color, 3);
@@ -330,17 +379,31 @@ TEST_F(StateJsonTest, WrongTypedValuesKeepTheirDefaults) {
         {R"("todoListItems":{"text":"x"})", {"todoListItems"}, none},
         {R"("stats":{"sessionBlocks":[{"color":3,"sessionStarted":6.4e17}]})",
          {"stats.sessionBlocks[0].sessionStarted"},
-         [](State& s) { s.stats.sessionBlocks = {SessionBlock{3, 0, 0}}; }},
+         [](State& s) {
+             s.stats.sessionBlocks = {SessionBlock{3, 0, 0}};
+         }},
         {R"("ownedItems":[1,{"name":"lamp"},[2]])",
          {"ownedItems[0]", "ownedItems[2]"},
-         [](State& s) { s.ownedItems = {PlayerOwnedItem{.name = "lamp", .x = 0, .y = 0, .scaleX = 1, .scaleY = 1,
-                                                        .rotation = 0, .visible = false, .category = ""}}; }},
+         [](State& s) {
+             s.ownedItems = {PlayerOwnedItem{.name = "lamp",
+                                             .x = 0,
+                                             .y = 0,
+                                             .scaleX = 1,
+                                             .scaleY = 1,
+                                             .rotation = 0,
+                                             .visible = false,
+                                             .category = ""}};
+         }},
         {R"("ownedItemsHiddenInMultiplayer":["a",2,null,"b"])",
          {"ownedItemsHiddenInMultiplayer[1]", "ownedItemsHiddenInMultiplayer[2]"},
-         [](State& s) { s.ownedItemsHiddenInMultiplayer = {"a", "b"}; }},
+         [](State& s) {
+             s.ownedItemsHiddenInMultiplayer = {"a", "b"};
+         }},
         {R"("stats":{"monthLegends":[{"monthYear":-1,"colorsAndSubjectsOfThisMonth":[{"color":"red","subject":"Maths"}]}]})",
          {"stats.monthLegends[0].colorsAndSubjectsOfThisMonth[0].color"},
-         [](State& s) { s.stats.monthLegends = {MonthLegend{-1, {ColorSubjectRowData{10, "Maths"}}}}; }},
+         [](State& s) {
+             s.stats.monthLegends = {MonthLegend{-1, {ColorSubjectRowData{10, "Maths"}}}};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -368,7 +431,8 @@ TEST_F(StateJsonTest, HostileNestingNeitherCrashesNorFails) {
 
 TEST_F(StateJsonTest, TextIsEscapedAndReadAsUtf8) {
     State s;
-    s.musicOwned = std::string("quote\" backslash\\ slash/ newline\n tab\t ctrl\x01 nul") + '\0' + " é 🐰 兔子";
+    s.musicOwned =
+        std::string("quote\" backslash\\ slash/ newline\n tab\t ctrl\x01 nul") + '\0' + " é 🐰 兔子";
     const std::string text = ToJson(s);
     for (const char* escaped : {R"(\")", R"(\\)", R"(\n)", R"(\t)", R"(\u0001)", R"(\u0000)"})
         EXPECT_NE(text.find(escaped), std::string::npos) << escaped;
@@ -383,8 +447,15 @@ TEST_F(StateJsonTest, TextThatIsNotAJsonObjectFails) {
         EXPECT_FALSE(r) << text;
         EXPECT_EQ(r.error, "the top-level JSON value is not an object") << text;
     }
-    const char* broken[] = {"", "{", "not json", "{} {}", R"({"coins":})", R"({"coins":1,})", "{'coins':1}",
-                            R"({"coins":01})", R"({"todoListItems":[{"text":"x"})"};
+    const char* broken[] = {"",
+                            "{",
+                            "not json",
+                            "{} {}",
+                            R"({"coins":})",
+                            R"({"coins":1,})",
+                            "{'coins':1}",
+                            R"({"coins":01})",
+                            R"({"todoListItems":[{"text":"x"})"};
     for (const char* text : broken) {
         auto r = FromJson<State>(text);
         EXPECT_FALSE(r) << text;

@@ -24,12 +24,12 @@ std::string ReadFile(const fs::path& p) {
 
 // A store whose disk is gone: every flush fails.
 class FailingStore final : public vt::MemoryPreferenceStore {
-public:
+  public:
     bool Flush() override { return false; }
 };
 
 class StateStorage : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vt::log::SetStderrEnabled(false);
         std::string pattern = (fs::temp_directory_path() / "vt-state-XXXXXX").string();
@@ -139,7 +139,8 @@ TEST_F(StateStorage, UnreadableStateIsKeptAsideTwiceAndDefaultsReturned) {
         LoadOutcome out = LoadState(*prefs, folder_, clock);
         EXPECT_TRUE(out.damaged);
         EXPECT_EQ(out.state, State{});
-        const fs::path expectedFile = folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + ".json");
+        const fs::path expectedFile =
+            folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + ".json");
         EXPECT_EQ(out.keptAside, expectedFile.string());
         EXPECT_EQ(ReadFile(expectedFile), damaged);
 
@@ -160,7 +161,8 @@ TEST_F(StateStorage, UnreadableStateIsKeptAsideTwiceAndDefaultsReturned) {
     EXPECT_TRUE(again.damaged);
     auto files = KeptAsideFiles();
     ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(again.keptAside, (folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + "-1.json")).string());
+    EXPECT_EQ(again.keptAside,
+              (folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + "-1.json")).string());
     EXPECT_EQ(ReadFile(again.keptAside), "second damage");
     EXPECT_EQ(ReadFile(folder_ / ("state-damaged-" + std::to_string(clock.NowTicks()) + ".json")), damaged);
 }

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "vt-prefs-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -37,7 +37,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -64,10 +64,12 @@ struct StoreKind {
     const char* name;
     bool persistent;
 };
-void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+void PrintTo(const StoreKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
 
 class PrefsContract : public testing::TestWithParam<StoreKind> {
-protected:
+  protected:
     void SetUp() override {
         log::SetStderrEnabled(false);
         Reopen();
@@ -157,7 +159,8 @@ TEST_P(PrefsContract, FloatsAndTextsComeBackBitForBit) {
                             std::numeric_limits<float>::infinity(),
                             std::bit_cast<float>(0x7fc01234u)};  // NaN with a payload
     for (size_t i = 0; i < std::size(floats); ++i) store_->SetFloat("f" + std::to_string(i), floats[i]);
-    const std::string texts[] = {"", std::string("nul\0inside", 10), "Ünïcödé 🐰 兔子", std::string(100000, 'x')};
+    const std::string texts[] = {"", std::string("nul\0inside", 10), "Ünïcödé 🐰 兔子",
+                                 std::string(100000, 'x')};
     for (size_t i = 0; i < std::size(texts); ++i) store_->SetString("t" + std::to_string(i), texts[i]);
     store_->SetInt("min", std::numeric_limits<int32_t>::min());
     store_->SetInt("max", std::numeric_limits<int32_t>::max());
@@ -167,7 +170,8 @@ TEST_P(PrefsContract, FloatsAndTextsComeBackBitForBit) {
         EXPECT_EQ(std::bit_cast<uint32_t>(store_->GetFloat("f" + std::to_string(i), 99.0f)),
                   std::bit_cast<uint32_t>(floats[i]))
             << floats[i];
-    for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(store_->GetString("t" + std::to_string(i), "?"), texts[i]);
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(store_->GetString("t" + std::to_string(i), "?"), texts[i]);
     EXPECT_EQ(store_->GetInt("min"), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(store_->GetInt("max"), std::numeric_limits<int32_t>::max());
 }
@@ -177,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Prefs, PrefsContract,
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PrefsSqlite : public testing::Test {
-protected:
+  protected:
     void SetUp() override { log::SetStderrEnabled(false); }
     void TearDown() override { log::SetStderrEnabled(true); }
     fs::path File() const { return folder_.path() / "prefs.db"; }
@@ -241,12 +245,14 @@ TEST_F(PrefsSqlite, DamagedFileIsMovedAsideNotLost) {
         Damage damage;
     };
     const Case cases[] = {
-        {"not a database at all", [](const fs::path& f) { WriteFile(f, "these are someone's notes, not a database"); }},
+        {"not a database at all",
+         [](const fs::path& f) { WriteFile(f, "these are someone's notes, not a database"); }},
         {"table pages overwritten",
          [](const fs::path& f) {
              {
                  auto store = OpenOrFail(f);
-                 for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(300, 'v'));
+                 for (int i = 0; i < 200; ++i)
+                     store->SetString("key" + std::to_string(i), std::string(300, 'v'));
              }  // closing checkpoints the log into the file
              std::string bytes = ReadFile(f);
              ASSERT_GT(bytes.size(), 3 * 4096u);
@@ -294,7 +300,7 @@ TEST_F(PrefsSqlite, EmptyFileIsAnEmptyStoreNotDamage) {
 // whatever happens to the process next. Each child flushes and then dies
 // without any cleanup; the parent waits for it and reads the file afresh.
 class PrefsDurability : public PrefsSqlite {
-protected:
+  protected:
     // Runs body in a child process. body writes a byte to ackFd after each
     // successful flush; the child itself never returns.
     pid_t Spawn(const std::function<void(int ackFd)>& body, int* readFd) {
@@ -366,7 +372,9 @@ TEST_F(PrefsDurability, KillDuringFlushLeavesOneWholeValue) {
     // killed at an arbitrary point, probably in the middle of a write. The
     // value read back must be a whole one, and no older than the last one
     // whose flush was acknowledged.
-    auto valueFor = [](int n) { return std::to_string(n) + ":" + std::string(150000 + n % 7, char('a' + n % 26)); };
+    auto valueFor = [](int n) {
+        return std::to_string(n) + ":" + std::string(150000 + n % 7, char('a' + n % 26));
+    };
     int ack = -1;
     const fs::path file = File();
     pid_t child = Spawn(
@@ -396,7 +404,7 @@ TEST_F(PrefsDurability, KillDuringFlushLeavesOneWholeValue) {
 }
 
 class PrefsDataFolder : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
             const char* v = std::getenv(name);
@@ -430,7 +438,7 @@ TEST_F(PrefsDataFolder, EnsureFolderCreatesPrivateFolders) {
     std::string error;
     ASSERT_TRUE(EnsureFolder(target, &error)) << error;
     for (const fs::path& p : {folder_.path() / "a", target}) {
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(::stat(p.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
     }

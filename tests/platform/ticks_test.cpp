@@ -1,3 +1,5 @@
+#include "platform/time/Ticks.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -7,7 +9,6 @@
 
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
-#include "platform/time/Ticks.h"
 
 namespace vt {
 namespace {
@@ -64,7 +65,8 @@ TEST(TicksDateTime, ConsecutiveDaysAcrossMonthYearAndLeapBoundaries) {
             ASSERT_EQ(next.Ticks(), ticks + kTicksPerDay);
             ASSERT_EQ(next.DayOfWeek(), (weekday + 1) % 7);
             // The last tick of a day still belongs to it.
-            ASSERT_EQ(DateTime::FromTicks(ticks + kTicksPerDay - 1), At(day.year, day.month, day.day, 23, 59, 59, 9'999'999));
+            ASSERT_EQ(DateTime::FromTicks(ticks + kTicksPerDay - 1),
+                      At(day.year, day.month, day.day, 23, 59, 59, 9'999'999));
             day = next;
             ticks += kTicksPerDay;
             weekday = (weekday + 1) % 7;
@@ -78,7 +80,7 @@ TEST(TicksDateTime, DayOfWeek) {
         int weekday;
     };
     const Case cases[] = {
-        {At(1, 1, 1), 1},                           // a Monday
+        {At(1, 1, 1), 1},                            // a Monday
         {At(2024, 1, 6, 23, 59, 59, 9'999'999), 6},  // Saturday's last tick
         {At(2024, 1, 7), 0},                         // Sunday's first
         {At(2000, 2, 29), 2},                        // a Tuesday
@@ -144,10 +146,14 @@ TEST(TicksDateTime, IsoTextParsesAndRoundTrips) {
     EXPECT_EQ(At(2024, 3, 5, 6, 7, 8, 120).ToIso(), "2024-03-05T06:07:08.0000120");
 
     const char* bad[] = {
-        "2023-02-30T00:00:00", "2023-02-29T00:00:00", "2023-13-01T00:00:00", "2023-00-10T00:00:00",
-        "0000-01-01T00:00:00", "2023-01-01T24:00:00", "2023-01-01T10:60:00", "2023-01-01T10:00:60",
-        "2023-1-01T00:00:00",  "2023-01-01T00:00",    "2023-01-01",          "2023-01-01T00:00:00Z",
-        "2023-01-01T00:00:00.", "2023-01-01T00:00:00.12345678", "2023-01-01X00:00:00", "",
+        "2023-02-30T00:00:00",  "2023-02-29T00:00:00",
+        "2023-13-01T00:00:00",  "2023-00-10T00:00:00",
+        "0000-01-01T00:00:00",  "2023-01-01T24:00:00",
+        "2023-01-01T10:60:00",  "2023-01-01T10:00:60",
+        "2023-1-01T00:00:00",   "2023-01-01T00:00",
+        "2023-01-01",           "2023-01-01T00:00:00Z",
+        "2023-01-01T00:00:00.", "2023-01-01T00:00:00.12345678",
+        "2023-01-01X00:00:00",  "",
         " 2023-01-01T00:00:00", "2023-01-01T00:00:0a",
     };
     for (const char* text : bad) EXPECT_FALSE(DateTime::ParseIso(text)) << text;
@@ -189,7 +195,7 @@ TEST(TicksClock, ManualClockAddsSmallStepsWithoutDrift) {
         int64_t expectedTicks;
     };
     const Case cases[] = {
-        {1.0 / 60, 60, kTicksPerSecond},           // one second of 60 Hz frames
+        {1.0 / 60, 60, kTicksPerSecond},                // one second of 60 Hz frames
         {1.0 / 60, 60 * 3600, 3600 * kTicksPerSecond},  // an hour of them
         {1.0 / 144, 144 * 10, 10 * kTicksPerSecond},
         {0.1, 10, kTicksPerSecond},

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <charconv>
 #include <csignal>
 #include <cmath>
 #include <istream>
@@ -272,7 +273,14 @@ private:
             w.StartObject();
             switch (e.type) {
                 case vt::PreferenceStore::Entry::Type::Int: w.Key("type"), w.String("int"), w.Key("value"), w.Int(e.i); break;
-                case vt::PreferenceStore::Entry::Type::Float: w.Key("type"), w.String("float"), w.Key("value"), w.Double(e.f); break;
+                case vt::PreferenceStore::Entry::Type::Float: {
+                    // The shortest digits that read back as the same float (0.1, not 0.10000000149).
+                    char digits[32];
+                    auto end = std::to_chars(digits, digits + sizeof digits, e.f).ptr;
+                    w.Key("type"), w.String("float"), w.Key("value");
+                    w.RawValue(digits, static_cast<rapidjson::SizeType>(end - digits), rapidjson::kNumberType);
+                    break;
+                }
                 case vt::PreferenceStore::Entry::Type::Text: w.Key("type"), w.String("text"), w.Key("value"), w.String(e.s.c_str()); break;
             }
             w.EndObject();

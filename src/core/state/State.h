@@ -31,10 +31,14 @@ struct PlayerOwnedItem {
 
     static constexpr auto Fields() {
         using R = PlayerOwnedItem;
-        return std::tuple{Field{"name", &R::name},         Field{"x", &R::x},
-                          Field{"y", &R::y},               Field{"scaleX", &R::scaleX},
-                          Field{"scaleY", &R::scaleY},     Field{"rotation", &R::rotation},
-                          Field{"visible", &R::visible},   Field{"category", &R::category}};
+        return std::tuple{Field{"name", &R::name},
+                          Field{"x", &R::x},
+                          Field{"y", &R::y},
+                          Field{"scaleX", &R::scaleX},
+                          Field{"scaleY", &R::scaleY},
+                          Field{"rotation", &R::rotation},
+                          Field{"visible", &R::visible},
+                          Field{"category", &R::category}};
     }
     friend bool operator==(const PlayerOwnedItem&, const PlayerOwnedItem&) = default;
 };
@@ -208,7 +212,8 @@ struct State {
     bool watchQuilletVideo = false;
     PlayerOwnedItem bunnyOrientation = DefaultBunnyOrientation();
     std::vector<PlayerOwnedItem> ownedItems;
-    std::vector<TodoListItemData> todoListItems{TodoListItemData{.checkbox = false, .text = "Tap me to edit"}};
+    std::vector<TodoListItemData> todoListItems{
+        TodoListItemData{.checkbox = false, .text = "Tap me to edit"}};
     std::vector<FlashCardProject> flashcardProjects{DefaultFlashCardProject()};
     StatsData stats;
     std::vector<Friend> friendList;
@@ -288,7 +293,9 @@ struct PlayerOwnedData {
 struct TodoListData {
     std::vector<TodoListItemData> todoListItems;
 
-    static constexpr auto Fields() { return std::tuple{Field{"todoListItems", &TodoListData::todoListItems}}; }
+    static constexpr auto Fields() {
+        return std::tuple{Field{"todoListItems", &TodoListData::todoListItems}};
+    }
     friend bool operator==(const TodoListData&, const TodoListData&) = default;
 };
 
@@ -333,7 +340,9 @@ struct ExportData {
 struct SortItemsData {
     std::vector<std::string> sortOrderList;  // item names, topmost first
 
-    static constexpr auto Fields() { return std::tuple{Field{"sortOrderList", &SortItemsData::sortOrderList}}; }
+    static constexpr auto Fields() {
+        return std::tuple{Field{"sortOrderList", &SortItemsData::sortOrderList}};
+    }
     friend bool operator==(const SortItemsData&, const SortItemsData&) = default;
 };
 

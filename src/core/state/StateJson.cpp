@@ -45,7 +45,8 @@ bool VisitField(size_t index, Fn&& fn) {
         bool result = false;
         (void)((index == I ? (result = fn(std::get<I>(fields)), true) : false) || ...);
         return result;
-    }(std::make_index_sequence<kFieldCount<R>>{});
+    }
+    (std::make_index_sequence<kFieldCount<R>>{});
 }
 
 // ---------------------------------------------------------------- writing
@@ -69,7 +70,9 @@ void WriteNumber(JsonWriter& w, F value, std::string_view key) {
     w.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
 }
 
-void WriteText(JsonWriter& w, std::string_view s) { w.String(s.data(), static_cast<rapidjson::SizeType>(s.size())); }
+void WriteText(JsonWriter& w, std::string_view s) {
+    w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+}
 
 template <JsonRecord R>
 void WriteRecord(JsonWriter& w, const R& record);
@@ -138,12 +141,12 @@ struct FrameOps {
 struct Frame {
     const FrameOps* ops;  // null for a frame that skips an unwanted value
     void* target;
-    int field = -1;     // record frames: the field of the pending key, -1 if unknown
-    size_t count = 0;   // list frames: elements begun; skip frames: nesting depth
+    int field = -1;    // record frames: the field of the pending key, -1 if unknown
+    size_t count = 0;  // list frames: elements begun; skip frames: nesting depth
 };
 
 class ReadContext {
-public:
+  public:
     static constexpr size_t kKeptPaths = 100;
 
     std::vector<Frame> stack;
@@ -304,7 +307,7 @@ struct ListOps {
 
 template <JsonRecord R>
 class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler<R>> {
-public:
+  public:
     Handler(ReadContext& context, R& root) : c_(context), root_(root) {}
 
     bool rootNotObject = false;
@@ -327,7 +330,7 @@ public:
     bool EndObject(rapidjson::SizeType) { return OnClose(); }
     bool EndArray(rapidjson::SizeType) { return OnClose(); }
 
-private:
+  private:
     bool OnScalar(const Scalar& s) {
         if (c_.stack.empty()) return rootNotObject = true, false;
         Frame& top = c_.stack.back();
@@ -362,8 +365,8 @@ private:
 
 void LogIgnored(const ReadContext& c) {
     if (c.ignoredCount == 0) return;
-    std::string line = "JSON: kept the default for " + std::to_string(c.ignoredCount) +
-                       " value(s) of the wrong type: ";
+    std::string line =
+        "JSON: kept the default for " + std::to_string(c.ignoredCount) + " value(s) of the wrong type: ";
     constexpr size_t kLogged = 10;
     for (size_t i = 0; i < c.ignored.size() && i < kLogged; ++i) line += (i ? ", " : "") + c.ignored[i];
     if (c.ignoredCount > kLogged) line += ", ...";
@@ -393,10 +396,9 @@ ParseResult<R> FromJson(std::string_view text) {
     rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, handler);
     if (!ok) {
         result.value.reset();
-        result.error = handler.rootNotObject
-                           ? std::string("the top-level JSON value is not an object")
-                           : "invalid JSON at offset " + std::to_string(ok.Offset()) + ": " +
-                                 rapidjson::GetParseError_En(ok.Code());
+        result.error = handler.rootNotObject ? std::string("the top-level JSON value is not an object")
+                                             : "invalid JSON at offset " + std::to_string(ok.Offset()) +
+                                                   ": " + rapidjson::GetParseError_En(ok.Code());
         return result;
     }
     LogIgnored(context);
@@ -404,8 +406,8 @@ ParseResult<R> FromJson(std::string_view text) {
     return result;
 }
 
-#define VT_JSON_RECORD(R)                        \
-    template std::string ToJson<R>(const R&);    \
+#define VT_JSON_RECORD(R)                     \
+    template std::string ToJson<R>(const R&); \
     template ParseResult<R> FromJson<R>(std::string_view);
 
 VT_JSON_RECORD(State)

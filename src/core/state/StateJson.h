@@ -27,12 +27,14 @@
 namespace vantorel {
 
 template <class R>
-concept JsonRecord = requires { R::Fields(); };
+concept JsonRecord = requires {
+    R::Fields();
+};
 
 template <class R>
 struct ParseResult {
-    std::optional<R> value;           // set when the text was a JSON object
-    std::string error;                // why not, otherwise
+    std::optional<R> value;            // set when the text was a JSON object
+    std::string error;                 // why not, otherwise
     std::vector<std::string> ignored;  // paths of wrong-typed values that kept their default (first 100)
 
     explicit operator bool() const { return value.has_value(); }

@@ -83,10 +83,12 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
         std::string where;
         if (keyKept) where = std::string("under the key \"") + kDamagedStateKey + "\"";
         if (fileKept) where += (where.empty() ? "in " : " and in ") + file.string();
-        if (where.empty()) where = "nowhere (the store flush failed; " + fileError + ")";
-        else if (!fileKept) where += " (no file: " + fileError + ")";
-        vt::log::Error("The saved state could not be read (" + parsed.error + "); its text was kept " + where +
-                       "; starting from the default state");
+        if (where.empty())
+            where = "nowhere (the store flush failed; " + fileError + ")";
+        else if (!fileKept)
+            where += " (no file: " + fileError + ")";
+        vt::log::Error("The saved state could not be read (" + parsed.error + "); its text was kept " +
+                       where + "; starting from the default state");
     }
     vt::log::Info(fmt::format(kLoadLogFormat, ToJson(out.state)));
     return out;

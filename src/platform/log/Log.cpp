@@ -11,7 +11,9 @@
 namespace vt::log {
 namespace {
 
+// The driver reads the history; saves log the whole state, so it is bounded by size as well as count.
 constexpr std::size_t kHistoryLimit = 20000;
+constexpr std::size_t kHistoryBytes = 16 * 1024 * 1024;
 
 struct Sinks {
     std::mutex mutex;  // the readiness check may log from another thread
@@ -19,6 +21,7 @@ struct Sinks {
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> stderrSink;
     std::deque<std::string> history;
     std::size_t firstIndex = 0;  // index of history.front()
+    std::size_t bytes = 0;
 
     Sinks() {
         stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -60,7 +63,9 @@ void Write(Level level, std::string_view line) {
         case Level::Error: s.logger->error("{}", line); break;
     }
     s.history.emplace_back(line);
-    if (s.history.size() > kHistoryLimit) {
+    s.bytes += line.size();
+    while (s.history.size() > 1 && (s.history.size() > kHistoryLimit || s.bytes > kHistoryBytes)) {
+        s.bytes -= s.history.front().size();
         s.history.pop_front();
         ++s.firstIndex;
     }

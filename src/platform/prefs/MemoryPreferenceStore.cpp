@@ -17,11 +17,19 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, std::string
     return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::move(def);
 }
 
-void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) { Put(key, value); }
-void MemoryPreferenceStore::SetFloat(const std::string& key, float value) { Put(key, value); }
-void MemoryPreferenceStore::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
+void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) {
+    Put(key, value);
+}
+void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void MemoryPreferenceStore::SetString(const std::string& key, std::string value) {
+    Put(key, std::move(value));
+}
 
-bool MemoryPreferenceStore::HasKey(const std::string& key) const { return Find(key) != nullptr; }
+bool MemoryPreferenceStore::HasKey(const std::string& key) const {
+    return Find(key) != nullptr;
+}
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) KeyChanged(key);
@@ -48,7 +56,9 @@ std::vector<PreferenceStore::Entry> MemoryPreferenceStore::Entries() const {
     return out;
 }
 
-void MemoryPreferenceStore::Load(std::string key, Value value) { values_[std::move(key)] = std::move(value); }
+void MemoryPreferenceStore::Load(std::string key, Value value) {
+    values_[std::move(key)] = std::move(value);
+}
 
 const MemoryPreferenceStore::Value* MemoryPreferenceStore::Find(const std::string& key) const {
     auto it = values_.find(key);

@@ -11,7 +11,7 @@
 namespace vt {
 
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     int32_t GetInt(const std::string& key, int32_t def = 0) const override;
     float GetFloat(const std::string& key, float def = 0) const override;
     std::string GetString(const std::string& key, std::string def = "") const override;
@@ -23,7 +23,7 @@ public:
     bool Flush() override { return true; }
     std::vector<Entry> Entries() const override;
 
-protected:
+  protected:
     using Value = std::variant<int32_t, float, std::string>;
 
     // Called after a key was set or deleted (a persistent store marks it dirty).
@@ -33,7 +33,7 @@ protected:
     // The current value of a key, or null when it is absent.
     const Value* Find(const std::string& key) const;
 
-private:
+  private:
     void Put(const std::string& key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;

@@ -10,7 +10,7 @@
 namespace vt {
 
 class PreferenceStore {
-public:
+  public:
     struct Entry {
         enum class Type { Int, Float, Text };
         std::string key;

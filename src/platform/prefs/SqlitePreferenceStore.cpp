@@ -147,7 +147,8 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
     if (rc != SQLITE_OK) return fail(rc);
     if (version == 0) {
         std::string sql = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
-        if ((rc = sqlite3_exec(db.handle, sql.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+        if ((rc = sqlite3_exec(db.handle, sql.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc);
     }
 
     if ((rc = db.Prepare("PRAGMA quick_check", &st)) != SQLITE_OK) return fail(rc);
@@ -189,8 +190,9 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
     if (rc != SQLITE_DONE) return fail(rc);
     st.reset();
 
-    if ((rc = db.Prepare("INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5)",
-                         &db.upsert)) != SQLITE_OK)
+    if ((rc = db.Prepare(
+             "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5)",
+             &db.upsert)) != SQLITE_OK)
         return fail(rc);
     if ((rc = db.Prepare("DELETE FROM prefs WHERE key = ?1", &db.remove)) != SQLITE_OK) return fail(rc);
     return OpenStatus::Ok;
@@ -238,7 +240,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     return nullptr;
 }
 
-void SqlitePreferenceStore::KeyChanged(const std::string& key) { dirty_.insert(key); }
+void SqlitePreferenceStore::KeyChanged(const std::string& key) {
+    dirty_.insert(key);
+}
 
 bool SqlitePreferenceStore::FlushFailed(const char* step) {
     lastError_ = std::string(step) + ": " + sqlite3_errmsg(db_->handle);

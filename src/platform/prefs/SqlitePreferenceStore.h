@@ -16,7 +16,7 @@ struct PrefsDatabase;
 }
 
 class SqlitePreferenceStore final : public MemoryPreferenceStore {
-public:
+  public:
     // Null with a message in *error when the file cannot be opened or created.
     // A file that is not a readable database is never overwritten: it is moved
     // aside as "<name>.damaged-<n>" and a fresh store is started in its place.
@@ -35,7 +35,7 @@ public:
     // The reason of the last failed Flush, for the caller's log line.
     const std::string& LastError() const { return lastError_; }
 
-private:
+  private:
     SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<detail::PrefsDatabase> db);
     void KeyChanged(const std::string& key) override;
     bool FlushFailed(const char* step);

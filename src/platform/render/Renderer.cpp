@@ -173,8 +173,9 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) 
             ++stats_.culled;
             return;
         }
-        float radius = std::min({image.cornerRadius, std::fabs(r.w) / 2, std::fabs(r.h) / 2});
-        if (radius * std::min(scale.x, scale.y) >= 0.5f) DrawRounded(m, r, radius, fill, colour);
+        float radius = std::max(0.f, std::min({image.cornerRadius, std::fabs(r.w) / 2, std::fabs(r.h) / 2}));
+        bool turned = m.b != 0 || m.c != 0;
+        if (radius * std::min(scale.x, scale.y) >= 0.5f || turned) DrawRounded(m, r, radius, fill, colour);
         else PushQuad(nullptr, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, 1, 1, colour);
         return;
     }
@@ -212,28 +213,33 @@ SDL_Texture* Renderer::CornerTexture(int radius) {
 
 void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SDL_Color colour) {
     Vec2 scale = m.Scale();
-    int pixels = std::max(1, static_cast<int>(std::ceil(radius * std::min(scale.x, scale.y) - 1e-3f)));
+    int pixels = std::max(0, static_cast<int>(std::ceil(radius * std::min(scale.x, scale.y) - 1e-3f)));
     SDL_Texture* corners = CornerTexture(pixels);
     if (!corners) {
         PushQuad(nullptr, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, 1, 1, colour);
         return;
     }
-    int texRadius = 0;
-    SDL_QueryTexture(corners, nullptr, nullptr, &texRadius, nullptr);
-    texRadius = (texRadius - 2) / 2;
-    // Nine cells: corners from the texture's quadrants, edges and middle from its opaque cross.
-    float uA = static_cast<float>(texRadius) / static_cast<float>(2 * texRadius + 2);
+    int size = 0;
+    SDL_QueryTexture(corners, nullptr, nullptr, &size, nullptr);
+    int texRadius = (size - 2 - 2 * render::kCornerFeather) / 2;
+    // Nine cells: corners from the texture's quadrants, edges and middle from its opaque cross. The
+    // outer ring grows by the feather so that the rectangle itself keeps its size.
+    float uA = static_cast<float>(texRadius + render::kCornerFeather) / static_cast<float>(size);
     float uB = 1.f - uA;
+    float fx = render::kCornerFeather / scale.x, fy = render::kCornerFeather / scale.y;
+    if (r.w < 0) fx = -fx;
+    if (r.h < 0) fy = -fy;
     float sx = r.w < 0 ? -radius : radius, sy = r.h < 0 ? -radius : radius;
-    float xs[4] = {r.x, r.x + sx, r.x + r.w - sx, r.x + r.w};
-    float ys[4] = {r.y, r.y + sy, r.y + r.h - sy, r.y + r.h};
+    float cut = r.x + r.w * fill;
+    bool crop = fill < 1;
+    float xs[4] = {r.x - fx, r.x + sx, r.x + r.w - sx, r.x + r.w + fx};
+    float ys[4] = {r.y - fy, r.y + sy, r.y + r.h - sy, r.y + r.h + fy};
     float us[4] = {0, uA, uB, 1};
     float vs[4] = {1, uB, uA, 0};  // texture rows run top-down, local y bottom-up
-    float cut = r.x + r.w * fill;
     for (int i = 0; i < 3; ++i) {
         float xa = xs[i], xb = xs[i + 1], ua = us[i], ub = us[i + 1];
         if (xa == xb) continue;
-        float ta = (cut - xa) / (xb - xa);
+        float ta = crop ? (cut - xa) / (xb - xa) : 1.f;
         if (ta <= 0) break;
         if (ta < 1) {
             ub = ua + (ub - ua) * ta;

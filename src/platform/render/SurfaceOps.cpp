@@ -100,21 +100,20 @@ void ComposeOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
 }
 
 SurfacePtr MakeRoundedCorners(int radius) {
-    radius = std::max(1, radius);
-    int size = 2 * radius + 2;
+    radius = std::max(0, radius);
+    int size = 2 * radius + 2 + 2 * kCornerFeather;
     SurfacePtr s = NewSurface(size, size);
     if (!s) return nullptr;
-    // Distance of a pixel centre from the nearest corner circle's centre gives its coverage.
-    float lo = static_cast<float>(radius), hi = static_cast<float>(radius + 2);
+    // Coverage from the distance of a pixel centre to the opaque core square.
+    auto lo = static_cast<float>(radius + kCornerFeather), hi = lo + 2;
     for (int y = 0; y < size; ++y) {
         std::uint32_t* p = Row(s.get(), y);
         float cy = static_cast<float>(y) + 0.5f;
-        float ny = cy < lo ? lo : (cy > hi ? hi : cy);
+        float ny = std::clamp(cy, lo, hi);
         for (int x = 0; x < size; ++x) {
             float cx = static_cast<float>(x) + 0.5f;
-            float nx = cx < lo ? lo : (cx > hi ? hi : cx);
-            float d = std::hypot(cx - nx, cy - ny);
-            float cover = std::clamp(static_cast<float>(radius) - d + 0.5f, 0.f, 1.f);
+            float d = std::hypot(cx - std::clamp(cx, lo, hi), cy - ny);
+            float cover = d <= 0 ? 1.f : std::clamp(static_cast<float>(radius) - d + 0.5f, 0.f, 1.f);
             auto a = static_cast<std::uint32_t>(std::lround(cover * 255.f));
             p[x] = (a << 24) | 0x00FFFFFFu;
         }

@@ -19,8 +19,10 @@ SurfacePtr Resample(SDL_Surface* src, int w, int h);
 // Both surfaces are ARGB8888.
 void ComposeOver(SDL_Surface* src, SDL_Surface* dst, int x, int y);
 
-// White, with an antialiased rounded-rect alpha: a (2r+2)-pixel square whose two middle rows and
-// columns are fully opaque, for nine-slice drawing of rounded rectangles of any size.
+// White, with an antialiased rounded-rect alpha, for nine-slice drawing of rounded rectangles of any
+// size: a square of 2r+2 pixels whose two middle rows and columns are fully opaque, inside a
+// transparent border that lets texture filtering soften the edges of turned rectangles.
+constexpr int kCornerFeather = 1;
 SurfacePtr MakeRoundedCorners(int radius);
 
 // The picture drawn for names that resolve to nothing: a loud checkerboard.

@@ -12,6 +12,7 @@
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/InputField.h"
+#include "platform/engine/ModalBackdrop.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/ScrollView.h"
 
@@ -293,6 +294,7 @@ private:
             }
         }
         if (auto it = v.FindMember("trigger"); it != v.MemberEnd()) n.AddComponent<EventTrigger>();
+        if (auto it = v.FindMember("backdrop"); it != v.MemberEnd()) n.AddComponent<ModalBackdrop>();
         if (auto it = v.FindMember("collider"); it != v.MemberEnd()) {
             auto& c = n.AddComponent<Collider2D>();
             if (it->value.IsObject()) {

@@ -30,7 +30,9 @@ DateTime SystemClock::Now() const {
 
 ManualClock::ManualClock(DateTime start) : ticks_(start.Ticks()) {}
 
-DateTime ManualClock::Now() const { return DateTime::FromTicks(ticks_); }
+DateTime ManualClock::Now() const {
+    return DateTime::FromTicks(ticks_);
+}
 
 void ManualClock::Set(DateTime now) {
     ticks_ = now.Ticks();

@@ -8,18 +8,18 @@
 namespace vt {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime Now() const = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     DateTime Now() const override;
 };
 
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(DateTime start);
 
     DateTime Now() const override;
@@ -29,7 +29,7 @@ public:
     // so that many small steps add up exactly (60 steps of 1/60 s make one second).
     void Advance(double seconds);
 
-private:
+  private:
     int64_t ticks_;
     double remainder_ = 0;  // ticks not yet applied, within [-0.5, 0.5]
 };

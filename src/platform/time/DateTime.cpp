@@ -16,7 +16,9 @@ constexpr chr::sys_days kEpoch{chr::year{1} / chr::January / 1};
 constexpr int64_t kTicksPerHour = 3600 * kTicksPerSecond;
 constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 
-int64_t Clamp(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::kMaxTicks); }
+int64_t Clamp(int64_t ticks) {
+    return std::clamp<int64_t>(ticks, 0, DateTime::kMaxTicks);
+}
 
 // Overflow can only come from absurd inputs; saturating keeps the clamp meaningful.
 int64_t SaturatingAdd(int64_t a, int64_t b) {
@@ -31,9 +33,13 @@ int64_t SaturatingMul(int64_t a, int64_t b) {
     return r;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-bool IsLeap(int64_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+bool IsLeap(int64_t y) {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
 
 }  // namespace
 
@@ -88,7 +94,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
     double delta = seconds * static_cast<double>(kTicksPerSecond);
     // Anything beyond +-2^62 ticks leaves the representable calendar anyway.
     constexpr double kLimit = 4.6e18;
-    int64_t step = delta >= kLimit ? INT64_C(4'600'000'000'000'000'000)
+    int64_t step = delta >= kLimit    ? INT64_C(4'600'000'000'000'000'000)
                    : delta <= -kLimit ? INT64_C(-4'600'000'000'000'000'000)
                                       : std::llround(delta);
     return FromTicks(SaturatingAdd(Ticks(), step));
