@@ -22,7 +22,7 @@ test-sanitize: deps
 	@scripts/install-deps.sh --test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
-	@ctest --preset sanitize -j $(JOBS)
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j $(JOBS)
 
 bench: build
 	./build/bin/vantorel_bench $(ARGS)

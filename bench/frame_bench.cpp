@@ -1,1 +1,98 @@
+// Start-up to the first drawn frame, and one frame of the main screen (update and draw).
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/AppRuntime.h"
+#include "core/Script.h"
+#include "platform/log/Log.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Capture.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/TextRenderer.h"
+
+namespace {
+
+std::filesystem::path BenchFolder(const char* tag) {
+    auto dir = std::filesystem::temp_directory_path() / ("vantorel-bench-" + std::string(tag) + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+vantorel::Options HeadlessOptions(const std::filesystem::path& dir) {
+    vantorel::Options o;
+    o.headless = o.driver = true;
+    o.dataDir = dir;
+    o.clock = vt::DateTime::ParseIso("2026-03-14T09:00:00");
+    o.seed = 1;
+    return o;
+}
+
+void RunToMainScene(vantorel::AppRuntime& app) {
+    for (int i = 0; i < 200 && !(app.Platform().app.sceneIndex == 1 && vantorel::Script::state); ++i)
+        app.Frame(1.f / 60.f);
+    app.Frame(1.f / 60.f);
+}
+
+// From nothing to the main screen's first picture: data folder, store, both scenes, start-up, one draw.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    vt::log::SetStderrEnabled(false);
+    vt::RenderSystem system;
+    auto dir = BenchFolder("startup");
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        vantorel::Script::state.reset();
+        state.ResumeTiming();
+        vantorel::AppRuntime app(HeadlessOptions(dir));
+        std::string error;
+        if (!app.Start(&error)) state.SkipWithError(error.c_str());
+        RunToMainScene(app);
+        vt::AssetLibrary assets(app.Platform().assetFolder.string());
+        vt::TextRenderer text;
+        auto surface = vt::RenderToSurface(app.World().Root(), {750, 1334}, 750, assets, text, &error);
+        benchmark::DoNotOptimize(surface.get());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One steady frame of the main screen: the world's update, then the software draw at full size.
+void BM_MainScreenFrame(benchmark::State& state) {
+    vt::log::SetStderrEnabled(false);
+    vt::RenderSystem system;
+    auto dir = BenchFolder("frame");
+    vantorel::Script::state.reset();
+    vantorel::AppRuntime app(HeadlessOptions(dir));
+    std::string error;
+    if (!app.Start(&error)) state.SkipWithError(error.c_str());
+    RunToMainScene(app);
+    vt::AssetLibrary assets(app.Platform().assetFolder.string());
+    vt::TextRenderer text;
+    for (auto _ : state) {
+        app.Frame(1.f / 60.f);
+        auto surface = vt::RenderToSurface(app.World().Root(), {750, 1334}, 750, assets, text, &error);
+        benchmark::DoNotOptimize(surface.get());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond);
+
+// The update alone (no drawing), which runs even when the window is hidden.
+void BM_MainScreenUpdate(benchmark::State& state) {
+    vt::log::SetStderrEnabled(false);
+    auto dir = BenchFolder("update");
+    vantorel::Script::state.reset();
+    vantorel::AppRuntime app(HeadlessOptions(dir));
+    std::string error;
+    if (!app.Start(&error)) state.SkipWithError(error.c_str());
+    RunToMainScene(app);
+    for (auto _ : state) app.Frame(1.f / 60.f);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MainScreenUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

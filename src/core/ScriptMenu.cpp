@@ -7,6 +7,7 @@
 
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
+#include "store/ShopManagerScript.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -45,7 +46,9 @@ void ScriptMenu::ShowScreenOrComingSoon(const char* screen) {
     });
 }
 
-void ScriptMenu::ShopButton() { ShowScreenOrComingSoon("Store UI"); }
+void ScriptMenu::ShopButton() {
+    if (ShopManagerScript* shop = ShopManagerScript::Instance()) shop->OpenShop();
+}
 void ScriptMenu::StatsButton() { ShowScreenOrComingSoon("Newstats UI"); }
 void ScriptMenu::MusicButton() { ShowScreenOrComingSoon("Music UI"); }
 void ScriptMenu::TodoButton() { ShowScreenOrComingSoon("Todo UI"); }
@@ -53,21 +56,6 @@ void ScriptMenu::FlashCardsButton() { ShowScreenOrComingSoon("Flashcard UI"); }
 void ScriptMenu::DailycheckinButton() { ShowScreenOrComingSoon("DailyCheckinUI"); }
 void ScriptMenu::AnnouncementButton() { ShowScreenOrComingSoon("Announcement"); }
 void ScriptMenu::CloudButton() { ShowScreenOrComingSoon("Cloud"); }
-
-void ScriptMenu::SettingsButton() {
-    Script& s = self();
-    vt::Guarded("Settings Button", [&] {
-        vt::Node& settings = s.Find("Settings UI");
-        // The controls show the saved values without calling back into the save.
-        if (auto* t = settings.Require("Panel/PowerSaveToggle").GetComponent<vt::Toggle>())
-            t->SetIsOnWithoutNotify(Script::state->powerSaverToggle);
-        settings.SetActive(true);
-    });
-}
-
-void ScriptMenu::SettingsExitButton() {
-    vt::Guarded("Settings Exit Button", [&] { self().Find("Settings UI").SetActive(false); });
-}
 
 void ScriptMenu::CloseComingSoonPopUp() {
     vt::Guarded("Close Coming Soon Pop Up", [&] { self().Find("Menu UI/ComingSoonPopUp").SetActive(false); });
@@ -107,7 +95,7 @@ void ScriptMenu::BindControls() {
         {content + "shopButton", [&s] { s.ShopButton(); }},
         {content + "statsButton", [&s] { s.StatsButton(); }},
         {content + "freeRewardButtonOnMainPage", [&s] { s.ShowScreenOrComingSoon("AdpageUI"); }},
-        {content + "settingsButton", [&s] { s.SettingsButton(); }},
+        {content + "settingsButton", [] { if (auto* shop = ShopManagerScript::Instance()) shop->SettingsButton(); }},
         {content + "accountButton", [&s] { s.CloudButton(); }},
         {content + "ANNOUNCEMENTBUTTON", [&s] { s.AnnouncementButton(); }},
         {content + "dailycheckinButton", [&s] { s.DailycheckinButton(); }},
@@ -123,8 +111,6 @@ void ScriptMenu::BindControls() {
         {"Announcement/Panel/Close", [&s] { s.CloseAnnouncement(); }},
         {"MochletPromo/Panel/MochletPromoToggle", [&s] { s.MochletPromoToggle(); }},
         {"LanguageSelectionUI/Panel/LanguageSelectionToggle", [&s] { s.LanguageSelectionToggle(); }},
-        {"Settings UI/Panel/SettingsExitButton", [&s] { s.SettingsExitButton(); }},
-        {"Settings UI/Panel/LanguageSelectionToggle", [&s] { s.LanguageSelectionToggle(); }},
         {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [&s] { s.CloseDamagedStateNotice(); }},
     };
     for (auto& [path, action] : clicks) OnClick(ui, path, action);
@@ -140,8 +126,6 @@ void ScriptMenu::BindControls() {
         OnClick(languages, name, [&s, index] { s.LanguageSelectionChosen(index); });
     }
 
-    ui.Require("Settings UI/Panel/PowerSaveToggle").GetComponent<vt::Toggle>()->onValueChanged.AddListener(
-        [&s](bool on) { s.PowerSaveToggle(on); });
     ui.Require("BunnyNamePromptUI/Panel/BunnyNameOnEndEdit")
         .GetComponent<vt::InputField>()
         ->onEndEdit.AddListener([&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });

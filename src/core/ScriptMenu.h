@@ -18,8 +18,6 @@ public:
     void DailycheckinButton();
     void AnnouncementButton();
     void CloudButton();
-    void SettingsButton();
-    void SettingsExitButton();
     void CloseComingSoonPopUp();
     // The damaged-state notice (shown once when the stored state could not be read).
     void ShowDamagedStateNotice();

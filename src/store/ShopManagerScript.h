@@ -17,6 +17,13 @@ public:
     static void AddCarrots(std::int32_t n);
     // Writes both balances into every text that shows them.
     static void UpdateAllCurrencyText();
+
+    // The controller of the running app, on `Shop Manager`.
+    static ShopManagerScript* Instance();
+    void Start() override;
+    void OpenShop();
+    void SettingsButton();
+    void SettingsExitButton();
 };
 
 }  // namespace vantorel

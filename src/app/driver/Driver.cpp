@@ -275,6 +275,10 @@ private:
                 case vt::PreferenceStore::Entry::Type::Int: w.Key("type"), w.String("int"), w.Key("value"), w.Int(e.i); break;
                 case vt::PreferenceStore::Entry::Type::Float: {
                     // The shortest digits that read back as the same float (0.1, not 0.10000000149).
+                    if (!std::isfinite(e.f)) {
+                        w.Key("type"), w.String("float"), w.Key("value"), w.Null();
+                        break;
+                    }
                     char digits[32];
                     auto end = std::to_chars(digits, digits + sizeof digits, e.f).ptr;
                     w.Key("type"), w.String("float"), w.Key("value");

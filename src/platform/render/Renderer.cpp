@@ -14,6 +14,7 @@ namespace vt {
 namespace {
 
 constexpr int kMaxCornerRadius = 512;
+constexpr std::size_t kMaxCornerTextures = 1024;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -47,6 +48,8 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 Renderer::Renderer(SDL_Renderer* renderer, AssetLibrary& assets, TextRenderer& text)
     : sdl_(renderer), assets_(assets), text_(text) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) bakeTints_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -122,7 +125,7 @@ void Renderer::Draw(Node& root, Vec2 canvasSize) {
     SDL_RenderClear(sdl_);
     SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
     SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain rectangles blend by the draw mode
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
 
     clip_ = viewport_.canvasPixels;
     appliedClip_ = {0, 0, -1, -1};
@@ -196,25 +199,39 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) 
     PushQuad(picture.texture, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, colour);
 }
 
-SDL_Texture* Renderer::CornerTexture(int radius) {
+SDL_Texture* Renderer::CornerTexture(int radius, SDL_Color& colour) {
     // Small radii get their own exact texture; large ones share size steps.
-    int key = radius <= 32 ? radius : std::min(AssetLibrary::BucketSize(static_cast<float>(radius)), kMaxCornerRadius);
-    auto& tex = corners_[key];
-    if (!tex) {
-        render::SurfacePtr s = render::MakeRoundedCorners(key);
-        if (s) tex.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
-        if (tex) {
-            SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-        }
+    int size = radius <= 32 ? radius : std::min(AssetLibrary::BucketSize(static_cast<float>(radius)), kMaxCornerRadius);
+    std::uint64_t key = static_cast<std::uint64_t>(size) << 32;
+    SDL_Color bake = colour;
+    if (bakeTints_) {
+        key |= (std::uint64_t{colour.r} << 24) | (std::uint64_t{colour.g} << 16) | (std::uint64_t{colour.b} << 8) | colour.a;
+        colour = {255, 255, 255, 255};
     }
-    return tex.get();
+    auto it = corners_.find(key);
+    if (it != corners_.end()) return it->second.get();
+    if (corners_.size() >= kMaxCornerTextures) {
+        Flush();  // the batch may hold one of them
+        corners_.clear();
+    }
+    render::SurfacePtr s = render::MakeRoundedCorners(size);
+    if (s && bakeTints_) render::Tint(s.get(), bake.r, bake.g, bake.b, bake.a);
+    render::TexturePtr tex;
+    if (s) tex.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
+    if (tex) {
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    } else {
+        colour = bake;
+    }
+    return corners_.emplace(key, std::move(tex)).first->second.get();
 }
 
 void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SDL_Color colour) {
     Vec2 scale = m.Scale();
     int pixels = std::max(0, static_cast<int>(std::ceil(radius * std::min(scale.x, scale.y) - 1e-3f)));
-    SDL_Texture* corners = CornerTexture(pixels);
+    SDL_Color cornerColour = colour;
+    SDL_Texture* corners = CornerTexture(pixels, cornerColour);
     if (!corners) {
         PushQuad(nullptr, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, 1, 1, colour);
         return;
@@ -222,6 +239,37 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
     int size = 0;
     SDL_QueryTexture(corners, nullptr, nullptr, &size, nullptr);
     int texRadius = (size - 2 - 2 * render::kCornerFeather) / 2;
+    if (m.b == 0 && m.c == 0 && r.w > 0 && r.h > 0 && texRadius > 0) {
+        // Upright: only the corners need the texture; the rest are plain fills, which are much cheaper
+        // for the software renderer and need no feathering on pixel rows and columns.
+        float uA = static_cast<float>(texRadius + render::kCornerFeather) / static_cast<float>(size);
+        float u0 = static_cast<float>(render::kCornerFeather) / static_cast<float>(size);
+        float cut = r.x + r.w * fill;
+        float x0 = r.x, x1 = r.x + radius, x2 = r.x + r.w - radius, x3 = r.x + r.w;
+        float y0 = r.y, y1 = r.y + radius, y2 = r.y + r.h - radius, y3 = r.y + r.h;
+        auto corner = [&](float xa, float ya, float ua, float va, float ub, float vb) {
+            // Cropped by the fill: the texture coordinates shrink with the quad.
+            float xb = xa + radius;
+            if (cut <= xa) return;
+            if (cut < xb) {
+                ub = ua + (ub - ua) * (cut - xa) / radius;
+                xb = cut;
+            }
+            PushQuad(corners, m, {xa, ya, xb - xa, radius}, ua, va, ub, vb, cornerColour);
+        };
+        corner(x0, y2, u0, u0, uA, uA);
+        corner(x0, y0, u0, 1 - uA, uA, 1 - u0);
+        corner(x2, y2, 1 - uA, u0, 1 - u0, uA);
+        corner(x2, y0, 1 - uA, 1 - uA, 1 - u0, 1 - u0);
+        auto band = [&](float xa, float xb, float ya, float yb) {
+            xb = std::min(xb, cut);
+            if (xb > xa && yb > ya) PushQuad(nullptr, m, {xa, ya, xb - xa, yb - ya}, 0, 0, 1, 1, colour);
+        };
+        band(x1, x2, y0, y3);
+        band(x0, x1, y1, y2);
+        band(x2, x3, y1, y2);
+        return;
+    }
     // Nine cells: corners from the texture's quadrants, edges and middle from its opaque cross. The
     // outer ring grows by the feather so that the rectangle itself keeps its size.
     float uA = static_cast<float>(texRadius + render::kCornerFeather) / static_cast<float>(size);
@@ -247,7 +295,7 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
         }
         for (int j = 0; j < 3; ++j) {
             if (ys[j] == ys[j + 1]) continue;
-            PushQuad(corners, m, {xa, ys[j], xb - xa, ys[j + 1] - ys[j]}, ua, vs[j + 1], ub, vs[j], colour);
+            PushQuad(corners, m, {xa, ys[j], xb - xa, ys[j + 1] - ys[j]}, ua, vs[j + 1], ub, vs[j], cornerColour);
         }
         if (ta < 1) break;
     }

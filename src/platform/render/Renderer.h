@@ -73,7 +73,7 @@ private:
     void PushPixelQuad(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c);
     void Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c);
     void Flush();
-    SDL_Texture* CornerTexture(int radius);
+    SDL_Texture* CornerTexture(int radius, SDL_Color& colour);
 
     SDL_Renderer* sdl_;
     AssetLibrary& assets_;
@@ -89,7 +89,9 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::unordered_map<int, render::TexturePtr> corners_;
+    // Software renderers take their slow path for tinted blits, so they get corners in their colour.
+    bool bakeTints_ = false;
+    std::unordered_map<std::uint64_t, render::TexturePtr> corners_;
 };
 
 }  // namespace vt

@@ -121,6 +121,17 @@ SurfacePtr MakeRoundedCorners(int radius) {
     return s;
 }
 
+void Tint(SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    auto mul = [](std::uint32_t v, std::uint32_t k) { return (v * k + 127) / 255; };
+    for (int y = 0; y < s->h; ++y) {
+        std::uint32_t* p = Row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            std::uint32_t c = p[x];
+            p[x] = (mul(c >> 24, a) << 24) | (mul((c >> 16) & 255, r) << 16) | (mul((c >> 8) & 255, g) << 8) | mul(c & 255, b);
+        }
+    }
+}
+
 SurfacePtr MakePlaceholder() {
     constexpr int kSize = 16, kCell = 4;
     SurfacePtr s = NewSurface(kSize, kSize);

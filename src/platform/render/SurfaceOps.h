@@ -25,6 +25,9 @@ void ComposeOver(SDL_Surface* src, SDL_Surface* dst, int x, int y);
 constexpr int kCornerFeather = 1;
 SurfacePtr MakeRoundedCorners(int radius);
 
+// Multiplies every pixel by a colour, as drawing with a tint would (ARGB8888).
+void Tint(SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+
 // The picture drawn for names that resolve to nothing: a loud checkerboard.
 SurfacePtr MakePlaceholder();
 
