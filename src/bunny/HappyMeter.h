@@ -19,6 +19,7 @@ public:
     static bool IsHappyMeterShown();
     static bool IsChallengeModeOn();
     static void ShowHappyMeterBasedOffPref();
+    static void FinishedStudying(float minsStudied) { UpdateHMBar(minsStudied * 3.34f); }
     // The daily decay joins with the meter's bar colours and the bunny's faces.
     static void DeductIfNextDay() {}
 

@@ -9,6 +9,8 @@
 #include "engagement/ScriptEngagement.h"
 #include "platform/engine/Component.h"
 #include "session/ScriptBackground.h"
+#include "session/ScriptCoins.h"
+#include "session/ScriptRecording.h"
 #include "session/ScriptTimer.h"
 #include "store/ScriptRoom.h"
 
@@ -23,6 +25,8 @@ class Script final : public vt::Component,
                      public ScriptStartup,
                      public ScriptMenu,
                      public ScriptTimer,
+                     public ScriptCoins,
+                     public ScriptRecording,
                      public ScriptBackground,
                      public ScriptBunny,
                      public ScriptRoom,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bunny/HappyMeter.h"
+#include "core/ControlBinding.h"
 #include "core/Script.h"
 #include "store/ShopManagerScript.h"
 #include "platform/engine/Controls.h"
@@ -75,15 +76,6 @@ void ScriptMenu::CloseDamagedStateNotice() {
     Script::damagedStateNotice.clear();
 }
 
-namespace {
-// Every control is named after what it does (see docs/naming.md); binding is by those names.
-void OnClick(vt::Node& ui, const std::string& path, std::function<void()> action) {
-    vt::Node& n = ui.Require(path);
-    auto* b = n.GetComponent<vt::Button>();
-    if (!b) throw std::runtime_error(path + " is not a button");
-    b->onClick.AddListener(std::move(action));
-}
-}  // namespace
 
 void ScriptMenu::BindControls() {
     Script& s = self();
@@ -91,7 +83,7 @@ void ScriptMenu::BindControls() {
     const std::string content = "Menu UI/Hamburger/Content/";
     std::vector<std::pair<std::string, std::function<void()>>> clicks = {
         {"Menu UI/Hamburger", [&s] { s.ToggleHamburgerMenu(); }},
-        {content + "studyButton", [&s] { s.ShowScreenOrComingSoon("Study Settings UI"); }},
+        {content + "studyButton", [&s] { s.StudyButton(); }},
         {content + "shopButton", [&s] { s.ShopButton(); }},
         {content + "statsButton", [&s] { s.StatsButton(); }},
         {content + "freeRewardButtonOnMainPage", [&s] { s.ShowScreenOrComingSoon("AdpageUI"); }},
@@ -113,7 +105,7 @@ void ScriptMenu::BindControls() {
         {"LanguageSelectionUI/Panel/LanguageSelectionToggle", [&s] { s.LanguageSelectionToggle(); }},
         {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [&s] { s.CloseDamagedStateNotice(); }},
     };
-    for (auto& [path, action] : clicks) OnClick(ui, path, action);
+    for (auto& [path, action] : clicks) BindClick(ui, path, action);
 
     // One button per language, named with its index.
     vt::Node& languages = ui.Require("LanguageSelectionUI/Panel/Languages");
@@ -123,12 +115,11 @@ void ScriptMenu::BindControls() {
         auto open = name.find('('), close = name.find(')');
         if (name.rfind("LanguageSelectionChosen(", 0) != 0 || close == std::string::npos) continue;
         int index = std::stoi(name.substr(open + 1, close - open - 1));
-        OnClick(languages, name, [&s, index] { s.LanguageSelectionChosen(index); });
+        BindClick(languages, name, [&s, index] { s.LanguageSelectionChosen(index); });
     }
 
-    ui.Require("BunnyNamePromptUI/Panel/BunnyNameOnEndEdit")
-        .GetComponent<vt::InputField>()
-        ->onEndEdit.AddListener([&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
+    BindEndEdit(ui, "BunnyNamePromptUI/Panel/BunnyNameOnEndEdit", [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
+    s.BindTimerControls();
 }
 
 }  // namespace vantorel

@@ -32,6 +32,10 @@ void ScriptEngagement::InitializeRewardedAds() {
     if (auto* ads = vt::Platform::Current().ads) ads->Initialize();
 }
 
+void ScriptEngagement::RequestRewardedAd() {
+    if (auto* ads = vt::Platform::Current().ads) ads->Load();
+}
+
 void ScriptEngagement::CloseTutorial() {
     vt::Guarded("Close Tutorial", [&] { self().Find("Tutorial").SetActive(false); });
 }

@@ -19,6 +19,9 @@ public:
     void UpdatePerfectAttendanceItem() {}
     void UpdateVisualCueMenuIcon() {}
     void InitializeRewardedAds();
+    void RequestRewardedAd();
+    // The in-app review request after a session; its prompt comes with announcements and sharing.
+    void StartAndroidRequestStoreReview() {}
     void CloseTutorial();
     void CloseAnnouncement();
 

@@ -3,6 +3,7 @@
 #include "core/Script.h"
 #include "platform/Platform.h"
 #include "platform/services/Notifications.h"
+#include "platform/time/Clock.h"
 
 namespace vantorel {
 
@@ -14,5 +15,16 @@ void ScriptBackground::AndroidNotificationInit() {
 }
 
 void ScriptBackground::CrashRecovery() {}
+
+void ScriptBackground::ScheduleMobileNotification(float timeLeft, const std::string& title, const std::string& body) {
+    auto& platform = vt::Platform::Current();
+    if (!platform.notifications) return;
+    std::int64_t fire = platform.clock->Now().AddSeconds(timeLeft).Ticks();
+    platform.notifications->Schedule(NOTIFICATION_CHANNEL, title, body, fire);
+}
+
+void ScriptBackground::CancelAllScheduledNotifications() {
+    if (auto* n = vt::Platform::Current().notifications) n->CancelAllScheduled();
+}
 
 }  // namespace vantorel

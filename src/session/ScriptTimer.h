@@ -1,5 +1,6 @@
 #pragma once
-// The session timer's fields and the per-frame tick of the main controller.
+// The session timer: modes, the length slider, start, pause, resume, stop, the ends of sessions,
+// and the per-frame tick of the main controller.
 #include <cstdint>
 #include <string>
 
@@ -40,9 +41,47 @@ public:
     static constexpr float demoMusicTimeLimit = 10;
     static inline float demoMusicCounter = 10;
 
+    void StudyButton();
+    void StudyBackButton();
+    void SliderTextUpdate(float num);
+    void SetDefaultTimerSliderValues();
+    void TimerModeButton();
+    void TimerModeOk();
+    void StartStudyButton();
+    void PauseButton();
+    void PlayResumeButton();
+    void StopStudyingButton();
+    void StopStudyNo();
+    void StopStudyYes();
+    void ToggleBreakIsOverPage(bool flag);
+    void StudyAgain();
+    void TakeBreakImmediately();
+    void UpdateTimerUI();
+    void ResetTimerValues();
+    void ToggleStudySettingsUI(bool flag);
+    void ToggleMenuUI(bool flag);
+    void ToggleStudyUI(bool flag);
+    void ToggleTimerMode(bool flag);
+    void LockCertainMenuUIWhileStudying(bool flag);
+
     void PerFrameTick(float dt);
+    void BindTimerControls();
+    // "mm:ss" with at least two digits of minutes; whole seconds (the fraction is dropped).
+    static void FormatTimerText(float seconds, std::string& out);
 
 private:
+    void EndOfCountdown();
+    void EndOfBreak();
+    // The payout shared by the end of a countdown and a stopped stopwatch, after FinishedStudying.
+    void PayAndShowAccumulation();
+    void BunnyStudyPose(const char* action);
+    void ClearBunnyAction();
+    void TickCounters(float dt);
+    void TickBlinking(float dt);
+    void TickStudyPose(float dt);
+    void TickExercise(float dt);
+    // The timer texts are rewritten every frame of a session: kept here so that no frame allocates.
+    std::string timerText_;
     Script& self();
 };
 

@@ -2,6 +2,7 @@
 // The store's catalogue: every item with its category, tab, prices, availability and picture.
 // One data file (assets/data/catalogue.json) drives all of it.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@ enum class Availability {
     Dated,        // sold until a last day, then listed only while owned
 };
 
+// One picture of an item's stack. `area` is the part of the item's box it covers, as fractions of
+// the box (x, y from its bottom-left corner), so a button and a room object scale it alike.
+struct PictureLayer {
+    std::string picture;
+    std::optional<vt::Color> tint;
+    vt::Rect area{0, 0, 1, 1};
+};
+
 struct CatalogueItem {
     std::string name;
     std::string category;  // "buncolor", "cosmetics", "wallpaper", "misc", "food", "pets", "animated", ...
@@ -32,6 +41,14 @@ struct CatalogueItem {
     std::string picture;
     std::optional<vt::Color> tint;
     std::string displayName;  // "Flannel shirt"
+    std::string overlay;      // drawn untinted over the whole picture (a skin's pattern)
+    std::string badge;        // a small mark in the lower right corner, telling look-alikes apart
+    std::string roomPicture;  // what the room shows instead of `picture` (effects that fill the room)
+    float roomSize = 0;       // the longer side of its room object in canvas units; 0: the usual size
+
+    // The pictures to draw, back to front. Bunny colours come with the bunny's outline; `inRoom`
+    // swaps in `roomPicture`.
+    std::vector<PictureLayer> Layers(bool inRoom = false) const;
 };
 
 class Catalogue {
@@ -39,7 +56,8 @@ public:
     // The catalogue of the installed data; loaded once, on first use. Throws std::runtime_error
     // naming the file and entry when the data is broken (a broken install, caught by the tests).
     static const Catalogue& Get();
-    static Catalogue Load(const std::string& jsonText);
+    // `source` names the text in error messages.
+    static Catalogue Load(const std::string& jsonText, std::string_view source = "catalogue.json");
 
     // In catalogue order: the order tabs list their items in.
     const std::vector<CatalogueItem>& Items() const { return items_; }
@@ -47,8 +65,17 @@ public:
     std::vector<const CatalogueItem*> InCategory(std::string_view category) const;
     std::vector<const CatalogueItem*> InTab(std::string_view tab) const;
 
+    // The room's tables: items drawn behind the bunny (in their order), and the scale an item is
+    // first put into the room at (absent: 1, 1).
+    const std::vector<std::string>& DrawnBehindBunny() const { return behindBunny_; }
+    bool DrawnBehindBunny(std::string_view name) const;
+    std::optional<vt::Vec2> InitialScale(std::string_view name) const;
+
 private:
     std::vector<CatalogueItem> items_;
+    std::map<std::string, std::size_t, std::less<>> index_;
+    std::vector<std::string> behindBunny_;
+    std::map<std::string, vt::Vec2, std::less<>> initialScales_;
 };
 
 }  // namespace vantorel

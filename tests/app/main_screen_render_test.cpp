@@ -59,7 +59,7 @@ TEST_F(MainScreenRender, DrawsPicturesAndTextsInSoftware) {
     const float scale = 0.5f;
 
     // The coin picture is gold, the carrot picture orange, the bunny's body white with a dark outline.
-    vt::Vec2 coinAt = Ui("Menu UI/CoinCounter/CoinIcon").ScreenPosition();
+    vt::Vec2 coinAt = Ui("Menu UI/MenuCoinImage").ScreenPosition();
     Rgb coin = PixelAt(surface.get(), {coinAt.x - 20, coinAt.y}, scale);  // the rim, off the star in the middle
     EXPECT_GT(coin.r, 180);
     EXPECT_LT(coin.b, 140);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "platform/render/LruCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/Utf8.h"
 
 namespace vt {
 namespace {
@@ -332,16 +334,26 @@ TEST_F(RenderTest, TextIsDrawnInItsColourWhereItsAlignmentSays) {
     }
 }
 
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch, static_cast<std::uint8_t*>(b->pixels) + y * b->pitch,
+                        static_cast<std::size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
 TEST_F(RenderTest, EachScriptRendersVisibleGlyphs) {
     struct Case {
         const char* script;
         const char* text;
+        bool colour;  // has emoji
     };
     const Case cases[] = {
-        {"Latin", "Study time"},      {"Greek", "Χρόνος μελέτης"},    {"Cyrillic", "Время учёбы"},
-        {"Turkish", "Çalışma ğİış"},  {"Polish", "Zażółć gęślą jaźń"}, {"Chinese", "学习时间"},
-        {"Japanese", "勉強時間です"},  {"Korean", "공부 시간"},         {"Emoji", "🥕🐰"},
-        {"Mixed", "Ölçüm 学习 🥕"},
+        {"Latin", "Study time", false},      {"Greek", "Χρόνος μελέτης", false},    {"Cyrillic", "Время учёбы", false},
+        {"Turkish", "Çalışma ğİış", false},  {"Polish", "Zażółć gęślą jaźń", false}, {"Chinese", "学习时间", false},
+        {"Japanese", "勉強時間です", false},  {"Korean", "공부 시간", false},         {"Emoji", "🥕🐰", true},
+        {"Mixed", "Ölçüm 学习 🥕", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -355,6 +367,16 @@ TEST_F(RenderTest, EachScriptRendersVisibleGlyphs) {
         ASSERT_TRUE(surface_);
         background_ = At(0.5f, 0.5f);
         EXPECT_GT(InkIn({0, 0, 200, 40}), 60);
+
+        // Characters no font has draw as boxes: a working fallback draws something else.
+        std::vector<render::CodePoint> cps;
+        render::DecodeUtf8(c.text, cps);
+        std::string boxes;
+        for (const auto& cp : cps) render::AppendUtf8(boxes, render::IsBreakSpace(cp.value) ? U' ' : U'\U000F0041');
+        TextStyle style{24};
+        TextSurfaces drawn = text_.RenderSurfaces(c.text, style), tofu = text_.RenderSurfaces(boxes, style);
+        EXPECT_FALSE(SamePixels(drawn.mask.get(), tofu.mask.get()));
+        EXPECT_EQ(drawn.colour != nullptr, c.colour) << "emoji come on their own layer, untinted";
     }
     EXPECT_FALSE(text_.Covers("\U000F0041")) << "private use: no font has it";
 }

@@ -88,3 +88,15 @@ TEST(HexColors, ReadSixAndEightDigits) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+TEST_F(LayoutFixture, AnObjectsOwnValuesWinOverItsTemplateAtEveryDepth) {
+    SceneLoader loader(dir);
+    auto root = loader.LoadText(R"({"name": "B", "use": "pill", "image": {"color": "#FF0000"}, "size": [10, 20]})");
+    EXPECT_EQ(root->GetComponent<Image>()->color, Color::Rgb8(255, 0, 0));
+    EXPECT_EQ(root->Size(), (Vec2{10, 20}));
+    EXPECT_NE(root->GetComponent<Button>(), nullptr);  // and what it does not say comes from the template
+}
+}  // namespace
+}  // namespace vt

@@ -49,7 +49,7 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 Renderer::Renderer(SDL_Renderer* renderer, AssetLibrary& assets, TextRenderer& text)
     : sdl_(renderer), assets_(assets), text_(text) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) bakeTints_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -204,7 +204,7 @@ SDL_Texture* Renderer::CornerTexture(int radius, SDL_Color& colour) {
     int size = radius <= 32 ? radius : std::min(AssetLibrary::BucketSize(static_cast<float>(radius)), kMaxCornerRadius);
     std::uint64_t key = static_cast<std::uint64_t>(size) << 32;
     SDL_Color bake = colour;
-    if (bakeTints_) {
+    if (software_) {
         key |= (std::uint64_t{colour.r} << 24) | (std::uint64_t{colour.g} << 16) | (std::uint64_t{colour.b} << 8) | colour.a;
         colour = {255, 255, 255, 255};
     }
@@ -215,7 +215,7 @@ SDL_Texture* Renderer::CornerTexture(int radius, SDL_Color& colour) {
         corners_.clear();
     }
     render::SurfacePtr s = render::MakeRoundedCorners(size);
-    if (s && bakeTints_) render::Tint(s.get(), bake.r, bake.g, bake.b, bake.a);
+    if (s && software_) render::Tint(s.get(), bake.r, bake.g, bake.b, bake.a);
     render::TexturePtr tex;
     if (s) tex.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
     if (tex) {
@@ -240,8 +240,7 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
     SDL_QueryTexture(corners, nullptr, nullptr, &size, nullptr);
     int texRadius = (size - 2 - 2 * render::kCornerFeather) / 2;
     if (m.b == 0 && m.c == 0 && r.w > 0 && r.h > 0 && texRadius > 0) {
-        // Upright: only the corners need the texture; the rest are plain fills, which are much cheaper
-        // for the software renderer and need no feathering on pixel rows and columns.
+        // Upright: seven pieces, no feathering (edges fall on pixel rows and columns).
         float uA = static_cast<float>(texRadius + render::kCornerFeather) / static_cast<float>(size);
         float u0 = static_cast<float>(render::kCornerFeather) / static_cast<float>(size);
         float cut = r.x + r.w * fill;
@@ -261,9 +260,11 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
         corner(x0, y0, u0, 1 - uA, uA, 1 - u0);
         corner(x2, y2, 1 - uA, u0, 1 - u0, uA);
         corner(x2, y0, 1 - uA, 1 - uA, 1 - u0, 1 - u0);
+        // The rest comes from the texture's opaque middle: the same blitter as the corners, so the
+        // software renderer's rounding cannot tell the pieces apart.
         auto band = [&](float xa, float xb, float ya, float yb) {
             xb = std::min(xb, cut);
-            if (xb > xa && yb > ya) PushQuad(nullptr, m, {xa, ya, xb - xa, yb - ya}, 0, 0, 1, 1, colour);
+            if (xb > xa && yb > ya) PushQuad(corners, m, {xa, ya, xb - xa, yb - ya}, uA, uA, 1 - uA, 1 - uA, cornerColour);
         };
         band(x1, x2, y0, y3);
         band(x0, x1, y1, y2);
@@ -351,6 +352,14 @@ void Renderer::DrawText(const Node& node, const Text& text, const Affine& m) {
 void Renderer::PushQuad(SDL_Texture* texture, const Affine& m, Rect l, float u0, float v0, float u1, float v1, SDL_Color c) {
     Vec2 tl = m.Apply({l.x, l.y + l.h}), tr = m.Apply({l.x + l.w, l.y + l.h});
     Vec2 br = m.Apply({l.x + l.w, l.y}), bl = m.Apply({l.x, l.y});
+    if (software_ && m.b == 0 && m.c == 0) {
+        // Shared edges round alike, so neighbouring pieces neither gap nor overlap.
+        tl = {std::round(tl.x), std::round(tl.y)};
+        br = {std::round(br.x), std::round(br.y)};
+        tr = {br.x, tl.y};
+        bl = {tl.x, br.y};
+        if (tl.x == br.x || tl.y == br.y) return;
+    }
     const SDL_FPoint p[4] = {{tl.x, tl.y}, {tr.x, tr.y}, {br.x, br.y}, {bl.x, bl.y}};
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     Append(texture, p, uv, c);

@@ -89,8 +89,9 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    // Software renderers take their slow path for tinted blits, so they get corners in their colour.
-    bool bakeTints_ = false;
+    // The software renderer blits upright quads as whole-pixel rectangles, rounding each on its own,
+    // and takes a slow path for tinted blits: it gets snapped edges and corners in their colour.
+    bool software_ = false;
     std::unordered_map<std::uint64_t, render::TexturePtr> corners_;
 };
 

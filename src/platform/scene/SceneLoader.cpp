@@ -49,9 +49,7 @@ void Merge(Value& into, const Value& from, Doc::AllocatorType& a) {
             for (auto& c : existing->value.GetArray()) all.PushBack(Value(c, a), a);
             existing->value = all;
         } else if (existing->value.IsObject() && it->value.IsObject()) {
-            Value merged(it->value, a);
-            Merge(merged, existing->value, a);
-            existing->value = merged;
+            Merge(existing->value, it->value, a);  // the object's own values win at every depth
         }
     }
 }
