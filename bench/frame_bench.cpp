@@ -10,6 +10,7 @@
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 
 namespace {
@@ -72,11 +73,20 @@ void BM_MainScreenFrame(benchmark::State& state) {
     RunToMainScene(app);
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
     vt::TextRenderer text;
-    for (auto _ : state) {
-        app.Frame(1.f / 60.f);
-        auto surface = vt::RenderToSurface(app.World().Root(), {750, 1334}, 750, assets, text, &error);
-        benchmark::DoNotOptimize(surface.get());
+    // One lasting software target, as a window keeps its renderer: textures stay cached between frames.
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    {
+        vt::Renderer renderer(sdl, assets, text);
+        renderer.Draw(app.World().Root(), {750, 1334});
+        for (auto _ : state) {
+            app.Frame(1.f / 60.f);
+            renderer.Draw(app.World().Root(), {750, 1334});
+            benchmark::DoNotOptimize(target->pixels);
+        }
     }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond);

@@ -13,24 +13,11 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Node.h"
 #include "platform/log/Log.h"
+#include "support/AllocationCounter.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counting replacements of the global allocator; GCC cannot see that new and delete pair up here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace vt {
 namespace {
@@ -112,10 +99,10 @@ void DrawScreen(benchmark::State& state) {
     SDL_RenderFlush(sdl.get());
     long allocations = 0;
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = bench::Allocations();
         renderer.Draw(scene.root);
         SDL_RenderFlush(sdl.get());
-        allocations += gAllocations.load() - before;
+        allocations += bench::Allocations() - before;
     }
     state.counters["nodes"] = static_cast<double>(renderer.LastStats().nodes);
     state.counters["quads"] = static_cast<double>(renderer.LastStats().quads);

@@ -7,6 +7,7 @@
 
 #include "app/AppRuntime.h"
 #include "app/PinchEmulator.h"
+#include "platform/audio/MixerAudioOutput.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -66,6 +67,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::TextRenderer text;
     vt::Renderer renderer(win.renderer, assets, text);
     PinchEmulator pinch;
+    vt::MixerAudioOutput sound(app.Platform().assetFolder / "sounds");
+    vt::AudioSource::SetOutput(&sound);
 
     app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.window); };
     SDL_StartTextInput();
@@ -75,20 +78,11 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
 
-    // Window points → canvas units (events come in points, the renderer draws in pixels).
+    // Events come in window points; the renderer knows the letterbox and the pixel density.
     auto toCanvas = [&](int x, int y) {
-        int ww, wh, pw, ph;
-        SDL_GetWindowSize(win.window, &ww, &wh);
-        SDL_GetRendererOutputSize(win.renderer, &pw, &ph);
-        float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
-        float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.f;
-        return renderer.PixelsToCanvas({static_cast<float>(x) * sx, static_cast<float>(y) * sy}, CanvasSize(app));
+        return renderer.WindowToCanvas(win.window, {static_cast<float>(x), static_cast<float>(y)}, CanvasSize(app));
     };
-    auto fingerToCanvas = [&](float nx, float ny) {
-        int pw, ph;
-        SDL_GetRendererOutputSize(win.renderer, &pw, &ph);
-        return renderer.PixelsToCanvas({nx * static_cast<float>(pw), ny * static_cast<float>(ph)}, CanvasSize(app));
-    };
+    auto fingerToCanvas = [&](float nx, float ny) { return renderer.NormalizedToCanvas({nx, ny}, CanvasSize(app)); };
 
     int frames = 0;
     const Options& options = app.GetOptions();
@@ -189,6 +183,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         if (!vsync && spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
     SDL_StopTextInput();
+    vt::AudioSource::SetOutput(&app.Audio());
     app.Shutdown();
     return true;
 }

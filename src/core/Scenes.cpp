@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
+#include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
 
 namespace vantorel {
@@ -21,7 +22,10 @@ vt::SceneLoader MakeLoader() {
 }  // namespace
 
 std::unique_ptr<vt::Node> BuildScene(int index) {
-    return MakeLoader().Load(index == kSplashScene ? "splash_scene.json" : "main_scene.json");
+    if (index == kSplashScene) return MakeLoader().Load("splash_scene.json");
+    auto root = MakeLoader().Load("main_scene.json");
+    BuildRoomObjects(root->Require("Canvas/UIContainer"));
+    return root;
 }
 
 void LoadScene(int index) {

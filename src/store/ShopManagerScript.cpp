@@ -1,13 +1,24 @@
 #include "store/ShopManagerScript.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
 #include <string>
 
+#include "core/ControlBinding.h"
 #include "core/Script.h"
 #include "platform/Platform.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/World.h"
+#include "platform/log/Log.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Ticks.h"
+#include "store/Catalogue.h"
+#include "store/StoreFormat.h"
+#include "store/StoreItemBuyableScript.h"
 
 namespace vantorel {
 namespace {
@@ -16,7 +27,28 @@ void SetTextIfPresent(Script& script, const char* path, std::int32_t value) {
     if (vt::Node* n = script.UI().Find(path))
         if (auto* t = n->GetComponent<vt::Text>()) t->text = std::to_string(value);
 }
+
+vt::Node& UI() {
+    Script* script = Script::Instance();
+    if (!script) throw std::runtime_error("the main controller is not there");
+    return script->UI();
+}
+
+const Catalogue* catalogueOverride = nullptr;
+
+// Tab key → the tab's button in the tab row.
+struct TabButton {
+    const char* key;
+    const char* button;
+};
+constexpr TabButton kTabButtons[] = {
+    {"bunny", "bunnyCtgButton"},   {"wallpapers", "WallpaperCtgButton"},   {"office", "OfficeCtgButton"},
+    {"food", "FoodCtgButton"},     {"pets", "PetsCtgButton"},              {"limitededition", "LimEditCtgButton"},
+    {"trophies", "TrophyCtgButton"}, {"multiplayer", "MultiplayerButton"},
+};
 }  // namespace
+
+// ---- currencies
 
 std::int32_t ShopManagerScript::GetCoins() { return Script::state->coins; }
 std::int32_t ShopManagerScript::GetCarrots() { return Script::state->carrots; }
@@ -42,9 +74,12 @@ void ShopManagerScript::UpdateAllCurrencyText() {
         SetTextIfPresent(*script, path, GetCarrots());
 }
 
-}  // namespace vantorel
+// ---- the controller and its catalogue
 
-namespace vantorel {
+const std::vector<std::string> ShopManagerScript::draggablesBehindBun = {
+    "rainbow", "tableandchair", "cushion", "beachtowel", "picnicblanket", "beanbag",
+    "christmastree", "redchair", "bigdesk", "chair", "wings", "window",
+    "bookcase", "decb", "corkboard", "fallwindow", "fluffyrug", "skateboard"};
 
 ShopManagerScript* ShopManagerScript::Instance() {
     auto* world = vt::Platform::Current().world;
@@ -52,37 +87,276 @@ ShopManagerScript* ShopManagerScript::Instance() {
     return n ? n->GetComponent<ShopManagerScript>() : nullptr;
 }
 
+const Catalogue& ShopManagerScript::StoreCatalogue() { return catalogueOverride ? *catalogueOverride : Catalogue::Get(); }
+void ShopManagerScript::UseCatalogue(const Catalogue* catalogue) { catalogueOverride = catalogue; }
+
+bool ShopManagerScript::OwnsItem(std::string_view itemName) {
+    const auto& items = Script::state->ownedItems;
+    return std::any_of(items.begin(), items.end(), [&](const PlayerOwnedItem& i) { return i.name == itemName; });
+}
+
+std::unordered_set<std::string_view> ShopManagerScript::OwnedNames() {
+    std::unordered_set<std::string_view> names;
+    for (const PlayerOwnedItem& i : Script::state->ownedItems) names.insert(i.name);
+    return names;
+}
+
 void ShopManagerScript::Start() {
-    Script* script = Script::Instance();
-    if (!script) return;
+    if (!Script::Instance()) return;
     vt::Guarded("Store Bind Controls", [&] {
-        vt::Node& ui = script->UI();
-        ui.Require("Settings UI/Panel/SettingsExitButton").GetComponent<vt::Button>()->onClick.AddListener([this] { SettingsExitButton(); });
-        ui.Require("Settings UI/Panel/LanguageSelectionToggle").GetComponent<vt::Button>()->onClick.AddListener([script] { script->LanguageSelectionToggle(); });
-        ui.Require("Settings UI/Panel/PowerSaveToggle").GetComponent<vt::Toggle>()->onValueChanged.AddListener([script](bool on) { script->PowerSaveToggle(on); });
+        vt::Node& ui = UI();
+        BindStoreControls(ui);
+        BindSettingsControls(ui);
+    });
+    InitializeStoreItemButtons();
+}
+
+void ShopManagerScript::BindStoreControls(vt::Node& ui) {
+    const std::string store = std::string(store::kStoreUI) + "/";
+    BindClick(ui, store + "MenuButton", [this] { MenuButton(); });
+    const std::string tabs = store + "Tabs/";
+    BindClick(ui, tabs + "bunnyCtgButton", [this] { BunColorCtgButton(); });
+    BindClick(ui, tabs + "WallpaperCtgButton", [this] { WallpaperCtgButton(); });
+    BindClick(ui, tabs + "OfficeCtgButton", [this] { OfficeCtgButton(); });
+    BindClick(ui, tabs + "FoodCtgButton", [this] { FoodCtgButton(); });
+    BindClick(ui, tabs + "PetsCtgButton", [this] { PetsCtgButton(); });
+    BindClick(ui, tabs + "LimEditCtgButton", [this] { LimEditCtgButton(); });
+    BindClick(ui, tabs + "TrophyCtgButton", [this] { TrophyCtgButton(); });
+    BindClick(ui, tabs + "MultiplayerButton", [this] { MultiplayerButton(); });
+    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(owned)", [this] { FilterScrollableList("owned"); });
+    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(notowned)", [this] { FilterScrollableList("notowned"); });
+
+    const std::string popup = std::string(store::kPopupPath) + "/Card/";
+    const std::string buttons = popup + "genericPopupButtons/";
+    BindClick(ui, popup + "HideTransactionUIButton", [this] { HideTransactionUIButton(); });
+    for (const char* b : {"BuywithcoinButton", "ANIMATED_BuyWithCoinButton", "AWARDS_BuyWithCoinButton"})
+        BindClick(ui, buttons + b, [this] { BuyWith("coins"); });
+    for (const char* b : {"BuyWithCarrotButton", "AWARDS_BuyWithBillButton"})
+        BindClick(ui, buttons + b, [this] { BuyWith("carrots"); });
+    BindClick(ui, buttons + "ANIMATED_BuyWithCoinAndBillButton", [this] { BuyWith("discountedCoinsAndCarrots"); });
+    BindClick(ui, buttons + "BUNNYSKIN_BuyWithCoinAndCarrotButton", [this] { BuyWith("coinsAndCarrots"); });
+    for (const char* b : {"PreviewButton", "ANIMATED_PreviewButton", "AWARDS_PreviewButton", "BUNNYSKIN_PreviewButton"})
+        BindClick(ui, buttons + b, [this] { PreviewButton(); });
+    BindClick(ui, buttons + "AddToRoomButton", [this] { AddToRoom(); });
+    BindClick(ui, buttons + "RemoveFromRoomButton", [this] { RemoveFromRoom(); });
+    BindToggle(ui, buttons + "AlarmClockToggle", [this](bool on) { AlarmClockItemToggle(on); });
+}
+
+// ---- building the tab lists
+
+std::vector<vt::NodeRef>& ShopManagerScript::ListFor(std::string_view key) {
+    for (std::size_t i = 0; i < kTabs.size(); ++i)
+        if (key == kTabs[i]) return tabLists_[i];
+    throw std::runtime_error("no store tab \"" + std::string(key) + "\"");
+}
+
+const std::vector<vt::NodeRef>& ShopManagerScript::TabList(std::string_view key) const {
+    static const std::vector<vt::NodeRef> none;
+    for (std::size_t i = 0; i < kTabs.size(); ++i)
+        if (key == kTabs[i]) return tabLists_[i];
+    return none;
+}
+
+vt::Node* ShopManagerScript::ItemButton(std::string_view itemName) const {
+    auto it = buttons_.find(std::string(itemName));
+    return it == buttons_.end() ? nullptr : it->second.Get();
+}
+
+bool ShopManagerScript::Listed(const CatalogueItem& item, const std::unordered_set<std::string_view>& owned) const {
+    switch (item.availability) {
+        case Availability::Sold:
+        case Availability::AlwaysOwned: return true;
+        case Availability::OwnedOnly: return owned.contains(item.name);
+        case Availability::Dated: {
+            if (owned.contains(item.name)) return true;
+            bool inDate = false;
+            // A date that cannot be read counts as past: the item is not sold by mistake.
+            vt::Guarded((item.name + " datetime check").c_str(), [&] {
+                auto last = vt::DateTime::ParseIso(item.lastDay + "T00:00:00");
+                if (!last) throw std::runtime_error("not a date: \"" + item.lastDay + "\"");
+                inDate = vt::Platform::Current().clock->Now().Date() <= *last;
+            });
+            return inDate;
+        }
+    }
+    return false;
+}
+
+void ShopManagerScript::InitializeStoreItemButtons() {
+    vt::Guarded("Initialize Store Item Buttons", [&] {
+        for (auto& list : tabLists_) list.clear();
+        const Catalogue& catalogue = StoreCatalogue();
+
+        State& st = *Script::state;
+        bool added = false;
+        for (const CatalogueItem& item : catalogue.Items()) {
+            if (item.availability != Availability::AlwaysOwned || OwnsItem(item.name)) continue;
+            PlayerOwnedItem record;
+            record.name = item.name;
+            record.category = item.category;
+            st.ownedItems.push_back(std::move(record));
+            added = true;
+        }
+        if (added) Script::Save("Saving owneditems");
+
+        vt::Node& ui = UI();
+        vt::Node& grid = ui.Require(store::kGridPath);
+        vt::Node& templ = ui.Require("Store UI/StoreItemButtonTemplate");
+        // A rebuild may drop buttons from the lists (a cloud load replaces the owned list): none stays shown.
+        for (std::size_t i = 0; i < grid.ChildCount(); ++i) grid.Child(i)->SetActive(false);
+
+        auto owned = OwnedNames();
+        for (const CatalogueItem& item : catalogue.Items()) {
+            vt::Node* button = ItemButton(item.name);
+            if (!button) {
+                button = &MakeItemButton(grid, templ, item);
+                buttons_[item.name] = button;
+            }
+            if (auto* script = button->GetComponent<StoreItemBuyableScript>()) script->SetOwned(owned.contains(item.name));
+            if (!Listed(item, owned)) continue;
+            bool knownTab = std::find(kTabs.begin(), kTabs.end(), item.tab) != kTabs.end();
+            if (knownTab) ListFor(item.tab).emplace_back(button);
+        }
     });
 }
 
-// The store screen comes with the catalogue; until then the menu says it is coming.
+// ---- showing a tab
+
+void ShopManagerScript::HideAllItemButtons() {
+    for (auto& list : tabLists_)
+        for (auto& ref : list)
+            if (vt::Node* n = ref.Get()) n->SetActive(false);
+}
+
+void ShopManagerScript::MarkSelectedTab(std::string_view key) {
+    vt::Node& tabs = UI().Require("Store UI/Tabs");
+    for (const TabButton& t : kTabButtons)
+        if (vt::Node* b = tabs.FindChild(t.button))
+            if (vt::Node* mark = b->FindChild("Selected")) mark->SetActive(key == t.key);
+}
+
+void ShopManagerScript::ShowTab(std::string_view key) {
+    vt::Guarded("Show Store Tab", [&] {
+        vt::Node& store = UI().Require(store::kStoreUI);
+        HideAllItemButtons();
+        store.Require("MultiplayerUI").SetActive(false);
+        recentCategorySelected = std::string(key);
+        bool trophies = key == "trophies";
+        if (trophies) UnlockEarnedAwards();
+        store.Require("FilterOwnedItems").SetActive(!trophies);
+        store.Require("UnfilteredTabSelected").SetActive(trophies);
+        MarkSelectedTab(key);
+        UpdateScrollableList(ListFor(key), trophies ? "unfiltered" : std::string_view(filterBy));
+    });
+}
+
+void ShopManagerScript::BunColorCtgButton() { ShowTab("bunny"); }
+void ShopManagerScript::WallpaperCtgButton() { ShowTab("wallpapers"); }
+void ShopManagerScript::OfficeCtgButton() { ShowTab("office"); }
+void ShopManagerScript::FoodCtgButton() { ShowTab("food"); }
+void ShopManagerScript::PetsCtgButton() { ShowTab("pets"); }
+void ShopManagerScript::LimEditCtgButton() { ShowTab("limitededition"); }
+void ShopManagerScript::TrophyCtgButton() { ShowTab("trophies"); }
+
+// Friends' rooms are reached from this tab; its page says what is coming until visits exist.
+void ShopManagerScript::MultiplayerButton() {
+    vt::Guarded("Multiplayer Button", [&] {
+        vt::Node& store = UI().Require(store::kStoreUI);
+        HideAllItemButtons();
+        recentCategorySelected = "multiplayer";
+        store.Require("FilterOwnedItems").SetActive(false);
+        store.Require("UnfilteredTabSelected").SetActive(false);
+        MarkSelectedTab("multiplayer");
+        UpdateScrollableList({}, "unfiltered");
+        store.Require("MultiplayerUI").SetActive(true);
+    });
+}
+
+void ShopManagerScript::FilterScrollableList(std::string_view newFilterBy) {
+    vt::Guarded("Filter Scrollable List", [&] {
+        vt::Node& store = UI().Require(store::kStoreUI);
+        HideAllItemButtons();
+        filterBy = std::string(newFilterBy);
+        store.Require("FilterOwnedItems/OwnedTabSelected").SetActive(filterBy == "owned");
+        store.Require("FilterOwnedItems/NotOwnedTabSelected").SetActive(filterBy == "notowned");
+        for (const char* key : {"bunny", "wallpapers", "office", "food", "pets", "limitededition"})
+            if (recentCategorySelected == key) UpdateScrollableList(ListFor(key), filterBy);
+    });
+}
+
+void ShopManagerScript::UpdateScrollableList(const std::vector<vt::NodeRef>& ctgList, std::string_view filter) {
+    vt::Guarded("Update Scrollable List", [&] {
+        vt::Node& ui = UI();
+        auto owned = OwnedNames();
+        int passed = 0;
+        for (const vt::NodeRef& ref : ctgList) {
+            vt::Node* button = ref.Get();
+            if (!button) continue;
+            auto* item = button->GetComponent<StoreItemBuyableScript>();
+            bool isOwned = item && owned.contains(item->storeItemName);
+            if (item) item->SetOwned(isOwned);
+            bool passes = (filter == "owned" && isOwned) || (filter == "notowned" && !isOwned) || filter == "unfiltered";
+            button->SetActive(passes);
+            if (!passes) continue;
+            float x = passed % 2 == 0 ? kCellLeftX : kCellRightX;
+            float y = kFirstRowY - static_cast<float>(passed / 2) * kRowHeight;
+            button->SetLocalPosition(x, y);
+            ++passed;
+        }
+        float height = static_cast<float>((passed + 1) / 2) * kRowHeight;
+        ui.Require(store::kContainerPath).SetSize(kContentWidth, height);
+        ui.Require(store::kGridPath).SetSize(kContentWidth, height);
+        if (auto* scroll = ui.Require(store::kScrollPath).GetComponent<vt::ScrollView>())
+            scroll->SetVerticalNormalizedPosition(1);
+    });
+}
+
+// ---- trophies
+
+void ShopManagerScript::UnlockEarnedAwards() {
+    double hours = 0;
+    try {
+        for (const SessionBlock& b : Script::state->stats.sessionBlocks)
+            hours += static_cast<double>(b.sessionEnded - b.sessionStarted) / static_cast<double>(vt::kTicksPerSecond * 3600);
+    } catch (...) {
+        // A block that cannot be read adds nothing.
+    }
+    vt::log::Info("Lifetime study hours: " + fmt::format("{}", hours));
+    vt::Guarded("Unlock Earned Awards", [&] {
+        for (const CatalogueItem* award : StoreCatalogue().InCategory("awards")) {
+            vt::Node* button = ItemButton(award->name);
+            if (!button) continue;
+            auto threshold = store::AwardThresholdHours(award->name);
+            // An owned trophy stays usable (to place it in the room) even if hours were deleted since.
+            bool unlocked = (threshold && hours >= *threshold) || OwnsItem(award->name);
+            if (!unlocked) continue;
+            if (vt::Node* lock = button->FindChild("locked")) lock->SetActive(false);
+            if (auto* b = button->GetComponent<vt::Button>()) b->interactable = true;
+        }
+    });
+}
+
+// ---- opening and closing
+
 void ShopManagerScript::OpenShop() {
-    if (Script* script = Script::Instance())
-        vt::Guarded("Open Shop", [&] { script->Find("Menu UI/ComingSoonPopUp").SetActive(true); });
-}
-
-void ShopManagerScript::SettingsButton() {
-    Script* script = Script::Instance();
-    if (!script) return;
-    vt::Guarded("Settings Button", [&] {
-        vt::Node& settings = script->Find("Settings UI");
-        // The controls show the saved values without calling back into the save.
-        settings.Require("Panel/PowerSaveToggle").GetComponent<vt::Toggle>()->SetIsOnWithoutNotify(Script::state->powerSaverToggle);
-        settings.SetActive(true);
+    bool refresh = forceStoreRefresh;
+    if (refresh) InitializeStoreItemButtons();
+    vt::Guarded("Open Shop", [&] {
+        UI().Require(store::kStoreUI).SetActive(true);
+        UpdateAllCurrencyText();
+        HideTransactionUI();
+        if (recentCategorySelected.empty()) BunColorCtgButton();
+        if (recentCategorySelected == "trophies") UnlockEarnedAwards();
+        if (refresh) {
+            vt::log::Info("Force store refresh");
+            BunColorCtgButton();
+            forceStoreRefresh = false;
+        }
     });
 }
 
-void ShopManagerScript::SettingsExitButton() {
-    if (Script* script = Script::Instance())
-        vt::Guarded("Settings Exit Button", [&] { script->Find("Settings UI").SetActive(false); });
+void ShopManagerScript::MenuButton() {
+    vt::Guarded("Menu Button", [&] { UI().Require(store::kStoreUI).SetActive(false); });
 }
 
 }  // namespace vantorel

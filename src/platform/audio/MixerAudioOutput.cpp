@@ -1,0 +1,54 @@
+#include "platform/audio/MixerAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/log/Log.h"
+
+namespace vt {
+
+MixerAudioOutput::MixerAudioOutput(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Warn(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log::Warn(std::string("No sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(16);
+    open_ = true;
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioOutput::PlayClip(const std::string& clip, float volume) {
+    played_.push_back(clip);
+    if (!open_) return;
+    auto it = chunks_.find(clip);
+    if (it == chunks_.end()) {
+        // Only plain clip names: a name never reaches outside the sounds folder.
+        bool plain = !clip.empty() && std::all_of(clip.begin(), clip.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        });
+        Mix_Chunk* chunk = plain ? Mix_LoadWAV((folder_ / (clip + ".wav")).string().c_str()) : nullptr;
+        if (!chunk) log::Warn("Sound \"" + clip + "\" could not be loaded");
+        it = chunks_.emplace(clip, chunk).first;
+    }
+    if (!it->second) return;
+    Mix_VolumeChunk(it->second, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    Mix_PlayChannel(-1, it->second, 0);
+}
+
+}  // namespace vt

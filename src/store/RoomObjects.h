@@ -1,0 +1,20 @@
+#pragma once
+// The room's objects: one hidden object per catalogue item, named by the item, in the container the
+// room draws it from. The room only shows, moves and scales them.
+#include "platform/engine/Node.h"
+
+namespace vantorel {
+
+class Catalogue;
+
+// Room object sizes in canvas units: the room canvas, and an item's usual longer side.
+inline constexpr vt::Vec2 kRoomCanvas{750, 1334};
+inline constexpr float kRoomItemSize = 180;
+
+// Fills `Wallpapers`, `DraggableItemsBehindBun` and `DraggableItems` under `uiContainer`.
+// Throws std::runtime_error when a container is missing.
+void BuildRoomObjects(vt::Node& uiContainer, const Catalogue& catalogue);
+// The same with the installed catalogue; a failure is logged and leaves the room without items.
+void BuildRoomObjects(vt::Node& uiContainer);
+
+}  // namespace vantorel

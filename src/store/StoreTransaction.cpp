@@ -1,0 +1,294 @@
+// The transaction popup: what it shows for an item, buying, and putting the item into the room or out of it.
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "bunny/HappyMeter.h"
+#include "core/Script.h"
+#include "platform/engine/Controls.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Guarded.h"
+#include "platform/log/Log.h"
+#include "store/Catalogue.h"
+#include "store/ShopManagerScript.h"
+#include "store/StoreFormat.h"
+#include "store/StoreItemBuyableScript.h"
+
+namespace vantorel {
+namespace {
+vt::Node& Popup() {
+    Script* script = Script::Instance();
+    if (!script) throw std::runtime_error("the main controller is not there");
+    return script->Find(store::kPopupPath);
+}
+
+vt::Node& Part(vt::Node& popup, std::string_view name) {
+    vt::Node& card = popup.Require("Card");
+    if (vt::Node* n = card.Require("genericPopup").FindChild(name)) return *n;
+    return card.Require("genericPopupButtons").Require(name);
+}
+
+void SetPartText(std::string_view part, const std::string& text) {
+    if (auto* t = Part(Popup(), part).GetComponent<vt::Text>()) t->text = text;
+}
+
+void SetLabel(std::string_view part, const std::string& text) {
+    if (auto* t = Part(Popup(), part).Require("Label").GetComponent<vt::Text>()) t->text = text;
+}
+
+void ShowParts(const char* operation, std::initializer_list<const char*> parts) {
+    vt::Guarded(operation, [&] {
+        vt::Node& popup = Popup();
+        popup.SetActive(true);
+        for (const char* p : parts) Part(popup, p).SetActive(true);
+    });
+}
+
+const CatalogueItem& RequireItem(std::string_view name) {
+    const CatalogueItem* item = ShopManagerScript::StoreCatalogue().Find(name);
+    if (!item) throw std::runtime_error("no store item \"" + std::string(name) + "\"");
+    return *item;
+}
+
+bool IsAnimated(const CatalogueItem& item) {
+    return item.category == "animated" || item.category == "animated_undraggable";
+}
+
+// The four premium skins: a bunny colour that costs coins and carrots together.
+bool IsBunnySkin(const CatalogueItem& item) { return item.category == "buncolor" && item.coins && item.carrots; }
+
+std::string Coins(std::int32_t n) { return std::to_string(n) + " coins"; }
+std::string Carrots(std::int32_t n) { return std::to_string(n) + " carrots"; }
+
+// The card's own picture and name, which every part of the popup sits under.
+void FillHeader(const CatalogueItem& item) {
+    vt::Node& card = Popup().Require("Card");
+    vt::Node& picture = card.Require("Picture");
+    if (auto* img = picture.GetComponent<vt::Image>()) {
+        img->sprite = item.picture;
+        img->color = item.tint.value_or(vt::Color{});
+    }
+    picture.Require("Outline").SetActive(item.picture == "bunny/body_fill");
+    if (auto* t = card.Require("ItemName").GetComponent<vt::Text>())
+        t->text = item.displayName.empty() ? item.name : item.displayName;
+}
+
+// Room containers hold one object per item, named as the item.
+vt::Node* RoomObject(const std::string& name, const std::string& category) {
+    Script* script = Script::Instance();
+    if (!script) return nullptr;
+    const char* container = category == "wallpaper" ? "Wallpapers" : "DraggableItems";
+    for (const std::string& behind : ShopManagerScript::draggablesBehindBun)
+        if (behind == name) container = "DraggableItemsBehindBun";
+    vt::Node* parent = script->UI().Find(container);
+    return parent ? parent->FindChild(name) : nullptr;
+}
+
+void ShowDefaultWallpaper(bool shown) {
+    if (Script* script = Script::Instance())
+        if (vt::Node* bg = script->UI().Find("Wallpapers/bgBedroom")) bg->SetActive(shown);
+}
+}  // namespace
+
+// ---- what the popup shows
+
+void ShopManagerScript::HideTransactionUI() {
+    vt::Guarded("Hide Transaction UI", [&] {
+        vt::Node& popup = Popup();
+        vt::Node& card = popup.Require("Card");
+        for (const char* group : {"genericPopup", "genericPopupButtons"}) {
+            vt::Node& g = card.Require(group);
+            for (std::size_t i = 0; i < g.ChildCount(); ++i) g.Child(i)->SetActive(false);
+        }
+        popup.SetActive(false);
+    });
+}
+
+void ShopManagerScript::ShowAddToRoomUI() {
+    ShowParts("Show Add To Room UI", {"AddToRoomButton", "RemoveFromRoomButton"});
+    if (recentStoreItemClicked != "alarmclock") return;
+    ShowParts("Show Add To Room UI", {"AlarmClockToggle"});
+    vt::Guarded("Show Add To Room UI", [&] {
+        Part(Popup(), "AlarmClockToggle").GetComponent<vt::Toggle>()->SetIsOnWithoutNotify(Script::state->alarmClock24HrToggle);
+    });
+}
+
+void ShopManagerScript::ShowBuyWithCoinUI() {
+    ShowParts("Show Buy With Coin UI", {"AreYouSureYouWantToPurchaseText", "BuywithcoinButton", "PreviewButton", "NotePreview"});
+}
+
+void ShopManagerScript::ShowBuyWithCarrotsUI() {
+    ShowParts("Show Buy With Carrots UI",
+              {"AreYouSureYouWantToPurchaseText", "BuyWithCarrotButton", "PreviewButton", "NotePreview"});
+}
+
+void ShopManagerScript::ShowBuyAnimatedUI() {
+    ShowParts("Show Buy Animated UI",
+              {"AreYouSureYouWantToPurchaseText", "ANIMATED_CoinCost", "ANIMATED_COINBILLCOST", "ANIMATED_BuyWithCoinButton",
+               "ANIMATED_BuyWithCoinAndBillButton", "ANIMATED_PreviewButton", "NotePreview"});
+}
+
+void ShopManagerScript::ShowBuyAwardsUI() {
+    ShowParts("Show Buy Awards UI",
+              {"AreYouSureYouWantToPurchaseText", "AWARDS_COINCOST", "AWARDS_BILLCOST", "AWARDS_BuyWithCoinButton",
+               "AWARDS_BuyWithBillButton", "AWARDS_PreviewButton", "NotePreview"});
+}
+
+void ShopManagerScript::ShowBuyBunnySkinUI() {
+    ShowParts("Show Buy Bunny Skin UI", {"AreYouSureYouWantToPurchaseText", "BUNNYSKIN_COINCARROTCOST",
+                                         "BUNNYSKIN_BuyWithCoinAndCarrotButton", "BUNNYSKIN_PreviewButton"});
+}
+
+void ShopManagerScript::SetAnimatedCoinAndCarrotCostText(std::string_view itemName) {
+    vt::Guarded("Set Animated Coin And Carrot Cost Text", [&] {
+        const CatalogueItem& item = RequireItem(itemName);
+        SetPartText("ANIMATED_CoinCost", Coins(item.coins.value_or(0)));
+        SetPartText("ANIMATED_COINBILLCOST",
+                    std::to_string(item.discountedCoins.value_or(0)) + " coins\n& " + Carrots(item.carrots.value_or(0)));
+    });
+}
+
+void ShopManagerScript::SetBunnySkinCoinAndCarrotCostText(std::string_view itemName) {
+    vt::Guarded("Set Bunny Skin Coin And Carrot Cost Text", [&] {
+        const CatalogueItem& item = RequireItem(itemName);
+        SetPartText("BUNNYSKIN_COINCARROTCOST", store::Grouped(item.coins.value_or(0)) + " coins & " +
+                                                    store::Grouped(item.carrots.value_or(0)) + " carrots");
+    });
+}
+
+void ShopManagerScript::ItemClicked(StoreItemBuyableScript& button) {
+    recentStoreItemClicked = button.storeItemName;
+    HideTransactionUI();
+    vt::Guarded("Click Logic", [&] {
+        const CatalogueItem& item = RequireItem(button.storeItemName);
+        button.RefreshOwned();
+        FillHeader(item);
+        if (button.owned) {
+            ShowAddToRoomUI();
+        } else if (item.category == "awards") {
+            SetPartText("AWARDS_COINCOST", Coins(item.coins.value_or(0)));
+            SetPartText("AWARDS_BILLCOST", Carrots(item.carrots.value_or(0)));
+            ShowBuyAwardsUI();
+        } else if (IsAnimated(item)) {
+            SetAnimatedCoinAndCarrotCostText(item.name);
+            ShowBuyAnimatedUI();
+        } else if (item.carrotOnly) {
+            SetLabel("BuyWithCarrotButton", "Buy for " + store::Grouped(item.carrots.value_or(0)) + " carrots");
+            ShowBuyWithCarrotsUI();
+        } else if (IsBunnySkin(item)) {
+            SetBunnySkinCoinAndCarrotCostText(item.name);
+            ShowBuyBunnySkinUI();
+        } else {
+            SetLabel("BuywithcoinButton", "Buy for " + store::Grouped(item.coins.value_or(0)) + " coins");
+            ShowBuyWithCoinUI();
+        }
+    });
+}
+
+// ---- buying
+
+void ShopManagerScript::BuyWith(std::string_view buyMethod) {
+    const std::string name = recentStoreItemClicked;
+    const CatalogueItem* item = StoreCatalogue().Find(name);
+    // A second purchase would pay twice for one record; a locked trophy is not for sale yet.
+    if (!item || OwnsItem(name)) return;
+    if (vt::Node* b = ItemButton(name))
+        if (vt::Node* lock = b->FindChild("locked"); lock && lock->ActiveSelf()) return;
+
+    std::optional<std::int32_t> coinPart, carrotPart;
+    if (buyMethod == "coins") {
+        coinPart = item->coins;
+        if (!coinPart) return;
+    } else if (buyMethod == "carrots") {
+        carrotPart = item->carrots;
+        if (!carrotPart) return;
+    } else if (buyMethod == "coinsAndCarrots" || buyMethod == "discountedCoinsAndCarrots") {
+        coinPart = buyMethod == "coinsAndCarrots" ? item->coins : item->discountedCoins;
+        carrotPart = item->carrots;
+        if (!coinPart || !carrotPart) return;
+    } else {
+        return;
+    }
+    if (coinPart && GetCoins() < *coinPart) return;
+    if (carrotPart && GetCarrots() < *carrotPart) return;
+
+    if (coinPart) AddCoins(-*coinPart);
+    if (carrotPart) AddCarrots(-*carrotPart);
+    UpdateAllCurrencyText();
+    HappyMeter::UpdateHMBar(150);
+
+    PlayerOwnedItem record;
+    record.name = name;
+    record.category = item->category;
+    Script::state->ownedItems.push_back(std::move(record));
+    Script::Save("Saving owneditems");
+
+    vt::Guarded("Buy With", [&] {
+        if (vt::Node* b = ItemButton(name))
+            if (auto* script = b->GetComponent<StoreItemBuyableScript>()) script->RefreshOwned();
+    });
+    HideTransactionUI();
+    ShowAddToRoomUI();
+}
+
+// ---- the room. The room's own display of owned items is still to come; until then these keep the
+// owned records and the room objects in step, one wallpaper and one bunny colour at a time.
+
+void ShopManagerScript::AddToRoom() {
+    const std::string name = recentStoreItemClicked;
+    Script* script = Script::Instance();
+    State& st = *Script::state;
+    bool changed = false;
+    for (PlayerOwnedItem& record : st.ownedItems) {
+        if (record.name != name) continue;
+        if (record.category == "wallpaper" || record.category == "buncolor")
+            for (PlayerOwnedItem& other : st.ownedItems)
+                if (other.category == record.category && other.visible && other.name != name) {
+                    other.visible = false;
+                    if (vt::Node* obj = RoomObject(other.name, other.category)) obj->SetActive(false);
+                }
+        record.visible = true;
+        changed = true;
+        vt::Guarded("Add To Room", [&] {
+            if (record.category == "buncolor") {
+                if (!script) return;
+                script->bunnyColorState = name;
+                script->SetBunAppearance(Script::mostRecentEmotionalState, "");
+                return;
+            }
+            if (record.category == "wallpaper") ShowDefaultWallpaper(false);
+            if (vt::Node* obj = RoomObject(name, record.category)) obj->SetActive(true);
+        });
+    }
+    if (changed) {
+        Script::Save("Saving owneditems");
+        if (script) script->DisplayOwnedItems();
+    }
+    HideTransactionUI();
+}
+
+void ShopManagerScript::RemoveFromRoom() {
+    const std::string name = recentStoreItemClicked;
+    Script* script = Script::Instance();
+    bool changed = false;
+    for (PlayerOwnedItem& record : Script::state->ownedItems) {
+        if (record.name != name) continue;
+        vt::Guarded("Remove From Room", [&] {
+            if (record.category == "wallpaper") ShowDefaultWallpaper(true);
+            if (record.category == "buncolor" && script) {
+                script->bunnyColorState = "";
+                script->SetBunAppearance(Script::mostRecentEmotionalState, Script::mostRecentBunAction);
+            }
+            if (vt::Node* obj = RoomObject(name, record.category)) obj->SetActive(false);
+        });
+        record.visible = false;
+        changed = true;
+    }
+    if (changed) {
+        Script::Save("Saving owneditems");
+        if (script) script->DisplayOwnedItems();
+    }
+    HideTransactionUI();
+}
+
+}  // namespace vantorel
