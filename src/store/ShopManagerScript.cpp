@@ -76,11 +76,6 @@ void ShopManagerScript::UpdateAllCurrencyText() {
 
 // ---- the controller and its catalogue
 
-const std::vector<std::string> ShopManagerScript::draggablesBehindBun = {
-    "rainbow", "tableandchair", "cushion", "beachtowel", "picnicblanket", "beanbag",
-    "christmastree", "redchair", "bigdesk", "chair", "wings", "window",
-    "bookcase", "decb", "corkboard", "fallwindow", "fluffyrug", "skateboard"};
-
 ShopManagerScript* ShopManagerScript::Instance() {
     auto* world = vt::Platform::Current().world;
     vt::Node* n = world ? world->Root().FindChild("Shop Manager") : nullptr;

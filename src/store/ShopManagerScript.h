@@ -46,9 +46,6 @@ public:
     static void UseCatalogue(const Catalogue* catalogue);  // null: the installed one again
     static bool OwnsItem(std::string_view itemName);
 
-    // Room items drawn behind the bunny.
-    static const std::vector<std::string> draggablesBehindBun;
-
     // ---- the store screen
     static constexpr std::array<const char*, 7> kTabs = {"bunny", "wallpapers", "office", "food",
                                                          "pets", "limitededition", "trophies"};

@@ -1,9 +1,17 @@
 #pragma once
-// Small helpers the store screen shares: price texts, award thresholds, the screen's paths.
+// Small helpers the store screen shares: price texts, award thresholds, item pictures, the screen's paths.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace vt {
+class Node;
+}
+
+namespace vantorel {
+struct CatalogueItem;
+}
 
 namespace vantorel::store {
 
@@ -19,6 +27,9 @@ std::string Grouped(std::int64_t n);
 // An award's study hours: its name without "hrs", with ".5k" read as "500" and "k" as "000"
 // ("1.5khrs" → 1500). Empty when the name does not read as a number.
 std::optional<double> AwardThresholdHours(std::string_view awardName);
+
+// Draws an item's picture stack into `box`, as children sized to the box (replacing earlier ones).
+void ShowItemPicture(vt::Node& box, const CatalogueItem& item);
 
 inline const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 

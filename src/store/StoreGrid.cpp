@@ -39,18 +39,29 @@ void ShowPrice(vt::Node& button, const CatalogueItem& item) {
 }
 }  // namespace
 
+namespace store {
+void ShowItemPicture(vt::Node& box, const CatalogueItem& item) {
+    for (std::size_t i = 0; i < box.ChildCount(); ++i) box.Child(i)->Destroy();
+    vt::Vec2 size = box.Size();
+    int index = 0;
+    for (const PictureLayer& layer : item.Layers()) {
+        vt::Node& child = box.CreateChild("Layer" + std::to_string(index++));
+        child.SetSize(layer.area.w * size.x, layer.area.h * size.y);
+        child.SetLocalPosition((layer.area.x + layer.area.w / 2 - 0.5f) * size.x,
+                               (layer.area.y + layer.area.h / 2 - 0.5f) * size.y);
+        auto& image = child.AddComponent<vt::Image>(layer.picture, layer.tint.value_or(vt::Color{}));
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+    }
+}
+}  // namespace store
+
 vt::Node& ShopManagerScript::MakeItemButton(vt::Node& parent, vt::Node& templ, const CatalogueItem& item) {
     std::unique_ptr<vt::Node> copy = templ.Clone();
     copy->SetName(item.name + std::string(StoreItemBuyableScript::kSuffix));
     copy->SetActive(false);
 
-    vt::Node& picture = copy->Require("Picture");
-    if (auto* img = picture.GetComponent<vt::Image>()) {
-        img->sprite = item.picture;
-        img->color = item.tint.value_or(vt::Color{});
-    }
-    // A bunny colour is the tinted body under the bunny's own outline.
-    picture.Require("Outline").SetActive(item.picture == "bunny/body_fill");
+    store::ShowItemPicture(copy->Require("Picture"), item);
     SetText(*copy, "Name", item.displayName.empty() ? item.name : item.displayName);
     ShowPrice(*copy, item);
     copy->Require("owned").SetActive(false);

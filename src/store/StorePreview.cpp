@@ -1,6 +1,5 @@
 // Previewing an item: the store closes and the room shows a copy of the item, or the bunny wears the
 // colour, for 30 seconds; nothing is bought and nothing is saved.
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,10 +23,6 @@ vt::Task HideLater(vt::NodeRef node, double seconds) {
     if (vt::Node* n = node.Get()) n->SetActive(false);
 }
 
-bool BehindBunny(const std::string& name) {
-    const auto& behind = ShopManagerScript::draggablesBehindBun;
-    return std::find(behind.begin(), behind.end(), name) != behind.end();
-}
 }  // namespace
 
 void ShopManagerScript::ShowForPreview(vt::Node& original, bool onTop) {
@@ -77,7 +72,7 @@ void ShopManagerScript::PreviewButton() {
         const CatalogueItem* item = StoreCatalogue().Find(name);
         if (!item) throw std::runtime_error("no store item \"" + name + "\"");
         vt::Node& ui = script->UI();
-        bool behind = BehindBunny(name);
+        bool behind = StoreCatalogue().DrawnBehindBunny(name);
         bool wallpaper = item->category == "wallpaper";
         if (behind) ShowForPreview(ui.Require("DraggableItemsBehindBun").Require(name), false);
         if (wallpaper) ShowForPreview(ui.Require("Wallpapers").Require(name), true);

@@ -63,12 +63,7 @@ std::string Carrots(std::int32_t n) { return std::to_string(n) + " carrots"; }
 // The card's own picture and name, which every part of the popup sits under.
 void FillHeader(const CatalogueItem& item) {
     vt::Node& card = Popup().Require("Card");
-    vt::Node& picture = card.Require("Picture");
-    if (auto* img = picture.GetComponent<vt::Image>()) {
-        img->sprite = item.picture;
-        img->color = item.tint.value_or(vt::Color{});
-    }
-    picture.Require("Outline").SetActive(item.picture == "bunny/body_fill");
+    store::ShowItemPicture(card.Require("Picture"), item);
     if (auto* t = card.Require("ItemName").GetComponent<vt::Text>())
         t->text = item.displayName.empty() ? item.name : item.displayName;
 }
@@ -77,9 +72,9 @@ void FillHeader(const CatalogueItem& item) {
 vt::Node* RoomObject(const std::string& name, const std::string& category) {
     Script* script = Script::Instance();
     if (!script) return nullptr;
-    const char* container = category == "wallpaper" ? "Wallpapers" : "DraggableItems";
-    for (const std::string& behind : ShopManagerScript::draggablesBehindBun)
-        if (behind == name) container = "DraggableItemsBehindBun";
+    const char* container = category == "wallpaper"                                    ? "Wallpapers"
+                            : ShopManagerScript::StoreCatalogue().DrawnBehindBunny(name) ? "DraggableItemsBehindBun"
+                                                                                         : "DraggableItems";
     vt::Node* parent = script->UI().Find(container);
     return parent ? parent->FindChild(name) : nullptr;
 }

@@ -1,0 +1,156 @@
+"""Shared helpers for the store's item pictures: a 256-unit square canvas, outlined flat shapes,
+striped fills made from hard-stop gradients (nanosvg has no patterns or clip paths), and digits
+drawn as strokes (nanosvg cannot draw text)."""
+from lib import *
+
+N = 256      # item canvas
+SW = 6       # outline width on the item canvas
+
+
+def save_item(rel, items, w=N, h=N, setup=None):
+    s = SVG(w, h)
+    if setup:
+        items = setup(s) + list(items)
+    for it in items:
+        s.add(it)
+    return s.save("store/" + rel + ".svg")
+
+
+def hexrgb(c):
+    c = c.lstrip("#")
+    return int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16)
+
+
+def mix(a, b, t):
+    ra, ga, ba = hexrgb(a)
+    rb, gb, bb = hexrgb(b)
+    return "#%02X%02X%02X" % (round(ra + (rb - ra) * t), round(ga + (gb - ga) * t), round(ba + (bb - ba) * t))
+
+
+def dark(c, t=0.25):
+    return mix(c, "#2E2530", t)
+
+
+def light(c, t=0.35):
+    return mix(c, "#FFFFFF", t)
+
+
+def S(segs, fill, sw=SW, stroke=INK, op=None):
+    """an outlined shape"""
+    return P(segs, fill=fill, stroke=stroke, sw=sw, op=op)
+
+
+def shine(x, y, rx, ry, rot=-30, op=0.45):
+    return P(ellipse(x, y, rx, ry, rot), fill=WHITE, op=op)
+
+
+def shadow(cx, cy, rx, ry=None, op=0.12):
+    return P(ellipse(cx, cy, rx, ry or rx * 0.16), fill=INK, op=op)
+
+
+class Ids:
+    """unique gradient ids within one picture"""
+    def __init__(self):
+        self.n = 0
+
+    def __call__(self, base):
+        self.n += 1
+        return "%s%d" % (base, self.n)
+
+
+def stripes(svg, ids, x1, y1, x2, y2, colors, widths=None, ops=None):
+    """a hard-stop gradient of bands along (x1,y1)->(x2,y2); colors repeat over the bands"""
+    n = len(widths) if widths else len(colors)
+    widths = widths or [1] * n
+    total = float(sum(widths))
+    stops = []
+    acc = 0.0
+    for i, w in enumerate(widths):
+        c = colors[i % len(colors)]
+        a = None if ops is None else ops[i % len(ops)]
+        stops.append((acc / total, c, a))
+        acc += w
+        stops.append((acc / total, c, a))
+    return svg.lin(ids("st"), x1, y1, x2, y2, stops)
+
+
+def bands(svg, ids, x1, y1, x2, y2, colors, count):
+    return stripes(svg, ids, x1, y1, x2, y2, colors, [1] * count)
+
+
+# ---------------------------------------------------------------- digits as strokes
+# Each glyph is a list of polylines on a 0..1 (x) by 0..1.6 (y, down) grid.
+_G = {
+    "0": [[(0, .35), (0, 1.25), (.2, 1.6), (.8, 1.6), (1, 1.25), (1, .35), (.8, 0), (.2, 0), (0, .35)]],
+    "1": [[(.15, .35), (.6, 0), (.6, 1.6)], [(.15, 1.6), (1, 1.6)]],
+    "2": [[(0, .35), (.2, 0), (.8, 0), (1, .35), (1, .6), (0, 1.6), (1, 1.6)]],
+    "3": [[(0, .2), (.2, 0), (.8, 0), (1, .3), (1, .5), (.75, .78), (.3, .78)], [(.75, .78), (1, 1.05), (1, 1.3), (.8, 1.6), (.2, 1.6), (0, 1.4)]],
+    "4": [[(.8, 1.6), (.8, 0), (0, 1.1), (1.05, 1.1)]],
+    "5": [[(1, 0), (.1, 0), (0, .75), (.75, .65), (1, .95), (1, 1.3), (.8, 1.6), (.2, 1.6), (0, 1.4)]],
+    "6": [[(.9, .1), (.6, 0), (.3, 0), (0, .4), (0, 1.25), (.2, 1.6), (.8, 1.6), (1, 1.25), (1, 1), (.8, .7), (.2, .7), (0, 1)]],
+    "7": [[(0, 0), (1, 0), (.4, 1.6)]],
+    "8": [[(.5, .75), (.15, .6), (.05, .35), (.25, 0), (.75, 0), (.95, .35), (.85, .6), (.5, .75), (.05, 1.0), (0, 1.3), (.2, 1.6), (.8, 1.6), (1, 1.3), (.95, 1.0), (.5, .75)]],
+    "9": [[(1, .6), (.8, .9), (.2, .9), (0, .6), (0, .35), (.2, 0), (.8, 0), (1, .35), (1, 1.2), (.7, 1.6), (.4, 1.6), (.1, 1.5)]],
+    "k": [[(0, 0), (0, 1.6)], [(.9, .55), (0, 1.2)], [(.3, 1.0), (1, 1.6)]],
+    ".": [[(.5, 1.6), (.5, 1.6)]],
+}
+_ADV = {".": 0.55, "1": 0.9}
+
+
+def text_width(s, h):
+    u = h / 1.6
+    return sum((_ADV.get(ch, 1.0) + 0.35) * u for ch in s) - 0.35 * u
+
+
+def digits(s, cx, cy, h, stroke=INK, sw=None, halo=None, halo_w=None):
+    """draws s (digits, 'k' and '.') centred on (cx, cy), h tall, as round-capped strokes"""
+    u = h / 1.6
+    sw = sw or h * 0.2
+    x = cx - text_width(s, h) / 2
+    y0 = cy - h / 2
+    paths = []
+    for ch in s:
+        adv = _ADV.get(ch, 1.0)
+        off = (adv - 1.0) / 2 if ch in _ADV and ch != "." else 0
+        for pl in _G[ch]:
+            if ch == ".":
+                pts = [(x + 0.5 * adv * u, y0 + 1.45 * u)]
+                paths.append("M%sL%s" % (pt(pts[0]), pt((pts[0][0] + 0.01, pts[0][1]))))
+                continue
+            pts = [(x + (px + off) * u * (adv if ch == "1" else 1), y0 + py * u) for px, py in pl]
+            paths.append("M" + "L".join(pt(p) for p in pts))
+        x += (adv + 0.35) * u
+    d_ = "".join(paths)
+    out = []
+    if halo:
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d_, halo, f(halo_w or sw * 2.2)))
+    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d_, stroke, f(sw)))
+    return out
+
+
+def ring_of(n, cx, cy, r, fn, start=-90):
+    out = []
+    for i in range(n):
+        a = math.radians(start + i * 360 / n)
+        out += fn(cx + r * math.cos(a), cy + r * math.sin(a), i, math.degrees(a))
+    return out
+
+
+def flower(cx, cy, r, petal, centre=GOLD, n=5, rot=0, sw=3):
+    o = []
+    for i in range(n):
+        a = math.radians(rot + i * 360 / n)
+        px, py = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
+        o.append(S(ellipse(px, py, r * 0.5, r * 0.38, math.degrees(a)), petal, sw=sw))
+    o.append(S(circle(cx, cy, r * 0.32), centre, sw=sw))
+    return o
+
+
+def leaf(cx, cy, length, width, rot, fill, sw=3, vein=True):
+    pts = [(-length / 2, 0), (0, -width / 2), (length / 2, 0), (0, width / 2)]
+    segs = rotate(move(spline(pts, t=0.9), cx, cy), rot, (cx, cy))
+    o = [S(segs, fill, sw=sw)]
+    if vein:
+        a, b = rotp((cx - length * 0.35, cy), rot, (cx, cy)), rotp((cx + length * 0.35, cy), rot, (cx, cy))
+        o.append(line(a, b, stroke=dark(fill, 0.3), sw=max(1.5, sw * 0.6)))
+    return o
