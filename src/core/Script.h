@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "session/ScriptBackground.h"
 #include "session/ScriptCoins.h"
+#include "session/ScriptHonesty.h"
 #include "session/ScriptRecording.h"
 #include "session/ScriptTimer.h"
 #include "store/ScriptRoom.h"
@@ -27,6 +28,7 @@ class Script final : public vt::Component,
                      public ScriptTimer,
                      public ScriptCoins,
                      public ScriptRecording,
+                     public ScriptHonesty,
                      public ScriptBackground,
                      public ScriptBunny,
                      public ScriptRoom,
@@ -35,6 +37,7 @@ public:
     std::string_view TypeName() const override { return "Script"; }
     void Start() override;
     void Update(float dt) override { PerFrameTick(dt); }
+    void OnApplicationPause(bool paused) override { AppIsInBackground(paused); }
 
     // The UI root `Canvas/UIContainer` of the scene this controller lives in.
     vt::Node& UI() const;

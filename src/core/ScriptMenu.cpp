@@ -120,6 +120,7 @@ void ScriptMenu::BindControls() {
 
     BindEndEdit(ui, "BunnyNamePromptUI/Panel/BunnyNameOnEndEdit", [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
     s.BindTimerControls();
+    s.BindRecordingControls();
 }
 
 }  // namespace vantorel

@@ -9,17 +9,25 @@ class Script;
 class ScriptBackground {
 public:
     static constexpr const char* NOTIFICATION_CHANNEL = "anc";
+    // Time away of this length or more counts as no time at all.
+    static constexpr double kIgnoredAwaySeconds = 8 * 3600;
 
-    void AndroidNotificationInit();
-    // Restores a session interrupted by a kill; connected with background handling.
+    // Called when the app goes to the background (true) and comes back (false).
+    void AppIsInBackground(bool appPaused);
+    // Restores a session that was running when the app was killed.
     void CrashRecovery();
+    void AndroidNotificationInit();
     // A local notification on the app's channel, `timeLeft` seconds from now.
     void ScheduleMobileNotification(float timeLeft, const std::string& title, const std::string& body);
     void CancelAllScheduledNotifications();
-    // The reminder to turn up the notification volume comes with background handling.
-    void NotificationVolumeReminderShow() {}
+    void CancelAllDisplayedNotifications();
+    void NotificationVolumeReminderShow();
+    void NotificationVolumeReminderShowDontShowMeAgainToggle(bool value);
 
 private:
+    // Adds the wall-clock time since the stored moment of leaving to the session's counters.
+    // False when that moment cannot be read.
+    bool AddTimeAway();
     Script& self();
 };
 

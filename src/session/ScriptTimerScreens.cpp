@@ -266,6 +266,8 @@ void ScriptTimer::BindTimerControls() {
     BindClick(ui, "Study Accm UI/TakeBreakImmediately", [&s] { s.TakeBreakImmediately(); });
     BindClick(ui, "Study Accm UI/AccmPageHomeButton", [&s] { s.AccmPageHomeButton(); });
     BindClick(ui, "Study Accm UI/AdContainer/AdAvailable/WatchDoubleCoinButton", [&s] { s.WatchDoubleCoinButton(); });
+    BindToggle(ui, "Study Settings UI/NotificationVolumeReminder/Android/NotificationVolumeReminderShowDontShowMeAgainToggle",
+               [&s](bool v) { s.NotificationVolumeReminderShowDontShowMeAgainToggle(v); });
 }
 
 }  // namespace vantorel

@@ -27,7 +27,8 @@ constexpr std::array kTabs{"bunny", "wallpapers", "office", "food", "pets", "lim
 constexpr std::array kItemFields{"name",    "displayName", "category", "tab",     "coins",       "carrots",
                                  "discountedCoins", "carrotOnly", "availability", "lastDay", "picture", "tint",
                                  "overlay", "badge",       "roomPicture", "roomSize"};
-constexpr const char* kBunnyOutline = "bunny/body_outline";
+// A colour is shown as the bunny wearing it: the tinted fill under the bunny's own lines and face.
+constexpr std::array kBunnyLayers{"bunny/body_outline", "bunny/cheeks", "bunny/eyes_open", "bunny/mouth_happy"};
 // The badge sits in the lower right corner, big enough to read at button size.
 constexpr vt::Rect kBadgeArea{0.6f, 0.f, 0.4f, 0.4f};
 
@@ -163,7 +164,8 @@ std::vector<PictureLayer> CatalogueItem::Layers(bool inRoom) const {
         return layers;
     }
     layers.push_back({picture, tint, {0, 0, 1, 1}});
-    if (category == "buncolor") layers.push_back({kBunnyOutline, std::nullopt, {0, 0, 1, 1}});
+    if (category == "buncolor")
+        for (const char* part : kBunnyLayers) layers.push_back({part, std::nullopt, {0, 0, 1, 1}});
     if (!overlay.empty()) layers.push_back({overlay, std::nullopt, {0, 0, 1, 1}});
     if (!badge.empty()) layers.push_back({badge, std::nullopt, kBadgeArea});
     return layers;

@@ -46,7 +46,7 @@ struct CatalogueItem {
     std::string roomPicture;  // what the room shows instead of `picture` (effects that fill the room)
     float roomSize = 0;       // the longer side of its room object in canvas units; 0: the usual size
 
-    // The pictures to draw, back to front. Bunny colours come with the bunny's outline; `inRoom`
+    // The pictures to draw, back to front. Bunny colours come with the bunny's outline and face; `inRoom`
     // swaps in `roomPicture`.
     std::vector<PictureLayer> Layers(bool inRoom = false) const;
 };

@@ -41,7 +41,7 @@ void ShowPrice(vt::Node& button, const CatalogueItem& item) {
 
 namespace store {
 void ShowItemPicture(vt::Node& box, const CatalogueItem& item) {
-    for (std::size_t i = 0; i < box.ChildCount(); ++i) box.Child(i)->Destroy();
+    for (std::size_t i = box.ChildCount(); i-- > 0;) box.Child(i)->Destroy();
     vt::Vec2 size = box.Size();
     int index = 0;
     for (const PictureLayer& layer : item.Layers()) {

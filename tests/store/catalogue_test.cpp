@@ -220,11 +220,12 @@ TEST_F(CatalogueData, NoTwoItemsOfATabLookAlike) {
 
 TEST_F(CatalogueData, BunnyColoursStackWithTheOutline) {
     auto layers = Item("goldBun").Layers();
-    ASSERT_EQ(layers.size(), 3u);
-    EXPECT_EQ(layers[0].picture, "bunny/body_fill");
-    EXPECT_TRUE(layers[0].tint.has_value());
+    ASSERT_GE(layers.size(), 3u);
+    EXPECT_EQ(layers.front().picture, "bunny/body_fill");
+    EXPECT_TRUE(layers.front().tint.has_value());
     EXPECT_EQ(layers[1].picture, "bunny/body_outline");
-    EXPECT_EQ(layers[2].picture, Item("goldBun").overlay);
+    EXPECT_EQ(layers.back().picture, Item("goldBun").overlay);
+    for (std::size_t i = 1; i < layers.size(); ++i) EXPECT_FALSE(layers[i].tint) << layers[i].picture;
 }
 
 // ---------------------------------------------------------------- loading broken data

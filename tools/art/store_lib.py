@@ -4,7 +4,7 @@ drawn as strokes (nanosvg cannot draw text)."""
 from lib import *
 
 N = 256      # item canvas
-SW = 6       # outline width on the item canvas
+SW = 5       # outline width on the item canvas
 
 
 def save_item(rel, items, w=N, h=N, setup=None):
@@ -35,9 +35,18 @@ def light(c, t=0.35):
     return mix(c, "#FFFFFF", t)
 
 
-def S(segs, fill, sw=SW, stroke=INK, op=None):
-    """an outlined shape"""
+def S(segs, fill, sw=SW, stroke=None, op=None):
+    """a shape outlined in a darker shade of its own colour (the emoji font's look)"""
+    if stroke is None:
+        stroke = dark(fill if fill.startswith("#") else "#888888", 0.38)
     return P(segs, fill=fill, stroke=stroke, sw=sw, op=op)
+
+
+def dashed(pts, stroke, sw, dash, gap, offset=0, t=1.0):
+    """a stroke of dashes along a smooth curve through pts"""
+    dd = d(spline(pts, closed=False, t=t), closed=False)
+    return '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-dasharray="%s %s" stroke-dashoffset="%s"/>' % (
+        dd, stroke, f(sw), f(dash), f(gap), f(offset))
 
 
 def shine(x, y, rx, ry, rot=-30, op=0.45):
