@@ -2,10 +2,10 @@
 // forced refresh) and laying out the biggest tab (done on every tab tap and filter change).
 // Goals: a rebuild well inside one 60 fps frame (under 2 ms), a layout under 0.2 ms.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "app/AppRuntime.h"
 #include "core/Script.h"
@@ -37,15 +37,20 @@ struct StoreApp {
             app->Frame(1.f / 60.f);
         app->Frame(1.f / 60.f);
         const auto& items = vantorel::Catalogue::Get().Items();
-        for (std::size_t i = 0; i < items.size() && static_cast<long>(vantorel::Script::state->ownedItems.size()) < owned; i += 3)
-            vantorel::Script::state->ownedItems.push_back({.name = items[i].name, .category = items[i].category});
+        for (std::size_t i = 0;
+             i < items.size() && static_cast<long>(vantorel::Script::state->ownedItems.size()) < owned;
+             i += 3)
+            vantorel::Script::state->ownedItems.push_back(
+                {.name = items[i].name, .category = items[i].category});
     }
     ~StoreApp() {
         app.reset();
         vantorel::Script::state.reset();
         std::filesystem::remove_all(dir);
     }
-    vantorel::ShopManagerScript* Shop() const { return app ? vantorel::ShopManagerScript::Instance() : nullptr; }
+    vantorel::ShopManagerScript* Shop() const {
+        return app ? vantorel::ShopManagerScript::Instance() : nullptr;
+    }
 };
 
 void BM_StoreBuildTabLists(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "core/Script.h"
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Notifications.h"
 #include "platform/time/Clock.h"

@@ -1,7 +1,8 @@
 #include "store/ShopManagerScript.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -42,16 +43,21 @@ struct TabButton {
     const char* button;
 };
 constexpr TabButton kTabButtons[] = {
-    {"bunny", "bunnyCtgButton"},   {"wallpapers", "WallpaperCtgButton"},   {"office", "OfficeCtgButton"},
-    {"food", "FoodCtgButton"},     {"pets", "PetsCtgButton"},              {"limitededition", "LimEditCtgButton"},
+    {"bunny", "bunnyCtgButton"},     {"wallpapers", "WallpaperCtgButton"},
+    {"office", "OfficeCtgButton"},   {"food", "FoodCtgButton"},
+    {"pets", "PetsCtgButton"},       {"limitededition", "LimEditCtgButton"},
     {"trophies", "TrophyCtgButton"}, {"multiplayer", "MultiplayerButton"},
 };
 }  // namespace
 
 // ---- currencies
 
-std::int32_t ShopManagerScript::GetCoins() { return Script::state->coins; }
-std::int32_t ShopManagerScript::GetCarrots() { return Script::state->carrots; }
+std::int32_t ShopManagerScript::GetCoins() {
+    return Script::state->coins;
+}
+std::int32_t ShopManagerScript::GetCarrots() {
+    return Script::state->carrots;
+}
 
 void ShopManagerScript::AddCoins(std::int32_t n) {
     Script::state->coins += n;
@@ -66,11 +72,11 @@ void ShopManagerScript::AddCarrots(std::int32_t n) {
 void ShopManagerScript::UpdateAllCurrencyText() {
     Script* script = Script::Instance();
     if (!script) return;
-    for (const char* path : {"Menu UI/MenuCoinText", "Store UI/ShopCurrencyText", "Music UI/MusicCurrencyText",
-                             "AdpageUI/adcoinmoneytext"})
+    for (const char* path : {"Menu UI/MenuCoinText", "Store UI/ShopCurrencyText",
+                             "Music UI/MusicCurrencyText", "AdpageUI/adcoinmoneytext"})
         SetTextIfPresent(*script, path, GetCoins());
-    for (const char* path : {"AdpageUI/adbillmoneytext", "Store UI/BillCurrencyText",
-                             "Menu UI/HappyMeterUI/CarrotCurrencyText"})
+    for (const char* path :
+         {"AdpageUI/adbillmoneytext", "Store UI/BillCurrencyText", "Menu UI/HappyMeterUI/CarrotCurrencyText"})
         SetTextIfPresent(*script, path, GetCarrots());
 }
 
@@ -82,12 +88,17 @@ ShopManagerScript* ShopManagerScript::Instance() {
     return n ? n->GetComponent<ShopManagerScript>() : nullptr;
 }
 
-const Catalogue& ShopManagerScript::StoreCatalogue() { return catalogueOverride ? *catalogueOverride : Catalogue::Get(); }
-void ShopManagerScript::UseCatalogue(const Catalogue* catalogue) { catalogueOverride = catalogue; }
+const Catalogue& ShopManagerScript::StoreCatalogue() {
+    return catalogueOverride ? *catalogueOverride : Catalogue::Get();
+}
+void ShopManagerScript::UseCatalogue(const Catalogue* catalogue) {
+    catalogueOverride = catalogue;
+}
 
 bool ShopManagerScript::OwnsItem(std::string_view itemName) {
     const auto& items = Script::state->ownedItems;
-    return std::any_of(items.begin(), items.end(), [&](const PlayerOwnedItem& i) { return i.name == itemName; });
+    return std::any_of(items.begin(), items.end(),
+                       [&](const PlayerOwnedItem& i) { return i.name == itemName; });
 }
 
 std::unordered_set<std::string_view> ShopManagerScript::OwnedNames() {
@@ -118,8 +129,10 @@ void ShopManagerScript::BindStoreControls(vt::Node& ui) {
     BindClick(ui, tabs + "LimEditCtgButton", [this] { LimEditCtgButton(); });
     BindClick(ui, tabs + "TrophyCtgButton", [this] { TrophyCtgButton(); });
     BindClick(ui, tabs + "MultiplayerButton", [this] { MultiplayerButton(); });
-    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(owned)", [this] { FilterScrollableList("owned"); });
-    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(notowned)", [this] { FilterScrollableList("notowned"); });
+    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(owned)",
+              [this] { FilterScrollableList("owned"); });
+    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(notowned)",
+              [this] { FilterScrollableList("notowned"); });
 
     const std::string popup = std::string(store::kPopupPath) + "/Card/";
     const std::string buttons = popup + "genericPopupButtons/";
@@ -128,9 +141,11 @@ void ShopManagerScript::BindStoreControls(vt::Node& ui) {
         BindClick(ui, buttons + b, [this] { BuyWith("coins"); });
     for (const char* b : {"BuyWithCarrotButton", "AWARDS_BuyWithBillButton"})
         BindClick(ui, buttons + b, [this] { BuyWith("carrots"); });
-    BindClick(ui, buttons + "ANIMATED_BuyWithCoinAndBillButton", [this] { BuyWith("discountedCoinsAndCarrots"); });
+    BindClick(ui, buttons + "ANIMATED_BuyWithCoinAndBillButton",
+              [this] { BuyWith("discountedCoinsAndCarrots"); });
     BindClick(ui, buttons + "BUNNYSKIN_BuyWithCoinAndCarrotButton", [this] { BuyWith("coinsAndCarrots"); });
-    for (const char* b : {"PreviewButton", "ANIMATED_PreviewButton", "AWARDS_PreviewButton", "BUNNYSKIN_PreviewButton"})
+    for (const char* b :
+         {"PreviewButton", "ANIMATED_PreviewButton", "AWARDS_PreviewButton", "BUNNYSKIN_PreviewButton"})
         BindClick(ui, buttons + b, [this] { PreviewButton(); });
     BindClick(ui, buttons + "AddToRoomButton", [this] { AddToRoom(); });
     BindClick(ui, buttons + "RemoveFromRoomButton", [this] { RemoveFromRoom(); });
@@ -157,11 +172,14 @@ vt::Node* ShopManagerScript::ItemButton(std::string_view itemName) const {
     return it == buttons_.end() ? nullptr : it->second.Get();
 }
 
-bool ShopManagerScript::Listed(const CatalogueItem& item, const std::unordered_set<std::string_view>& owned) const {
+bool ShopManagerScript::Listed(const CatalogueItem& item,
+                               const std::unordered_set<std::string_view>& owned) const {
     switch (item.availability) {
         case Availability::Sold:
-        case Availability::AlwaysOwned: return true;
-        case Availability::OwnedOnly: return owned.contains(item.name);
+        case Availability::AlwaysOwned:
+            return true;
+        case Availability::OwnedOnly:
+            return owned.contains(item.name);
         case Availability::Dated: {
             if (owned.contains(item.name)) return true;
             bool inDate = false;
@@ -207,7 +225,8 @@ void ShopManagerScript::InitializeStoreItemButtons() {
                 button = &MakeItemButton(grid, templ, item);
                 buttons_[item.name] = button;
             }
-            if (auto* script = button->GetComponent<StoreItemBuyableScript>()) script->SetOwned(owned.contains(item.name));
+            if (auto* script = button->GetComponent<StoreItemBuyableScript>())
+                script->SetOwned(owned.contains(item.name));
             if (!Listed(item, owned)) continue;
             bool knownTab = std::find(kTabs.begin(), kTabs.end(), item.tab) != kTabs.end();
             if (knownTab) ListFor(item.tab).emplace_back(button);
@@ -245,13 +264,27 @@ void ShopManagerScript::ShowTab(std::string_view key) {
     });
 }
 
-void ShopManagerScript::BunColorCtgButton() { ShowTab("bunny"); }
-void ShopManagerScript::WallpaperCtgButton() { ShowTab("wallpapers"); }
-void ShopManagerScript::OfficeCtgButton() { ShowTab("office"); }
-void ShopManagerScript::FoodCtgButton() { ShowTab("food"); }
-void ShopManagerScript::PetsCtgButton() { ShowTab("pets"); }
-void ShopManagerScript::LimEditCtgButton() { ShowTab("limitededition"); }
-void ShopManagerScript::TrophyCtgButton() { ShowTab("trophies"); }
+void ShopManagerScript::BunColorCtgButton() {
+    ShowTab("bunny");
+}
+void ShopManagerScript::WallpaperCtgButton() {
+    ShowTab("wallpapers");
+}
+void ShopManagerScript::OfficeCtgButton() {
+    ShowTab("office");
+}
+void ShopManagerScript::FoodCtgButton() {
+    ShowTab("food");
+}
+void ShopManagerScript::PetsCtgButton() {
+    ShowTab("pets");
+}
+void ShopManagerScript::LimEditCtgButton() {
+    ShowTab("limitededition");
+}
+void ShopManagerScript::TrophyCtgButton() {
+    ShowTab("trophies");
+}
 
 // Friends' rooms are reached from this tab; its page says what is coming until visits exist.
 void ShopManagerScript::MultiplayerButton() {
@@ -279,7 +312,8 @@ void ShopManagerScript::FilterScrollableList(std::string_view newFilterBy) {
     });
 }
 
-void ShopManagerScript::UpdateScrollableList(const std::vector<vt::NodeRef>& ctgList, std::string_view filter) {
+void ShopManagerScript::UpdateScrollableList(const std::vector<vt::NodeRef>& ctgList,
+                                             std::string_view filter) {
     vt::Guarded("Update Scrollable List", [&] {
         vt::Node& ui = UI();
         auto owned = OwnedNames();
@@ -290,7 +324,8 @@ void ShopManagerScript::UpdateScrollableList(const std::vector<vt::NodeRef>& ctg
             auto* item = button->GetComponent<StoreItemBuyableScript>();
             bool isOwned = item && owned.contains(item->storeItemName);
             if (item) item->SetOwned(isOwned);
-            bool passes = (filter == "owned" && isOwned) || (filter == "notowned" && !isOwned) || filter == "unfiltered";
+            bool passes = (filter == "owned" && isOwned) || (filter == "notowned" && !isOwned) ||
+                          filter == "unfiltered";
             button->SetActive(passes);
             if (!passes) continue;
             float x = passed % 2 == 0 ? kCellLeftX : kCellRightX;
@@ -312,7 +347,8 @@ void ShopManagerScript::UnlockEarnedAwards() {
     double hours = 0;
     try {
         for (const SessionBlock& b : Script::state->stats.sessionBlocks)
-            hours += static_cast<double>(b.sessionEnded - b.sessionStarted) / static_cast<double>(vt::kTicksPerSecond * 3600);
+            hours += static_cast<double>(b.sessionEnded - b.sessionStarted) /
+                     static_cast<double>(vt::kTicksPerSecond * 3600);
     } catch (...) {
         // A block that cannot be read adds nothing.
     }

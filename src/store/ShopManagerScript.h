@@ -20,7 +20,7 @@ struct CatalogueItem;
 class StoreItemBuyableScript;
 
 class ShopManagerScript final : public vt::Component {
-public:
+  public:
     std::string_view TypeName() const override { return "ShopManagerScript"; }
 
     static std::int32_t GetCoins();
@@ -47,8 +47,8 @@ public:
     static bool OwnsItem(std::string_view itemName);
 
     // ---- the store screen
-    static constexpr std::array<const char*, 7> kTabs = {"bunny", "wallpapers", "office", "food",
-                                                         "pets", "limitededition", "trophies"};
+    static constexpr std::array<const char*, 7> kTabs = {"bunny", "wallpapers",     "office",  "food",
+                                                         "pets",  "limitededition", "trophies"};
     static constexpr float kCellLeftX = -113.8f, kCellRightX = 112.9f, kFirstRowY = -119.2f;
     static constexpr float kRowHeight = 232.4f, kContentWidth = 483.82f;
 
@@ -106,7 +106,7 @@ public:
     void FreezeRoom();
     void AlarmClockItemToggle(bool twentyfourhour);
 
-private:
+  private:
     std::vector<vt::NodeRef>& ListFor(std::string_view key);
     void ShowTab(std::string_view key);
     void MarkSelectedTab(std::string_view key);

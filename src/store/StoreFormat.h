@@ -16,7 +16,8 @@ struct CatalogueItem;
 namespace vantorel::store {
 
 inline constexpr const char* kStoreUI = "Store UI";
-inline constexpr const char* kGridPath = "Store UI/StoreScroll/StoreScrollContainerOfElements/StoreItemButtons";
+inline constexpr const char* kGridPath =
+    "Store UI/StoreScroll/StoreScrollContainerOfElements/StoreItemButtons";
 inline constexpr const char* kContainerPath = "Store UI/StoreScroll/StoreScrollContainerOfElements";
 inline constexpr const char* kScrollPath = "Store UI/StoreScroll";
 inline constexpr const char* kPopupPath = "Store UI/Transaction UI";
@@ -31,6 +32,8 @@ std::optional<double> AwardThresholdHours(std::string_view awardName);
 // Draws an item's picture stack into `box`, as children sized to the box (replacing earlier ones).
 void ShowItemPicture(vt::Node& box, const CatalogueItem& item);
 
-inline const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+inline const char* TrueFalse(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace vantorel::store

@@ -71,7 +71,8 @@ vt::Node& ShopManagerScript::MakeItemButton(vt::Node& parent, vt::Node& templ, c
     if (!button) throw std::runtime_error("the item button template is not a button");
     if (item.category == "awards") {
         auto hours = store::AwardThresholdHours(item.name);
-        SetText(locked, "Hint", hours ? "Study " + store::Grouped(static_cast<std::int64_t>(*hours)) + " h" : "Locked");
+        SetText(locked, "Hint",
+                hours ? "Study " + store::Grouped(static_cast<std::int64_t>(*hours)) + " h" : "Locked");
         locked.SetActive(true);
         button->interactable = false;
     } else {

@@ -20,7 +20,9 @@ void StoreItemBuyableScript::SetOwned(bool isOwned) {
     if (vt::Node* marker = GetNode().FindChild("owned")) marker->SetActive(owned);
 }
 
-void StoreItemBuyableScript::RefreshOwned() { SetOwned(Script::state && ShopManagerScript::OwnsItem(storeItemName)); }
+void StoreItemBuyableScript::RefreshOwned() {
+    SetOwned(Script::state && ShopManagerScript::OwnsItem(storeItemName));
+}
 
 void StoreItemBuyableScript::ClickLogic() {
     if (ShopManagerScript* shop = ShopManagerScript::Instance()) shop->ItemClicked(*this);

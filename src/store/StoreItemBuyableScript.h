@@ -8,7 +8,7 @@
 namespace vantorel {
 
 class StoreItemBuyableScript final : public vt::Cloneable<StoreItemBuyableScript> {
-public:
+  public:
     std::string_view TypeName() const override { return "StoreItemBuyableScript"; }
     void Awake() override;
 

@@ -40,7 +40,8 @@ void ShopManagerScript::BindSettingsControls(vt::Node& ui) {
     BindClick(ui, panel + "LanguageSelectionToggle", [script] { script->LanguageSelectionToggle(); });
     BindToggle(ui, panel + "PowerSaveToggle", [script](bool on) { script->PowerSaveToggle(on); });
     BindToggle(ui, panel + "bunnyToggle", [this](bool on) { BunnyNameShowToggleOnValueChange(on); });
-    BindEndEdit(ui, panel + "bunnyNameInputField", [script](const std::string& name) { script->BunnyNameOnEndEdit(name); });
+    BindEndEdit(ui, panel + "bunnyNameInputField",
+                [script](const std::string& name) { script->BunnyNameOnEndEdit(name); });
     BindToggle(ui, panel + "happyToggle", [this](bool on) { HappyMeterToggleOnValueChanged(on); });
     BindClick(ui, panel + "Help", [this] { Help(); });
     BindToggle(ui, panel + "ChallengeToggle", [this](bool on) { ChallengeModeUIOpen(on); });

@@ -55,10 +55,16 @@ bool IsAnimated(const CatalogueItem& item) {
 }
 
 // The four premium skins: a bunny colour that costs coins and carrots together.
-bool IsBunnySkin(const CatalogueItem& item) { return item.category == "buncolor" && item.coins && item.carrots; }
+bool IsBunnySkin(const CatalogueItem& item) {
+    return item.category == "buncolor" && item.coins && item.carrots;
+}
 
-std::string Coins(std::int32_t n) { return std::to_string(n) + " coins"; }
-std::string Carrots(std::int32_t n) { return std::to_string(n) + " carrots"; }
+std::string Coins(std::int32_t n) {
+    return std::to_string(n) + " coins";
+}
+std::string Carrots(std::int32_t n) {
+    return std::to_string(n) + " carrots";
+}
 
 // The card's own picture and name, which every part of the popup sits under.
 void FillHeader(const CatalogueItem& item) {
@@ -72,9 +78,10 @@ void FillHeader(const CatalogueItem& item) {
 vt::Node* RoomObject(const std::string& name, const std::string& category) {
     Script* script = Script::Instance();
     if (!script) return nullptr;
-    const char* container = category == "wallpaper"                                    ? "Wallpapers"
-                            : ShopManagerScript::StoreCatalogue().DrawnBehindBunny(name) ? "DraggableItemsBehindBun"
-                                                                                         : "DraggableItems";
+    const char* container = category == "wallpaper" ? "Wallpapers"
+                            : ShopManagerScript::StoreCatalogue().DrawnBehindBunny(name)
+                                ? "DraggableItemsBehindBun"
+                                : "DraggableItems";
     vt::Node* parent = script->UI().Find(container);
     return parent ? parent->FindChild(name) : nullptr;
 }
@@ -104,12 +111,15 @@ void ShopManagerScript::ShowAddToRoomUI() {
     if (recentStoreItemClicked != "alarmclock") return;
     ShowParts("Show Add To Room UI", {"AlarmClockToggle"});
     vt::Guarded("Show Add To Room UI", [&] {
-        Part(Popup(), "AlarmClockToggle").GetComponent<vt::Toggle>()->SetIsOnWithoutNotify(Script::state->alarmClock24HrToggle);
+        Part(Popup(), "AlarmClockToggle")
+            .GetComponent<vt::Toggle>()
+            ->SetIsOnWithoutNotify(Script::state->alarmClock24HrToggle);
     });
 }
 
 void ShopManagerScript::ShowBuyWithCoinUI() {
-    ShowParts("Show Buy With Coin UI", {"AreYouSureYouWantToPurchaseText", "BuywithcoinButton", "PreviewButton", "NotePreview"});
+    ShowParts("Show Buy With Coin UI",
+              {"AreYouSureYouWantToPurchaseText", "BuywithcoinButton", "PreviewButton", "NotePreview"});
 }
 
 void ShopManagerScript::ShowBuyWithCarrotsUI() {
@@ -119,14 +129,15 @@ void ShopManagerScript::ShowBuyWithCarrotsUI() {
 
 void ShopManagerScript::ShowBuyAnimatedUI() {
     ShowParts("Show Buy Animated UI",
-              {"AreYouSureYouWantToPurchaseText", "ANIMATED_CoinCost", "ANIMATED_COINBILLCOST", "ANIMATED_BuyWithCoinButton",
-               "ANIMATED_BuyWithCoinAndBillButton", "ANIMATED_PreviewButton", "NotePreview"});
+              {"AreYouSureYouWantToPurchaseText", "ANIMATED_CoinCost", "ANIMATED_COINBILLCOST",
+               "ANIMATED_BuyWithCoinButton", "ANIMATED_BuyWithCoinAndBillButton", "ANIMATED_PreviewButton",
+               "NotePreview"});
 }
 
 void ShopManagerScript::ShowBuyAwardsUI() {
-    ShowParts("Show Buy Awards UI",
-              {"AreYouSureYouWantToPurchaseText", "AWARDS_COINCOST", "AWARDS_BILLCOST", "AWARDS_BuyWithCoinButton",
-               "AWARDS_BuyWithBillButton", "AWARDS_PreviewButton", "NotePreview"});
+    ShowParts("Show Buy Awards UI", {"AreYouSureYouWantToPurchaseText", "AWARDS_COINCOST", "AWARDS_BILLCOST",
+                                     "AWARDS_BuyWithCoinButton", "AWARDS_BuyWithBillButton",
+                                     "AWARDS_PreviewButton", "NotePreview"});
 }
 
 void ShopManagerScript::ShowBuyBunnySkinUI() {
@@ -138,8 +149,8 @@ void ShopManagerScript::SetAnimatedCoinAndCarrotCostText(std::string_view itemNa
     vt::Guarded("Set Animated Coin And Carrot Cost Text", [&] {
         const CatalogueItem& item = RequireItem(itemName);
         SetPartText("ANIMATED_CoinCost", Coins(item.coins.value_or(0)));
-        SetPartText("ANIMATED_COINBILLCOST",
-                    std::to_string(item.discountedCoins.value_or(0)) + " coins\n& " + Carrots(item.carrots.value_or(0)));
+        SetPartText("ANIMATED_COINBILLCOST", std::to_string(item.discountedCoins.value_or(0)) + " coins\n& " +
+                                                 Carrots(item.carrots.value_or(0)));
     });
 }
 
@@ -168,7 +179,8 @@ void ShopManagerScript::ItemClicked(StoreItemBuyableScript& button) {
             SetAnimatedCoinAndCarrotCostText(item.name);
             ShowBuyAnimatedUI();
         } else if (item.carrotOnly) {
-            SetLabel("BuyWithCarrotButton", "Buy for " + store::Grouped(item.carrots.value_or(0)) + " carrots");
+            SetLabel("BuyWithCarrotButton",
+                     "Buy for " + store::Grouped(item.carrots.value_or(0)) + " carrots");
             ShowBuyWithCarrotsUI();
         } else if (IsBunnySkin(item)) {
             SetBunnySkinCoinAndCarrotCostText(item.name);

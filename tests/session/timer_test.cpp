@@ -3,40 +3,12 @@
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/services/Notifications.h"
-#include "support/AppFixture.h"
+#include "session/session_fixture.h"
 
 namespace vantorel {
 namespace {
 
-struct SessionTest : testing::AppFixture {
-    void SetUp() override {
-        AppFixture::SetUp();
-        Launch();
-        CloseFirstRunPanels();
-    }
-    void CloseFirstRunPanels() {
-        for (auto* p : {"BunnyNamePromptUI", "HappyMeterPromptUI", "Tutorial", "Announcement", "MochletPromo", "LanguageSelectionUI"})
-            Ui(p).SetActive(false);
-    }
-    Script& S() { return *Script::Instance(); }
-    // Opens the settings, picks the mode and length as a person does, and starts.
-    void Start(const std::string& mode, float minutes) {
-        S().StudyButton();
-        S().TimerModeButton();
-        Ui("Study Settings UI/TimerModePrompt/RadioButtons/" + mode).GetComponent<vt::Toggle>()->Press();
-        S().TimerModeOk();
-        if (mode != Script::STOPWATCH) Ui("Study Settings UI/timerSlider").GetComponent<vt::Slider>()->SetValue(minutes);
-        S().StartStudyButton();
-    }
-    void Run(double seconds, float dt = 0.25f) {
-        int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) app->Frame(dt);
-    }
-    std::string TextAt(const std::string& path) {
-        auto& n = Ui(path);
-        return n.GetComponent<vt::Text>()->text;
-    }
-};
+using SessionTest = testing::SessionFixture;
 
 TEST(TimerText, ShowsWholeMinutesAndSeconds) {
     struct Case {

@@ -48,7 +48,7 @@ inline constexpr const char* kCard = "Store UI/Transaction UI/Card/";
 inline constexpr std::int64_t kTicksPerHour = 36'000'000'000;
 
 class StoreFixture : public AppFixture {
-protected:
+  protected:
     Catalogue catalogue = Catalogue::Load(kStoreCatalogue, "store test catalogue");
 
     void SetUp() override {
@@ -79,14 +79,16 @@ protected:
     // Shows the item's tab with the filter that lists it, then taps it as a person would.
     bool OpenItem(const std::string& item) {
         static const std::map<std::string, std::string> tabButtons{
-            {"bunny", "bunnyCtgButton"}, {"wallpapers", "WallpaperCtgButton"}, {"office", "OfficeCtgButton"},
-            {"food", "FoodCtgButton"},   {"pets", "PetsCtgButton"},            {"limitededition", "LimEditCtgButton"},
+            {"bunny", "bunnyCtgButton"},    {"wallpapers", "WallpaperCtgButton"},
+            {"office", "OfficeCtgButton"},  {"food", "FoodCtgButton"},
+            {"pets", "PetsCtgButton"},      {"limitededition", "LimEditCtgButton"},
             {"trophies", "TrophyCtgButton"}};
         const std::string& tab = catalogue.Find(item)->tab;
         if (!Press("Store UI/Tabs/" + tabButtons.at(tab))) return false;
         if (tab != "trophies") {
             bool owned = ShopManagerScript::OwnsItem(item);
-            if (!Press(std::string("Store UI/FilterOwnedItems/FilterScrollableList(") + (owned ? "owned" : "notowned") + ")"))
+            if (!Press(std::string("Store UI/FilterOwnedItems/FilterScrollableList(") +
+                       (owned ? "owned" : "notowned") + ")"))
                 return false;
         }
         return TapItem(item);
@@ -107,18 +109,22 @@ protected:
         std::sort(shown.begin(), shown.end());
         return shown;
     }
-    std::string PartText(const std::string& part) { return Ui(std::string(kCard) + "genericPopup/" + part).GetComponent<vt::Text>()->text; }
+    std::string PartText(const std::string& part) {
+        return Ui(std::string(kCard) + "genericPopup/" + part).GetComponent<vt::Text>()->text;
+    }
 
     // Items of a list that are shown, in grid order.
     std::vector<std::string> ShownItems(std::string_view tab) {
         std::vector<std::string> names;
         for (auto& ref : Shop().TabList(tab))
-            if (ref && ref->ActiveSelf()) names.push_back(ref->GetComponent<StoreItemBuyableScript>()->storeItemName);
+            if (ref && ref->ActiveSelf())
+                names.push_back(ref->GetComponent<StoreItemBuyableScript>()->storeItemName);
         return names;
     }
     std::vector<std::string> Listed(std::string_view tab) {
         std::vector<std::string> names;
-        for (auto& ref : Shop().TabList(tab)) names.push_back(ref->GetComponent<StoreItemBuyableScript>()->storeItemName);
+        for (auto& ref : Shop().TabList(tab))
+            names.push_back(ref->GetComponent<StoreItemBuyableScript>()->storeItemName);
         return names;
     }
 

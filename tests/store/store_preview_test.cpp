@@ -120,7 +120,8 @@ TEST_F(StorePreviewTest, AColourPreviewReturnsTheColourWornBeforeTheFirstOfThem)
 // ---------------------------------------------------------------- the room buttons
 
 TEST_F(StorePreviewTest, PuttingItemsIntoTheRoomKeepsOneWallpaperAndOneColour) {
-    LaunchWith(OwnedMembers({{"beach", "wallpaper"}, {"river", "wallpaper"}, {"redBun", "buncolor"}, {"pizza", "food"}}));
+    LaunchWith(OwnedMembers(
+        {{"beach", "wallpaper"}, {"river", "wallpaper"}, {"redBun", "buncolor"}, {"pizza", "food"}}));
     Script& script = *Script::Instance();
     auto visible = [&](const char* name) {
         for (auto& i : St().ownedItems)

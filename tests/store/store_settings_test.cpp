@@ -17,9 +17,11 @@ TEST_F(StoreSettingsTest, OpeningTheSettingsShowsTheSavedValues) {
         bool on;  // every toggle is expected in this position
     } cases[] = {
         {R"("bunnyName": "Pom", "bunnyNameToggle": false, "happyMeterToggle": false, "challengeModeToggle": false,
-            "honestyModeToggle": false, "powerSaverToggle": false, "freezeDraggables": false)", false},
+            "honestyModeToggle": false, "powerSaverToggle": false, "freezeDraggables": false)",
+         false},
         {R"("bunnyName": "Pom", "bunnyNameToggle": true, "happyMeterToggle": true, "challengeModeToggle": true,
-            "honestyModeToggle": true, "powerSaverToggle": true, "freezeDraggables": true)", true},
+            "honestyModeToggle": true, "powerSaverToggle": true, "freezeDraggables": true)",
+         true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.on ? "all on" : "all off");
@@ -27,9 +29,11 @@ TEST_F(StoreSettingsTest, OpeningTheSettingsShowsTheSavedValues) {
         ASSERT_TRUE(Press("Menu UI/Hamburger"));
         ASSERT_TRUE(Press("Menu UI/Hamburger/Content/settingsButton"));
         EXPECT_TRUE(Visible("Settings UI"));
-        for (const char* toggle : {"bunnyToggle", "happyToggle", "ChallengeToggle", "HonestyModeToggle", "PowerSaveToggle"})
+        for (const char* toggle :
+             {"bunnyToggle", "happyToggle", "ChallengeToggle", "HonestyModeToggle", "PowerSaveToggle"})
             EXPECT_EQ(Ui(std::string(kPanel) + toggle).GetComponent<vt::Toggle>()->IsOn(), c.on) << toggle;
-        EXPECT_EQ(Ui(std::string(kPanel) + "bunnyNameInputField").GetComponent<vt::InputField>()->GetText(), "Pom");
+        EXPECT_EQ(Ui(std::string(kPanel) + "bunnyNameInputField").GetComponent<vt::InputField>()->GetText(),
+                  "Pom");
         EXPECT_EQ(Visible(std::string(kPanel) + "freezeButton/unfreezeText"), c.on);
         EXPECT_EQ(Visible(std::string(kPanel) + "freezeButton/freezeText"), !c.on);
         EXPECT_FALSE(Logged("catched"));
@@ -44,16 +48,17 @@ TEST_F(StoreSettingsTest, EachControlSavesItsFieldWithItsMessage) {
         const char* message;
         std::function<bool(const State&)> saved;
     } cases[] = {
-        {R"({"cmd":"set","path":"Settings UI/Panel/bunnyToggle","value":false})", "[Saving bunny name toggle: False]",
-         [](const State& s) { return !s.bunnyNameToggle; }},
-        {R"({"cmd":"type","path":"Settings UI/Panel/bunnyNameInputField","text":"Clover"})", "[Saving bunny name: Clover]",
+        {R"({"cmd":"set","path":"Settings UI/Panel/bunnyToggle","value":false})",
+         "[Saving bunny name toggle: False]", [](const State& s) { return !s.bunnyNameToggle; }},
+        {R"({"cmd":"type","path":"Settings UI/Panel/bunnyNameInputField","text":"Clover"})",
+         "[Saving bunny name: Clover]",
          [](const State& s) { return s.bunnyName == std::optional<std::string>("Clover"); }},
-        {R"({"cmd":"set","path":"Settings UI/Panel/happyToggle","value":false})", "[Saving happy meter toggle: False]",
-         [](const State& s) { return !s.happyMeterToggle; }},
-        {R"({"cmd":"set","path":"Settings UI/Panel/HonestyModeToggle","value":true})", "[Saving honestymode toggle: True]",
-         [](const State& s) { return s.honestyModeToggle; }},
-        {R"({"cmd":"set","path":"Settings UI/Panel/PowerSaveToggle","value":true})", "[Saving powersave toggle: True]",
-         [](const State& s) { return s.powerSaverToggle; }},
+        {R"({"cmd":"set","path":"Settings UI/Panel/happyToggle","value":false})",
+         "[Saving happy meter toggle: False]", [](const State& s) { return !s.happyMeterToggle; }},
+        {R"({"cmd":"set","path":"Settings UI/Panel/HonestyModeToggle","value":true})",
+         "[Saving honestymode toggle: True]", [](const State& s) { return s.honestyModeToggle; }},
+        {R"({"cmd":"set","path":"Settings UI/Panel/PowerSaveToggle","value":true})",
+         "[Saving powersave toggle: True]", [](const State& s) { return s.powerSaverToggle; }},
         {R"({"cmd":"press","path":"Settings UI/Panel/freezeButton"})", "[Freeze draggables set to: True]",
          [](const State& s) { return s.freezeDraggables; }},
     };

@@ -42,11 +42,12 @@ TEST_F(StoreTest, BuyingPaysThePriceOfTheMethodOrChangesNothing) {
         {"1khrs", "AWARDS_BuyWithCoinButton", 99, 20, false, 99, 20},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " " + c.button + " with " + std::to_string(c.coins) + "/" + std::to_string(c.carrots));
+        SCOPED_TRACE(std::string(c.item) + " " + c.button + " with " + std::to_string(c.coins) + "/" +
+                     std::to_string(c.carrots));
         // 1,000 hours studied, so that the 1k trophy is for sale.
         LaunchWith("\"coins\": " + std::to_string(c.coins) + ", \"carrots\": " + std::to_string(c.carrots) +
-                   R"(, "stats": {"sessionBlocks": [{"sessionStarted": 0, "sessionEnded": )" +
-                   std::to_string(1000 * kTicksPerHour) + "}]}",
+                       R"(, "stats": {"sessionBlocks": [{"sessionStarted": 0, "sessionEnded": )" +
+                       std::to_string(1000 * kTicksPerHour) + "}]}",
                    "2023-12-20T09:00:00");
         OpenStore();
         ASSERT_TRUE(OpenItem(c.item));
@@ -87,10 +88,10 @@ TEST_F(StoreTest, BuyingRefusesWhatCannotBeBought) {
         const char* item;
         const char* method;
     } cases[] = {
-        {"cookies", "gems"},             // no such way to pay
-        {"pizza", "coins"},              // already owned: a second record would charge twice
-        {"1.5khrs", "coins"},            // a locked trophy
-        {"redBun", "carrots"},           // no carrot price
+        {"cookies", "gems"},    // no such way to pay
+        {"pizza", "coins"},     // already owned: a second record would charge twice
+        {"1.5khrs", "coins"},   // a locked trophy
+        {"redBun", "carrots"},  // no carrot price
         {"pizza", "discountedCoinsAndCarrots"},
     };
     for (auto& c : cases) {
@@ -107,9 +108,10 @@ TEST_F(StoreTest, BuyingRefusesWhatCannotBeBought) {
 // ---------------------------------------------------------------- the popup
 
 TEST_F(StoreTest, ThePopupShowsThePartsOfItsKindOfItem) {
-    LaunchWith(R"("alarmClock24HrToggle": false, )" + OwnedMembers({{"alarmclock", "animated"}, {"pizza", "food"}}) +
-               R"(, "stats": {"sessionBlocks": [{"sessionStarted": 0, "sessionEnded": )" +
-               std::to_string(1000 * kTicksPerHour) + "}]}",
+    LaunchWith(R"("alarmClock24HrToggle": false, )" +
+                   OwnedMembers({{"alarmclock", "animated"}, {"pizza", "food"}}) +
+                   R"(, "stats": {"sessionBlocks": [{"sessionStarted": 0, "sessionEnded": )" +
+                   std::to_string(1000 * kTicksPerHour) + "}]}",
                "2023-12-20T09:00:00");
     OpenStore();
     using V = std::vector<std::string>;
@@ -118,15 +120,19 @@ TEST_F(StoreTest, ThePopupShowsThePartsOfItsKindOfItem) {
         V parts;
         std::vector<std::pair<const char*, const char*>> texts;
     } cases[] = {
-        {"cookies", {"AreYouSureYouWantToPurchaseText", "BuywithcoinButton", "NotePreview", "PreviewButton"}, {}},
-        {"mochlet2023", {"AreYouSureYouWantToPurchaseText", "BuyWithCarrotButton", "NotePreview", "PreviewButton"}, {}},
+        {"cookies",
+         {"AreYouSureYouWantToPurchaseText", "BuywithcoinButton", "NotePreview", "PreviewButton"},
+         {}},
+        {"mochlet2023",
+         {"AreYouSureYouWantToPurchaseText", "BuyWithCarrotButton", "NotePreview", "PreviewButton"},
+         {}},
         {"sparkler",
-         {"ANIMATED_BuyWithCoinAndBillButton", "ANIMATED_BuyWithCoinButton", "ANIMATED_COINBILLCOST", "ANIMATED_CoinCost",
-          "ANIMATED_PreviewButton", "AreYouSureYouWantToPurchaseText", "NotePreview"},
+         {"ANIMATED_BuyWithCoinAndBillButton", "ANIMATED_BuyWithCoinButton", "ANIMATED_COINBILLCOST",
+          "ANIMATED_CoinCost", "ANIMATED_PreviewButton", "AreYouSureYouWantToPurchaseText", "NotePreview"},
          {{"ANIMATED_CoinCost", "500 coins"}, {"ANIMATED_COINBILLCOST", "200 coins\n& 20 carrots"}}},
         {"goldBun",
-         {"AreYouSureYouWantToPurchaseText", "BUNNYSKIN_BuyWithCoinAndCarrotButton", "BUNNYSKIN_COINCARROTCOST",
-          "BUNNYSKIN_PreviewButton"},
+         {"AreYouSureYouWantToPurchaseText", "BUNNYSKIN_BuyWithCoinAndCarrotButton",
+          "BUNNYSKIN_COINCARROTCOST", "BUNNYSKIN_PreviewButton"},
          {{"BUNNYSKIN_COINCARROTCOST", "5,000 coins & 100 carrots"}}},
         {"1khrs",
          {"AWARDS_BILLCOST", "AWARDS_BuyWithBillButton", "AWARDS_BuyWithCoinButton", "AWARDS_COINCOST",
@@ -141,14 +147,16 @@ TEST_F(StoreTest, ThePopupShowsThePartsOfItsKindOfItem) {
         EXPECT_EQ(ShopManagerScript::recentStoreItemClicked, c.item);
         EXPECT_EQ(ShownParts(), c.parts);
         for (auto& [part, text] : c.texts) EXPECT_EQ(PartText(part), text);
-        EXPECT_EQ(Ui(std::string(kCard) + "ItemName").GetComponent<vt::Text>()->text, catalogue.Find(c.item)->displayName);
+        EXPECT_EQ(Ui(std::string(kCard) + "ItemName").GetComponent<vt::Text>()->text,
+                  catalogue.Find(c.item)->displayName);
         ASSERT_TRUE(Press(kCard + std::string("HideTransactionUIButton")));
         EXPECT_FALSE(Visible("Store UI/Transaction UI"));
         EXPECT_TRUE(ShownParts().empty());
     }
     // The alarm clock's switch shows the saved choice and saves a change.
     ASSERT_TRUE(OpenItem("alarmclock"));
-    auto* clockToggle = Ui(std::string(kCard) + "genericPopupButtons/AlarmClockToggle").GetComponent<vt::Toggle>();
+    auto* clockToggle =
+        Ui(std::string(kCard) + "genericPopupButtons/AlarmClockToggle").GetComponent<vt::Toggle>();
     EXPECT_FALSE(clockToggle->IsOn());
     ASSERT_TRUE(Press(kCard + std::string("genericPopupButtons/AlarmClockToggle")));
     EXPECT_TRUE(St().alarmClock24HrToggle);
@@ -206,8 +214,9 @@ TEST(StoreAwardThreshold, NamesReadAsHours) {
     struct Case {
         const char* name;
         std::optional<double> hours;
-    } cases[] = {{"50hrs", 50}, {"1khrs", 1000}, {"1.5khrs", 1500}, {"2khrs", 2000}, {"5khrs", 5000},
-                 {"perfectattendance", std::nullopt}, {"hrs", std::nullopt}};
+    } cases[] = {{"50hrs", 50},        {"1khrs", 1000}, {"1.5khrs", 1500},
+                 {"2khrs", 2000},      {"5khrs", 5000}, {"perfectattendance", std::nullopt},
+                 {"hrs", std::nullopt}};
     for (auto& c : cases) EXPECT_EQ(store::AwardThresholdHours(c.name), c.hours) << c.name;
 }
 
@@ -233,7 +242,8 @@ TEST_F(StoreTest, TheNotOwnedFilterHidesOwnedItemsAndAnAllOwnedTabIsEmpty) {
         std::string tab = std::string(c.tabButton) == "FoodCtgButton" ? "food" : "pets";
         EXPECT_EQ(ShownItems(tab), c.shown);
         EXPECT_EQ(Visible("Store UI/FilterOwnedItems/OwnedTabSelected"), std::string(c.filter) == "owned");
-        EXPECT_EQ(Visible("Store UI/FilterOwnedItems/NotOwnedTabSelected"), std::string(c.filter) == "notowned");
+        EXPECT_EQ(Visible("Store UI/FilterOwnedItems/NotOwnedTabSelected"),
+                  std::string(c.filter) == "notowned");
         float rows = std::ceil(static_cast<float>(c.shown.size()) / 2.f);
         for (const char* content : {"Store UI/StoreScroll/StoreScrollContainerOfElements", testing::kGrid})
             EXPECT_EQ(Ui(content).Size(), (vt::Vec2{483.82f, rows * 232.4f})) << content;
@@ -256,8 +266,11 @@ TEST_F(StoreTest, FivePassingItemsLieInRowsOfTwoTwoAndOne) {
     Shop().FilterScrollableList("notowned");
     std::vector<std::string> expectedOrder{"pizza", "cookies", "apple", "water", "banana"};
     ASSERT_EQ(ShownItems("food"), expectedOrder);
-    const vt::Vec3 positions[] = {{-113.8f, -119.2f, 0}, {112.9f, -119.2f, 0}, {-113.8f, -351.6f, 0},
-                                  {112.9f, -351.6f, 0},  {-113.8f, -584.0f, 0}};
+    const vt::Vec3 positions[] = {{-113.8f, -119.2f, 0},
+                                  {112.9f, -119.2f, 0},
+                                  {-113.8f, -351.6f, 0},
+                                  {112.9f, -351.6f, 0},
+                                  {-113.8f, -584.0f, 0}};
     for (std::size_t i = 0; i < expectedOrder.size(); ++i) {
         vt::Vec3 p = Button(expectedOrder[i]).LocalPosition();
         EXPECT_FLOAT_EQ(p.x, positions[i].x) << expectedOrder[i];
@@ -280,7 +293,8 @@ TEST_F(StoreTest, TheFirstOpeningShowsTheBunnyTabAndLaterOnesTheLastTab) {
     EXPECT_TRUE(Visible("Store UI/Tabs/bunnyCtgButton/Selected"));
     EXPECT_EQ(Ui("Store UI/ShopCurrencyText").GetComponent<vt::Text>()->text, "1234567");
     EXPECT_EQ(Ui("Store UI/BillCurrencyText").GetComponent<vt::Text>()->text, "89");
-    EXPECT_EQ(ShownItems("bunny"), (std::vector<std::string>{"goldBun", "redBun", "blueBun"}));  // not the owned skin
+    EXPECT_EQ(ShownItems("bunny"),
+              (std::vector<std::string>{"goldBun", "redBun", "blueBun"}));  // not the owned skin
 
     ASSERT_TRUE(Press("Store UI/Tabs/WallpaperCtgButton"));
     EXPECT_TRUE(Visible("Store UI/Tabs/WallpaperCtgButton/Selected"));

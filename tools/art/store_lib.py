@@ -118,13 +118,13 @@ def digits(s, cx, cy, h, stroke=INK, sw=None, halo=None, halo_w=None):
     x = cx - text_width(s, h) / 2
     y0 = cy - h / 2
     paths = []
+    dots = []
     for ch in s:
         adv = _ADV.get(ch, 1.0)
         off = (adv - 1.0) / 2 if ch in _ADV and ch != "." else 0
         for pl in _G[ch]:
             if ch == ".":
-                pts = [(x + 0.5 * adv * u, y0 + 1.45 * u)]
-                paths.append("M%sL%s" % (pt(pts[0]), pt((pts[0][0] + 0.01, pts[0][1]))))
+                dots.append((x + 0.5 * adv * u, y0 + 1.6 * u - sw * 0.1))
                 continue
             pts = [(x + (px + off) * u * (adv if ch == "1" else 1), y0 + py * u) for px, py in pl]
             paths.append("M" + "L".join(pt(p) for p in pts))
@@ -134,6 +134,10 @@ def digits(s, cx, cy, h, stroke=INK, sw=None, halo=None, halo_w=None):
     if halo:
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d_, halo, f(halo_w or sw * 2.2)))
     out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d_, stroke, f(sw)))
+    for p in dots:  # a zero-length stroke draws nothing in nanosvg
+        if halo:
+            out.insert(0, P(circle(p[0], p[1], (halo_w or sw * 2.2) / 2), fill=halo))
+        out.append(P(circle(p[0], p[1], sw * 0.62), fill=stroke))
     return out
 
 

@@ -4,6 +4,15 @@
 
 namespace vt {
 
+void ScrollView::OnDrag(const PointerEvent& e) {
+    // The pointer moves in canvas units; the content moves in the view's own (possibly scaled) units,
+    // so that it stays under the finger.
+    Vec2 scale = ViewportNode().WorldTransform().Scale();
+    float s = vertical ? scale.y : scale.x;
+    float delta = vertical ? e.delta.y : -e.delta.x;
+    ScrollBy(s > 1e-6f ? delta / s : delta);
+}
+
 float ScrollView::Range() const {
     Node* c = content.Get();
     if (!c) return 0;

@@ -11,7 +11,7 @@ public:
     std::string_view TypeName() const override { return "ScrollView"; }
     unsigned PointerEventsTaken() const override { return kPointerDrag | kPointerScroll; }
     void OnBeginDrag(const PointerEvent&) override {}
-    void OnDrag(const PointerEvent& e) override { ScrollBy(vertical ? e.delta.y : -e.delta.x); }
+    void OnDrag(const PointerEvent& e) override;
     void OnScroll(const PointerEvent&, float amount) override { ScrollBy(-amount * 60.f); }
     void RemapReferences(const NodeMap& map) override;
     void OnEnable() override { Clamp(); }

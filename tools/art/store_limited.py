@@ -1,0 +1,301 @@
+"""Store pictures of the limited edition (mochlets, buddy bunnies, lights) and the trophies
+(256 x 256), and the room-filling effects (750 x 1334)."""
+import random
+from store_lib import *
+from store_office import globe_dome
+
+ITEMS = {}
+
+
+def item(fn):
+    ITEMS[fn.__name__] = fn
+    return fn
+
+
+def face(cx, cy, k=1.0, ink=EYE, sleepy=False):
+    o = []
+    for dx in (-22 * k, 22 * k):
+        if sleepy:
+            o.append(curve([(cx + dx - 8 * k, cy), (cx + dx, cy + 6 * k), (cx + dx + 8 * k, cy)], stroke=ink, sw=4 * k))
+        else:
+            o.append(P(ellipse(cx + dx, cy, 7 * k, 9 * k), fill=ink))
+            o.append(P(circle(cx + dx - 2.5 * k, cy - 3.5 * k, 3 * k), fill=WHITE))
+        o.append(P(ellipse(cx + dx * 1.6, cy + 14 * k, 9 * k, 5 * k), fill=BLUSH, op=0.7))
+    o.append(curve([(cx - 7 * k, cy + 12 * k), (cx - 3.5 * k, cy + 16 * k), (cx, cy + 12 * k), (cx + 3.5 * k, cy + 16 * k), (cx + 7 * k, cy + 12 * k)], stroke=ink, sw=3.5 * k))
+    return o
+
+
+# ---------------------------------------------------------------- mochlets: round mochi friends, one per year
+MOCHLETS = {
+    "mochlet2020": ("#F9C9D6", "sakura", "2020"),
+    "mochlet2021": ("#C6E6B4", "leaf", "2021"),
+    "mochlet2022": ("#FFF4DC", "strawberry", "2022"),
+    "mochlet2023": ("#D8C8F5", "star", "2023"),
+}
+
+
+def mochlet(c, topper, year):
+    o = [shadow(128, 206, 92, 14)]
+    o.append(S(spline([(30, 170), (44, 100), (128, 60), (212, 100), (226, 170), (196, 204), (60, 204)], t=0.8), c, stroke=dark(c, 0.35)))
+    o.append(P(ellipse(96, 104, 30, 14, -20), fill=WHITE, op=0.6))
+    o += face(128, 138, 1.3)
+    if topper == "sakura":
+        o += flower(128, 62, 26, "#FFFFFF", "#F6A5C0", 5, 0, sw=3)
+    elif topper == "leaf":
+        o += leaf(112, 60, 56, 24, -30, "#62B57A", sw=3)
+        o += leaf(146, 58, 48, 20, 30, "#8FD19E", sw=3)
+    elif topper == "strawberry":
+        o.append(S(spline([(104, 44), (152, 44), (146, 80), (128, 96), (110, 80)], t=0.8), "#E84A5F"))
+        o.append(S(poly([(108, 46), (128, 30), (148, 46), (128, 56)]), "#62B57A", sw=3))
+        for x, y in ((118, 62), (138, 62), (128, 76)):
+            o.append(P(circle(x, y, 2.5), fill="#FFE9A8"))
+    else:
+        o.append(S(star5(128, 52, 26, 0.48, 0, 0.3), "#FFD36E", sw=3))
+    o.append(S(rrect(64, 210, 128, 36, 14), "#FFFFFF", stroke=dark(c, 0.35)))
+    o += digits(year, 128, 228, 22, stroke=dark(c, 0.55), sw=5)
+    return o
+
+
+# ---------------------------------------------------------------- buddy bunnies
+BUDDIES = {"Brown": "#B58363", "White": "#FFFFFF", "Gray": "#A9A4AE", "Black": "#4E4953", "Orange": "#FFA85C", "Pink": "#F8AFCB"}
+
+
+def buddy(fur, lop, extra=()):
+    edge = dark(fur, 0.4) if fur != "#FFFFFF" else "#A9A2AD"
+    ink = "#F4EEF6" if fur == "#4E4953" else EYE
+    inner = "#F9C9D6"
+    o = [shadow(128, 236, 70, 10)]
+    if lop:
+        for sx in (-1, 1):
+            ear = spline([(128 + sx * 40, 70), (128 + sx * 78, 86), (128 + sx * 86, 150), (128 + sx * 70, 170), (128 + sx * 52, 120)], t=0.7)
+            o.append(S(ear, fur, stroke=edge))
+            o.append(P(spline([(128 + sx * 50, 88), (128 + sx * 72, 100), (128 + sx * 76, 146), (128 + sx * 64, 150), (128 + sx * 56, 116)], t=0.7), fill=inner, op=0.8))
+    else:
+        for sx in (-1, 1):
+            ear = rotate(ellipse(128 + sx * 30, 48, 18, 46), sx * 10, (128 + sx * 30, 80))
+            o.append(S(ear, fur, stroke=edge))
+            o.append(P(rotate(ellipse(128 + sx * 30, 52, 9, 32), sx * 10, (128 + sx * 30, 80)), fill=inner, op=0.8))
+    o.append(S(spline([(78, 230), (74, 170), (128, 150), (182, 170), (178, 230)], t=0.6), fur, stroke=edge))
+    o.append(S(ellipse(128, 120, 70, 58), fur, stroke=edge))
+    for x in (100, 156):
+        o.append(S(ellipse(x, 230, 22, 10), fur, stroke=edge, sw=4))
+    o += face(128, 118, 1.15, ink)
+    o.append(P(poly([(122, 128), (134, 128), (128, 134)]), fill="#E88AAA"))
+    o += list(extra)
+    return o
+
+
+@item
+def buddy1(s, ids):
+    extra = [line((188, 190), (206, 90), stroke="#B9B2BC", sw=3), S(heart(208, 68, 30), "#E84A5F"), shine(198, 58, 6, 4, -30, 0.6)]
+    return buddy("#FFF1DE", False, extra)
+
+
+@item
+def buddy2(s, ids):
+    extra = [S(rotate(rrect(176, 96, 10, 100, 4), 20, (181, 146)), "#F6A5C0"), S(star5(202, 92, 22, 0.48), "#FFD36E", sw=3)]
+    return buddy("#C9E8D8", True, extra)
+
+
+@item
+def plushie2019(s, ids):
+    c = "#E8D5C4"
+    o = buddy(c, False)
+    o.append(dashed([(100, 176), (128, 168), (156, 176)], dark(c, 0.45), 3, 6, 5))
+    o.append(dashed([(92, 36), (96, 80)], dark(c, 0.45), 3, 5, 4))
+    o.append(P(circle(196, 186, 26), fill="#FFFFFF", stroke="#B9B2BC", sw=4))
+    o += digits("2019", 196, 186, 14, stroke="#B8345A", sw=3.5)
+    o.append(line((176, 172), (160, 160), stroke="#B9B2BC", sw=3))
+    o.append(S(rrect(104, 150, 48, 14, 6), "#E84A5F", sw=3))
+    return o
+
+
+@item
+def christmassnowglobe(s, ids):
+    scene = [P(spline([(48, 170), (100, 150), (160, 152), (208, 170), (200, 200), (56, 200)], t=0.6), fill=WHITE),
+             S(circle(128, 150, 26), "#FFFFFF", stroke="#B9B2BC"), S(circle(128, 108, 20), "#FFFFFF", stroke="#B9B2BC"),
+             P(circle(121, 104, 3), fill=EYE), P(circle(135, 104, 3), fill=EYE), S(poly([(128, 110), (146, 114), (128, 116)]), "#FF9F3A", sw=2),
+             S(rrect(110, 80, 36, 10, 3), "#3B3540", sw=3), S(rrect(116, 62, 24, 22, 3), "#3B3540", sw=3),
+             line((108, 126), (148, 126), stroke="#E84A4A", sw=6)]
+    o = globe_dome(s, ids, scene, "#C0343E")
+    o += leaf(84, 214, 30, 14, -20, "#3E9A5A", sw=2)
+    o += leaf(104, 216, 30, 14, 20, "#3E9A5A", sw=2)
+    o.append(S(circle(94, 210, 6), "#E84A4A", sw=2))
+    return o
+
+
+@item
+def fireflies(s, ids):
+    o = [S(rrect(92, 20, 72, 22, 6), "#C99A6A")]
+    o.append(P(spline([(72, 50), (184, 50), (196, 130), (184, 226), (72, 226), (60, 130)], t=0.4), fill="#2E3A5A", op=0.85))
+    rnd = random.Random(5)
+    for i in range(9):
+        x, y = 84 + rnd.random() * 88, 76 + rnd.random() * 130
+        o.append(P(circle(x, y, 16), fill="#FFF27A", op=0.25))
+        o.append(P(circle(x, y, 6), fill="#FFF9B0"))
+    o.append(P(spline([(72, 50), (184, 50), (196, 130), (184, 226), (72, 226), (60, 130)], t=0.4), stroke="#9CC3D6", sw=SW))
+    o.append(S(rrect(80, 40, 96, 16, 6), "#B8844F"))
+    o.append(P(ellipse(86, 110, 8, 30, 6), fill=WHITE, op=0.3))
+    return o
+
+
+def light_string(bulbs, wire_pts, bulb_fn):
+    dd = d(spline(wire_pts, closed=False), closed=False)
+    o = ['<path d="%s" fill="none" stroke="#3E6B4A" stroke-width="5" stroke-linecap="round"/>' % dd]
+    segs = spline(wire_pts, closed=False)
+    for i in range(bulbs):
+        t = (i + 0.5) / bulbs * len(segs)
+        k = min(int(t), len(segs) - 1)
+        x, y = bez(segs[k], t - k)
+        o += bulb_fn(x, y, i)
+    return o
+
+
+@item
+def holidaylights(s, ids):
+    cols = ["#E84A4A", "#4FB06A", "#4F86E8", "#FFD93B", "#F6A5C0"]
+    def bulb(x, y, i):
+        c = cols[i % len(cols)]
+        return [S(rrect(x - 6, y - 4, 12, 12, 3), "#5A5062", sw=3), P(ellipse(x, y + 26, 22, 28), fill=c, op=0.25),
+                S(spline([(x - 11, y + 10), (x + 11, y + 10), (x + 14, y + 30), (x, y + 46), (x - 14, y + 30)], t=0.8), c, sw=3),
+                P(ellipse(x - 4, y + 22, 3, 7), fill=WHITE, op=0.6)]
+    o = light_string(5, [(8, 40), (70, 90), (128, 96), (186, 90), (248, 40)], bulb)
+    o += light_string(4, [(20, 150), (80, 196), (176, 196), (236, 150)], bulb)
+    return o
+
+
+@item
+def stringlights(s, ids):
+    def bulb(x, y, i):
+        return [P(circle(x, y + 6, 14), fill="#FFE9A8", op=0.35), S(circle(x, y + 6, 7), "#FFF6D6", stroke="#E0B85A", sw=2.5)]
+    o = [line((28, 230), (28, 24), stroke="#B8844F", sw=8)]
+    o += light_string(10, [(28, 30), (100, 70), (160, 60), (236, 30)], bulb)
+    o += light_string(10, [(28, 110), (110, 150), (170, 140), (236, 110)], bulb)
+    o += light_string(10, [(28, 190), (96, 222), (168, 220), (236, 190)], bulb)
+    o.append(S(star5(236, 30, 14, 0.5), "#FFD36E", sw=3))
+    return o
+
+
+@item
+def lavalamp(s, ids):
+    glass = s.lin(ids("l"), 0, 50, 0, 190, [(0, "#FF9FD0"), (1, "#B56CE8")])
+    o = [S(poly([(84, 190), (172, 190), (196, 240), (60, 240)]), "#8C939E", stroke="#5A6270")]
+    o.append(S(poly([(100, 20), (156, 20), (168, 40), (88, 40)]), "#8C939E", stroke="#5A6270"))
+    o.append(S(spline([(92, 40), (164, 40), (190, 130), (176, 190), (80, 190), (66, 130)], t=0.3), glass, stroke="#8A4FB8"))
+    for x, y, r in ((118, 80, 16), (146, 120, 20), (112, 160, 22), (138, 176, 14), (132, 58, 8)):
+        o.append(P(spline([(x - r, y), (x, y - r * 1.2), (x + r, y), (x, y + r)], t=0.9), fill="#FFD36E"))
+    o.append(P(ellipse(88, 110, 6, 40, 10), fill=WHITE, op=0.35))
+    return o
+
+
+# ---------------------------------------------------------------- trophies
+TROPHIES = ["50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1k", "1.5k", "2k", "3k", "4k", "5k"]
+METALS = [  # (metal, dark metal, plaque) by tier
+    ("#E0A070", "#A8653A"), ("#E0A070", "#A8653A"), ("#E0A070", "#A8653A"), ("#E0A070", "#A8653A"),
+    ("#D7DCE3", "#8C96A6"), ("#D7DCE3", "#8C96A6"), ("#D7DCE3", "#8C96A6"), ("#D7DCE3", "#8C96A6"), ("#D7DCE3", "#8C96A6"),
+    ("#FFD36E", "#D49A1E"), ("#FFD36E", "#D49A1E"), ("#FFD36E", "#D49A1E"), ("#FFD36E", "#D49A1E"),
+    ("#BDEBFF", "#5FA8D6"), ("#BDEBFF", "#5FA8D6"), ("#BDEBFF", "#5FA8D6"),
+]
+
+
+def trophy(i):
+    c, cd = METALS[i]
+    grow = i / 15
+    w = 54 + grow * 30
+    top = 24 - grow * 14
+    o = [S(rrect(36, 184, 184, 62, 12), "#6B4A3A", stroke="#3B2A22")]
+    o.append(S(rrect(48, 192, 160, 46, 8), "#FFF8EE", stroke="#3B2A22", sw=3))
+    o += digits(TROPHIES[i], 128, 215, 30 if len(TROPHIES[i]) < 4 else 27, stroke="#3B2A22", sw=6.5)
+    o.append(S(poly([(100, 186), (156, 186), (146, 168), (110, 168)]), c, stroke=cd))
+    o.append(S(rrect(116, 130, 24, 40, 6), c, stroke=cd))
+    for sx in (-1, 1):
+        o.append(P(d(spline([(128 + sx * w * 0.8, top + 26), (128 + sx * (w + 26), top + 32), (128 + sx * (w + 20), top + 74), (128 + sx * w * 0.6, top + 100)], closed=False), closed=False), stroke=cd, sw=16))
+        o.append(P(d(spline([(128 + sx * w * 0.8, top + 26), (128 + sx * (w + 26), top + 32), (128 + sx * (w + 20), top + 74), (128 + sx * w * 0.6, top + 100)], closed=False), closed=False), stroke=c, sw=9))
+    o.append(S(spline([(128 - w, top + 14), (128 + w, top + 14), (128 + w * 0.8, top + 90), (128, 136), (128 - w * 0.8, top + 90)], t=0.5), c, stroke=cd))
+    o.append(S(ellipse(128, top + 14, w, 12), light(c, 0.3), stroke=cd))
+    o.append(P(ellipse(128 - w * 0.45, top + 60, 8, 26, 10), fill=WHITE, op=0.5))
+    # stars on the cup: one more for each tier
+    tier = 0 if i < 4 else 1 if i < 9 else 2 if i < 13 else 3
+    for k in range(tier + 1):
+        x = 128 + (k - tier / 2) * 30
+        o.append(S(star5(x, top + 58, 14, 0.5), WHITE, stroke=cd, sw=3))
+    if tier == 3:
+        for x, y in ((60, 40), (200, 30), (214, 120)):
+            o.append(sparkle(x, y, 12, fill="#BDEBFF"))
+    return o
+
+
+@item
+def perfectattendance(s, ids):
+    o = []
+    for sx in (-1, 1):
+        o.append(S(poly([(128 + sx * 10, 140), (128 + sx * 48, 240), (128 + sx * 30, 226), (128 + sx * 14, 244), (128 + sx * 2, 150)]), "#4F86E8"))
+    o.append(S(star5(128, 110, 96, 0.84, 0, 0.35), "#9CC3F5", stroke="#3561B8"))
+    o.append(S(circle(128, 110, 62), "#FFFFFF", stroke="#3561B8"))
+    o.append(S(rrect(96, 80, 64, 60, 8), "#FFFFFF", stroke="#E84A4A", sw=4))
+    o.append(P(rrect(96, 80, 64, 16, 6), fill="#E84A4A"))
+    o.append(P('M108 118L122 130L148 104', stroke="#4FB06A", sw=9))
+    return o
+
+
+# ---------------------------------------------------------------- effects that fill the room
+def effect(name, items):
+    s = SVG(750, 1334)
+    for it in items:
+        s.add(it)
+    s.save("store/effects/%s.svg" % name)
+
+
+def effects():
+    rnd = random.Random(12)
+    o = []
+    for i in range(26):
+        x, y = rnd.uniform(20, 730), rnd.uniform(20, 1310)
+        o += leaf(x, y, rnd.uniform(34, 52), rnd.uniform(18, 26), rnd.uniform(0, 360), rnd.choice(["#E8742E", "#F2B33A", "#C9502E", "#B5772E"]), sw=3)
+    effect("fallleaves", o)
+    rnd = random.Random(13)
+    o = []
+    for i in range(34):
+        x, y = rnd.uniform(20, 730), rnd.uniform(200, 1300)
+        o.append(P(circle(x, y, 26), fill="#FFF27A", op=0.18))
+        o.append(P(circle(x, y, 12), fill="#FFF27A", op=0.35))
+        o.append(P(circle(x, y, 5), fill="#FFFCE0"))
+    effect("fireflies", o)
+    rnd = random.Random(14)
+    o = []
+    for i in range(24):
+        x, y, r = rnd.uniform(30, 720), rnd.uniform(30, 1300), rnd.uniform(16, 44)
+        o.append(P(circle(x, y, r), fill="#CFEFFF", op=0.25, stroke="#9FD8F5", sw=3))
+        o.append(P(ellipse(x - r * 0.35, y - r * 0.4, r * 0.25, r * 0.15, -30), fill=WHITE, op=0.8))
+    effect("bubbles", o)
+    rnd = random.Random(15)
+    o = []
+    for i in range(70):
+        x, y, r = rnd.uniform(5, 745), rnd.uniform(5, 1329), rnd.uniform(4, 11)
+        o.append(P(circle(x, y, r), fill=WHITE, op=0.9, stroke="#DDE8F5", sw=1.5))
+    effect("snow", o)
+    rnd = random.Random(16)
+    o = []
+    for i in range(90):
+        x, y, l = rnd.uniform(0, 760), rnd.uniform(0, 1334), rnd.uniform(28, 56)
+        o.append(line((x, y), (x - l * 0.25, y + l), stroke="#8FB8E8", sw=4, op=0.7))
+    effect("rain", o)
+
+
+def build():
+    for name, fn in ITEMS.items():
+        ids = Ids()
+        out = "2019plushie" if name == "plushie2019" else name
+        save_item("items/" + out, [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+    for name, (c, topper, year) in MOCHLETS.items():
+        save_item("items/" + name, mochlet(c, topper, year))
+    for colour, fur in BUDDIES.items():
+        save_item("items/buddy%sLop" % colour, buddy(fur, True))
+        save_item("items/buddy%sNormal" % colour, buddy(fur, False))
+    for i, t in enumerate(TROPHIES):
+        save_item("items/%shrs" % t, trophy(i))
+    effects()
+
+
+if __name__ == "__main__":
+    build()
