@@ -12,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "support/BenchApp.h"
 
 namespace {
 
@@ -20,21 +21,6 @@ std::filesystem::path BenchFolder(const char* tag) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
-}
-
-vantorel::Options HeadlessOptions(const std::filesystem::path& dir) {
-    vantorel::Options o;
-    o.headless = o.driver = true;
-    o.dataDir = dir;
-    o.clock = vt::DateTime::ParseIso("2026-03-14T09:00:00");
-    o.seed = 1;
-    return o;
-}
-
-void RunToMainScene(vantorel::AppRuntime& app) {
-    for (int i = 0; i < 200 && !(app.Platform().app.sceneIndex == 1 && vantorel::Script::state); ++i)
-        app.Frame(1.f / 60.f);
-    app.Frame(1.f / 60.f);
 }
 
 // From nothing to the main screen's first picture: data folder, store, both scenes, start-up, one draw.
@@ -48,10 +34,10 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         std::filesystem::create_directories(dir);
         vantorel::Script::state.reset();
         state.ResumeTiming();
-        vantorel::AppRuntime app(HeadlessOptions(dir));
+        vantorel::AppRuntime app(bench::BenchApp::HeadlessOptions(dir));
         std::string error;
         if (!app.Start(&error)) state.SkipWithError(error.c_str());
-        RunToMainScene(app);
+        bench::BenchApp::RunToMainScene(app);
         vt::AssetLibrary assets(app.Platform().assetFolder.string());
         vt::TextRenderer text;
         auto surface = vt::RenderToSurface(app.World().Root(), {750, 1334}, 750, assets, text, &error);
@@ -63,14 +49,10 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One steady frame of the main screen: the world's update, then the software draw at full size.
 void BM_MainScreenFrame(benchmark::State& state) {
-    vt::log::SetStderrEnabled(false);
     vt::RenderSystem system;
-    auto dir = BenchFolder("frame");
-    vantorel::Script::state.reset();
-    vantorel::AppRuntime app(HeadlessOptions(dir));
-    std::string error;
-    if (!app.Start(&error)) state.SkipWithError(error.c_str());
-    RunToMainScene(app);
+    bench::BenchApp bench("frame");
+    if (!bench.Ok()) return state.SkipWithError("the app did not start");
+    vantorel::AppRuntime& app = bench.App();
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
     vt::TextRenderer text;
     // One lasting software target, as a window keeps its renderer: textures stay cached between frames.
@@ -87,21 +69,14 @@ void BM_MainScreenFrame(benchmark::State& state) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond);
 
 // The update alone (no drawing), which runs even when the window is hidden.
 void BM_MainScreenUpdate(benchmark::State& state) {
-    vt::log::SetStderrEnabled(false);
-    auto dir = BenchFolder("update");
-    vantorel::Script::state.reset();
-    vantorel::AppRuntime app(HeadlessOptions(dir));
-    std::string error;
-    if (!app.Start(&error)) state.SkipWithError(error.c_str());
-    RunToMainScene(app);
-    for (auto _ : state) app.Frame(1.f / 60.f);
-    std::filesystem::remove_all(dir);
+    bench::BenchApp bench("update");
+    if (!bench.Ok()) return state.SkipWithError("the app did not start");
+    for (auto _ : state) bench.App().Frame(1.f / 60.f);
 }
 BENCHMARK(BM_MainScreenUpdate)->Unit(benchmark::kMicrosecond);
 

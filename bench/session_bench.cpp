@@ -9,22 +9,13 @@
 #include "platform/engine/Controls.h"
 #include "platform/log/Log.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchApp.h"
 
 namespace {
 
 void BM_SessionTick(benchmark::State& state) {
-    vt::log::SetStderrEnabled(false);
-    auto dir = std::filesystem::temp_directory_path() / ("vantorel-bench-tick-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    vantorel::Script::state.reset();
-    vantorel::Options o;
-    o.headless = o.driver = true;
-    o.dataDir = dir;
-    o.clock = vt::DateTime::ParseIso("2026-03-14T09:00:00");
-    vantorel::AppRuntime app(o);
-    std::string error;
-    if (!app.Start(&error)) state.SkipWithError(error.c_str());
-    for (int i = 0; i < 60; ++i) app.Frame(1.f / 60.f);
+    bench::BenchApp bench("tick");
+    if (!bench.Ok()) return state.SkipWithError("the app did not start");
     vantorel::Script& s = *vantorel::Script::Instance();
     s.StudyButton();
     s.StartStudyButton();  // a 30-minute countdown: long enough not to end here
@@ -38,7 +29,6 @@ void BM_SessionTick(benchmark::State& state) {
     }
     state.counters["allocations_per_tick"] =
         benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(ticks));
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SessionTick);
 

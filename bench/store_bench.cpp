@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/AppRuntime.h"
+#include "support/BenchApp.h"
 #include "core/Script.h"
 #include "platform/log/Log.h"
 #include "store/Catalogue.h"
@@ -18,24 +19,10 @@ namespace {
 // The app on its main screen, owning `owned` items of the catalogue (every third one) so that the
 // owned look-ups have work to do.
 struct StoreApp {
-    std::filesystem::path dir;
-    std::unique_ptr<vantorel::AppRuntime> app;
+    bench::BenchApp app{"store"};
 
     explicit StoreApp(long owned) {
-        vt::log::SetStderrEnabled(false);
-        dir = std::filesystem::temp_directory_path() / ("vantorel-bench-store-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        vantorel::Script::state.reset();
-        vantorel::Options o;
-        o.headless = o.driver = true;
-        o.dataDir = dir;
-        o.clock = vt::DateTime::ParseIso("2026-03-14T09:00:00");
-        app = std::make_unique<vantorel::AppRuntime>(o);
-        std::string error;
-        if (!app->Start(&error)) return;
-        for (int i = 0; i < 200 && !(app->Platform().app.sceneIndex == 1 && vantorel::Script::state); ++i)
-            app->Frame(1.f / 60.f);
-        app->Frame(1.f / 60.f);
+        if (!app.Ok()) return;
         const auto& items = vantorel::Catalogue::Get().Items();
         for (std::size_t i = 0;
              i < items.size() && static_cast<long>(vantorel::Script::state->ownedItems.size()) < owned;
@@ -43,14 +30,7 @@ struct StoreApp {
             vantorel::Script::state->ownedItems.push_back(
                 {.name = items[i].name, .category = items[i].category});
     }
-    ~StoreApp() {
-        app.reset();
-        vantorel::Script::state.reset();
-        std::filesystem::remove_all(dir);
-    }
-    vantorel::ShopManagerScript* Shop() const {
-        return app ? vantorel::ShopManagerScript::Instance() : nullptr;
-    }
+    vantorel::ShopManagerScript* Shop() const { return app.Ok() ? vantorel::ShopManagerScript::Instance() : nullptr; }
 };
 
 void BM_StoreBuildTabLists(benchmark::State& state) {

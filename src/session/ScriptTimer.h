@@ -70,6 +70,8 @@ public:
     static void FormatTimerText(float seconds, std::string& out);
 
 private:
+    // Study again / take a break from the accumulation or break-over page.
+    void StartFromResultPage(const std::string& mode);
     void EndOfCountdown();
     void EndOfBreak();
     // The payout shared by the end of a countdown and a stopped stopwatch, after FinishedStudying.

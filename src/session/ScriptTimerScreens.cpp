@@ -215,7 +215,7 @@ void TickRadio(Script& s, const std::string& name) {
 }
 }  // namespace
 
-void ScriptTimer::StudyAgain() {
+void ScriptTimer::StartFromResultPage(const std::string& mode) {
     Script& s = self();
     if (Script::state->selectedTimerMode == BREAK) {
         ToggleBreakIsOverPage(false);
@@ -224,26 +224,17 @@ void ScriptTimer::StudyAgain() {
     }
     StudyButton();
     TimerModeButton();
-    TickRadio(s, vt::Platform::Current().prefs->GetString("timermodeLastPickedThatsNotBreak", COUNTDOWN));
+    TickRadio(s, mode);
     TimerModeOk();
     StartStudyButton();
     s.ToggleHamburgerMenu();
 }
 
-void ScriptTimer::TakeBreakImmediately() {
-    Script& s = self();
-    if (Script::state->selectedTimerMode == BREAK) {
-        ToggleBreakIsOverPage(false);
-    } else {
-        s.AccmPageHomeButton();
-    }
-    StudyButton();
-    TimerModeButton();
-    TickRadio(s, BREAK);
-    TimerModeOk();
-    StartStudyButton();
-    s.ToggleHamburgerMenu();
+void ScriptTimer::StudyAgain() {
+    StartFromResultPage(vt::Platform::Current().prefs->GetString("timermodeLastPickedThatsNotBreak", COUNTDOWN));
 }
+
+void ScriptTimer::TakeBreakImmediately() { StartFromResultPage(BREAK); }
 
 void ScriptTimer::BindTimerControls() {
     Script& s = self();
