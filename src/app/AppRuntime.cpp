@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace vantorel {
@@ -23,7 +24,10 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     }
     platform_.clock = manualClock_ ? static_cast<vt::Clock*>(manualClock_.get()) : clock_.get();
     platform_.random = &random_;
-    platform_.notifications = &notifications_;
+    // The driver and the tests need delivery they can predict; the desktop one is made in Start,
+    // once the data folder is known.
+    if (options_.driver) notifications_ = std::make_unique<vt::InAppNotifications>();
+    platform_.notifications = notifications_.get();
     platform_.links = links_.get();
     platform_.ads = &ads_;
     platform_.world = &world_;
@@ -49,6 +53,10 @@ bool AppRuntime::Start(std::string* error) {
     if (prefs_->RecoveredFromDamage())
         vt::log::Warn("The preference file was damaged and was kept as " + prefs_->DamagedCopy().string());
     platform_.prefs = prefs_.get();
+    if (!notifications_) {
+        notifications_ = vt::MakeDesktopNotifications(data, platform_.assetFolder, *platform_.clock);
+        platform_.notifications = notifications_.get();
+    }
     try {
         world_.SetScene(BuildScene(kSplashScene));
     } catch (const vt::LayoutError& e) {
@@ -67,7 +75,7 @@ void AppRuntime::Frame(float dt) {
         vt::log::Error(std::string("The main screen could not be built: ") + e.what());
         throw;
     }
-    notifications_.Deliver(platform_.clock->Now().Ticks());
+    if (notifications_) notifications_->Deliver(platform_.clock->Now().Ticks());
 }
 
 void AppRuntime::SetBackground(bool background) {

@@ -52,7 +52,7 @@ private:
     std::unique_ptr<vt::Clock> clock_;
     std::unique_ptr<vt::ManualClock> manualClock_;
     vt::Random random_;
-    vt::InAppNotifications notifications_;
+    std::unique_ptr<vt::Notifications> notifications_;
     std::unique_ptr<vt::Links> links_;
     vt::NoRewardedAds ads_;
     vt::RecordingAudioOutput audio_;

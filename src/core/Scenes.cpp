@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
+#include "store/CoinFlight.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
 
@@ -17,6 +18,10 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("SplashScript", [](vt::Node& n) { n.AddComponent<SplashScript>(); });
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
+    loader.AddController("FakeCoinGravitate", [](vt::Node& n) { n.AddComponent<FakeCoinGravitate>(); });
+    loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
+    loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
+    loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
     return loader;
 }
 }  // namespace

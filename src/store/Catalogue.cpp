@@ -1,16 +1,15 @@
 #include "store/Catalogue.h"
 
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
 #include <limits>
-#include <set>
 #include <sstream>
 #include <stdexcept>
-
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include "platform/Platform.h"
 
@@ -19,16 +18,24 @@ namespace {
 
 using Value = rapidjson::Value;
 
-constexpr std::array kCategories{"buncolor",          "cosmetics", "wallpaper",
-                                 "misc",              "food",      "pets",
-                                 "animated",          "animated_undraggable",
-                                 "animated_discontinued", "discontinued", "awards"};
+constexpr std::array kCategories{"buncolor",
+                                 "cosmetics",
+                                 "wallpaper",
+                                 "misc",
+                                 "food",
+                                 "pets",
+                                 "animated",
+                                 "animated_undraggable",
+                                 "animated_discontinued",
+                                 "discontinued",
+                                 "awards"};
 constexpr std::array kTabs{"bunny", "wallpapers", "office", "food", "pets", "limitededition", "trophies"};
-constexpr std::array kItemFields{"name",    "displayName", "category", "tab",     "coins",       "carrots",
-                                 "discountedCoins", "carrotOnly", "availability", "lastDay", "picture", "tint",
-                                 "overlay", "badge",       "roomPicture", "roomSize"};
+constexpr std::array kItemFields{
+    "name",         "displayName", "category", "tab",  "coins",   "carrots", "discountedCoins", "carrotOnly",
+    "availability", "lastDay",     "picture",  "tint", "overlay", "badge",   "roomPicture",     "roomSize"};
 // A colour is shown as the bunny wearing it: the tinted fill under the bunny's own lines and face.
-constexpr std::array kBunnyLayers{"bunny/body_outline", "bunny/cheeks", "bunny/eyes_open", "bunny/mouth_happy"};
+constexpr std::array kBunnyLayers{"bunny/body_outline", "bunny/cheeks", "bunny/eyes_open",
+                                  "bunny/mouth_happy"};
 // The badge sits in the lower right corner, big enough to read at button size.
 constexpr vt::Rect kBadgeArea{0.6f, 0.f, 0.4f, 0.4f};
 
@@ -75,7 +82,8 @@ std::optional<vt::Color> ParseColor(std::string_view hex) {
     if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#') return std::nullopt;
     int parts[4] = {0, 0, 0, 255};
     for (std::size_t i = 1, p = 0; i < hex.size(); i += 2, ++p) {
-        if (!std::isxdigit(static_cast<unsigned char>(hex[i])) || !std::isxdigit(static_cast<unsigned char>(hex[i + 1])))
+        if (!std::isxdigit(static_cast<unsigned char>(hex[i])) ||
+            !std::isxdigit(static_cast<unsigned char>(hex[i + 1])))
             return std::nullopt;
         parts[p] = std::stoi(std::string(hex.substr(i, 2)), nullptr, 16);
     }
@@ -130,7 +138,8 @@ CatalogueItem ParseItem(const Value& v, std::size_t index, std::string_view sour
     item.lastDay = Text(v, "lastDay", ctx, false);
     if (item.availability == Availability::Dated && !IsDate(item.lastDay))
         ctx.Fail("a dated item needs \"lastDay\" as YYYY-MM-DD");
-    if (item.availability != Availability::Dated && !item.lastDay.empty()) ctx.Fail("\"lastDay\" is only for dated items");
+    if (item.availability != Availability::Dated && !item.lastDay.empty())
+        ctx.Fail("\"lastDay\" is only for dated items");
 
     item.picture = Text(v, "picture", ctx, true);
     if (std::string tint = Text(v, "tint", ctx, false); !tint.empty()) {
@@ -141,7 +150,8 @@ CatalogueItem ParseItem(const Value& v, std::size_t index, std::string_view sour
     item.badge = Text(v, "badge", ctx, false);
     item.roomPicture = Text(v, "roomPicture", ctx, false);
     if (auto it = v.FindMember("roomSize"); it != v.MemberEnd()) {
-        if (!it->value.IsNumber() || !(it->value.GetDouble() > 0)) ctx.Fail("\"roomSize\" must be a positive number");
+        if (!it->value.IsNumber() || !(it->value.GetDouble() > 0))
+            ctx.Fail("\"roomSize\" must be a positive number");
         item.roomSize = static_cast<float>(it->value.GetDouble());
     }
     return item;
@@ -183,8 +193,9 @@ Catalogue Catalogue::Load(const std::string& jsonText, std::string_view source) 
     rapidjson::Document doc;
     doc.Parse(jsonText.c_str(), jsonText.size());
     if (doc.HasParseError())
-        throw std::runtime_error(std::string(source) + ": " + rapidjson::GetParseError_En(doc.GetParseError()) +
-                                 " at offset " + std::to_string(doc.GetErrorOffset()));
+        throw std::runtime_error(std::string(source) + ": " +
+                                 rapidjson::GetParseError_En(doc.GetParseError()) + " at offset " +
+                                 std::to_string(doc.GetErrorOffset()));
     Context top(source, "top level");
     if (!doc.IsObject()) top.Fail("not an object");
     auto items = doc.FindMember("items");
@@ -196,7 +207,8 @@ Catalogue Catalogue::Load(const std::string& jsonText, std::string_view source) 
         std::size_t index = c.items_.size();
         CatalogueItem item = ParseItem(v, index, source);
         if (!c.index_.emplace(item.name, index).second)
-            Context(source, "items[" + std::to_string(index) + "] (\"" + item.name + "\")").Fail("the name is used twice");
+            Context(source, "items[" + std::to_string(index) + "] (\"" + item.name + "\")")
+                .Fail("the name is used twice");
         c.items_.push_back(std::move(item));
     }
 
@@ -218,10 +230,11 @@ Catalogue Catalogue::Load(const std::string& jsonText, std::string_view source) 
             Context ctx(source, "initialScales (\"" + name + "\")");
             if (!c.Find(name)) ctx.Fail("not in the catalogue");
             const Value& xy = m.value;
-            if (!xy.IsArray() || xy.Size() != 2 || !xy[0].IsNumber() || !xy[1].IsNumber() || !(xy[0].GetDouble() > 0) ||
-                !(xy[1].GetDouble() > 0))
+            if (!xy.IsArray() || xy.Size() != 2 || !xy[0].IsNumber() || !xy[1].IsNumber() ||
+                !(xy[0].GetDouble() > 0) || !(xy[1].GetDouble() > 0))
                 ctx.Fail("must be [x, y] with positive numbers");
-            c.initialScales_[name] = {static_cast<float>(xy[0].GetDouble()), static_cast<float>(xy[1].GetDouble())};
+            c.initialScales_[name] = {static_cast<float>(xy[0].GetDouble()),
+                                      static_cast<float>(xy[1].GetDouble())};
         }
     }
     return c;

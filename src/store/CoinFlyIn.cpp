@@ -3,10 +3,27 @@
 
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
+#include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
+#include "platform/random/Random.h"
+#include "store/CoinFlight.h"
 #include "store/ShopManagerScript.h"
 
 namespace vantorel {
+namespace {
+
+bool HappyMeterFull() { return HappyMeter::IsHappyMeterShown() && HappyMeter::GetPts() >= HappyMeter::kMaxPoints; }
+
+// A copy of a coin template, dropped at a random place of the given box under `parent`.
+vt::Node* SpawnCoin(vt::Node& tmpl, vt::Node& parent, vt::Vec2 xRange, vt::Vec2 yRange) {
+    auto& random = *vt::Platform::Current().random;
+    auto copy = tmpl.Clone();
+    copy->SetActive(true);
+    copy->SetLocalPosition(random.Range(xRange.x, xRange.y), random.Range(yRange.x, yRange.y));
+    return &parent.AddChild(std::move(copy));
+}
+
+}  // namespace
 
 void ShopManagerScript::UpdateFakeCoinCounter() {
     Script* script = Script::Instance();
@@ -15,26 +32,47 @@ void ShopManagerScript::UpdateFakeCoinCounter() {
         if (auto* t = n->GetComponent<vt::Text>()) t->text = std::to_string(GetCoins());
 }
 
-// The flying coins join with the room's animations; until then the counter shows the new balance at once.
-void ShopManagerScript::CreateFakeCoinAnimation(std::int32_t coinsEarned) {
-    Script* script = Script::Instance();
-    if (!script || coinsEarned <= 0) return;
-    if (vt::Node* n = script->UI().Find("Study Accm UI/FakeCoinCounter/FakeCoinText"))
-        if (auto* t = n->GetComponent<vt::Text>()) {
-            try {
-                t->text = std::to_string(std::stoi(t->text) + coinsEarned);
-            } catch (const std::exception&) {
-                t->text = std::to_string(GetCoins());
-            }
-        }
+void ShopManagerScript::AddHMCoins(std::int32_t n) {
+    if (HappyMeterFull()) AddCoins(n);
 }
 
-void ShopManagerScript::AddHMCoins(std::int32_t n) {
-    if (HappyMeter::IsHappyMeterShown() && HappyMeter::GetPts() >= HappyMeter::kMaxPoints) AddCoins(n);
+void ShopManagerScript::CreateFakeCoinAnimation(std::int32_t coinsEarned) {
+    Script* script = Script::Instance();
+    if (!script) return;
+    vt::Node& tmpl = script->Find("CoinTemplates/FakeCoin");
+    vt::Node& page = script->Find("Study Accm UI");
+    auto& random = *vt::Platform::Current().random;
+    for (int i = 0; i < coinsEarned; ++i) {
+        vt::Node* coin = SpawnCoin(tmpl, page, {-337.9f, 337.9f}, {-170, -40});
+        coin->SetName(kFakeCoinName);
+        coin->GetComponent<FakeCoinGravitate>()->delay = random.Range(0.3f, 0.7f);
+    }
 }
 
 void ShopManagerScript::CreateFakeHMCoinAnimation(std::int32_t coinsEarned) {
-    if (HappyMeter::IsHappyMeterShown() && HappyMeter::GetPts() >= HappyMeter::kMaxPoints) CreateFakeCoinAnimation(coinsEarned);
+    if (!HappyMeterFull()) return;
+    Script* script = Script::Instance();
+    if (!script) return;
+    vt::Node& tmpl = script->Find("CoinTemplates/FakeCoin");
+    vt::Node& page = script->Find("Study Accm UI");
+    for (int i = 0; i < coinsEarned; ++i) {
+        vt::Node* coin = SpawnCoin(tmpl, page, {140, 342}, {607, 634});
+        coin->SetName(kFakeBonusCoinName);
+        coin->GetComponent<FakeCoinGravitate>()->delay = 1.6f;
+        coin->GetComponent<vt::Image>()->color = vt::Color::Rgb8(0, 255, 196);
+    }
+}
+
+void ShopManagerScript::CreateCoin(std::int32_t numOfCoins) {
+    Script* script = Script::Instance();
+    if (!script) return;
+    vt::Node& tmpl = script->Find("CoinTemplates/RealCoin");
+    auto& random = *vt::Platform::Current().random;
+    for (int i = 0; i < numOfCoins; ++i) {
+        vt::Node* coin = SpawnCoin(tmpl, script->UI(), {-337.9f, 337.9f}, {-170, -40});
+        coin->SetTag(kRealCoinTag);
+        coin->GetComponent<CoinGravitate>()->delay = random.Range(0.3f, 0.7f);
+    }
 }
 
 }  // namespace vantorel

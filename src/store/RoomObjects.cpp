@@ -1,7 +1,9 @@
 #include "store/RoomObjects.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Graphic.h"
 #include "platform/log/Log.h"
@@ -11,8 +13,8 @@ namespace vantorel {
 namespace {
 
 // Where the room keeps an item; null for bunny colours, which the bunny wears instead.
-vt::Node* ContainerFor(const CatalogueItem& item, const Catalogue& catalogue, vt::Node& wallpapers, vt::Node& behind,
-                       vt::Node& front) {
+vt::Node* ContainerFor(const CatalogueItem& item, const Catalogue& catalogue, vt::Node& wallpapers,
+                       vt::Node& behind, vt::Node& front) {
     if (item.category == "buncolor") return nullptr;
     if (item.category == "wallpaper") return &wallpapers;
     if (catalogue.DrawnBehindBunny(item.name)) return &behind;
@@ -29,7 +31,8 @@ void AddLayer(vt::Node& object, const PictureLayer& layer, const char* name) {
     vt::Vec2 box = object.Size();
     vt::Node& child = object.CreateChild(name);
     child.SetSize(layer.area.w * box.x, layer.area.h * box.y);
-    child.SetLocalPosition((layer.area.x + layer.area.w / 2 - 0.5f) * box.x, (layer.area.y + layer.area.h / 2 - 0.5f) * box.y);
+    child.SetLocalPosition((layer.area.x + layer.area.w / 2 - 0.5f) * box.x,
+                           (layer.area.y + layer.area.h / 2 - 0.5f) * box.y);
     auto& image = child.AddComponent<vt::Image>(layer.picture, layer.tint.value_or(vt::Color{}));
     image.preserveAspect = true;
     image.raycastTarget = false;  // the object itself takes the touches
@@ -45,7 +48,8 @@ void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& 
         float side = item.roomSize > 0 ? item.roomSize : kRoomItemSize;
         object.SetSize(side, side);  // item pictures are square, or nearly (emoji glyphs)
     }
-    auto& image = object.AddComponent<vt::Image>(layers.front().picture, layers.front().tint.value_or(vt::Color{}));
+    auto& image =
+        object.AddComponent<vt::Image>(layers.front().picture, layers.front().tint.value_or(vt::Color{}));
     image.preserveAspect = !fillsRoom;
     // Backgrounds and room-filling effects must not swallow the touches meant for the items.
     image.raycastTarget = !fillsRoom;
@@ -72,7 +76,8 @@ void BuildRoomObjects(vt::Node& uiContainer, const Catalogue& catalogue) {
     vt::Node& behind = Require(uiContainer, "DraggableItemsBehindBun");
     vt::Node& front = Require(uiContainer, "DraggableItems");
     for (const CatalogueItem& item : catalogue.Items())
-        if (vt::Node* container = ContainerFor(item, catalogue, wallpapers, behind, front)) AddObject(*container, item, catalogue);
+        if (vt::Node* container = ContainerFor(item, catalogue, wallpapers, behind, front))
+            AddObject(*container, item, catalogue);
 }
 
 void BuildRoomObjects(vt::Node& uiContainer) {

@@ -36,6 +36,8 @@ class ShopManagerScript final : public vt::Component {
     static void UpdateFakeCoinCounter();
     static void CreateFakeCoinAnimation(std::int32_t coinsEarned);
     static void CreateFakeHMCoinAnimation(std::int32_t coinsEarned);
+    // Real coins flying into the main counter, one coin each as they land.
+    static void CreateCoin(std::int32_t numOfCoins);
 
     // The controller of the running app, on `Shop Manager`.
     static ShopManagerScript* Instance();

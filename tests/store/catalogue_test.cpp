@@ -1,3 +1,5 @@
+#include "store/Catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,7 +16,6 @@
 #include "platform/engine/Node.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
-#include "store/Catalogue.h"
 #include "store/RoomObjects.h"
 
 namespace vantorel {
@@ -52,9 +53,17 @@ TEST_F(CatalogueData, CountsAreTheStoreTables) {
         discounted += item.discountedCoins.has_value();
         carrotOnly += item.carrotOnly;
     }
-    std::map<std::string, std::size_t> expected{
-        {"buncolor", 30}, {"cosmetics", 91}, {"wallpaper", 39}, {"misc", 134}, {"food", 51}, {"pets", 50},
-        {"animated", 9},  {"animated_undraggable", 5}, {"animated_discontinued", 4}, {"discontinued", 33}, {"awards", 16}};
+    std::map<std::string, std::size_t> expected{{"buncolor", 30},
+                                                {"cosmetics", 91},
+                                                {"wallpaper", 39},
+                                                {"misc", 134},
+                                                {"food", 51},
+                                                {"pets", 50},
+                                                {"animated", 9},
+                                                {"animated_undraggable", 5},
+                                                {"animated_discontinued", 4},
+                                                {"discontinued", 33},
+                                                {"awards", 16}};
     EXPECT_EQ(perCategory, expected);
     EXPECT_EQ(coins, 457u);
     EXPECT_EQ(carrots, 46u);
@@ -63,8 +72,9 @@ TEST_F(CatalogueData, CountsAreTheStoreTables) {
 
     std::map<std::string, std::size_t> perTab;
     for (auto& item : items) ++perTab[item.tab];
-    std::map<std::string, std::size_t> tabs{{"bunny", 132}, {"wallpapers", 39}, {"office", 137}, {"food", 52},
-                                            {"pets", 51},   {"limitededition", 34}, {"trophies", 17}};
+    std::map<std::string, std::size_t> tabs{{"bunny", 132},  {"wallpapers", 39}, {"office", 137},
+                                            {"food", 52},    {"pets", 51},       {"limitededition", 34},
+                                            {"trophies", 17}};
     EXPECT_EQ(perTab, tabs);
 
     EXPECT_EQ(C().DrawnBehindBunny().size(), 18u);
@@ -146,22 +156,42 @@ TEST_F(CatalogueData, TabsListInCatalogueOrder) {
     auto trophies = C().InTab("trophies");
     std::vector<std::string> names;
     for (auto* t : trophies) names.push_back(t->name);
-    std::vector<std::string> hours{"perfectattendance", "50hrs", "100hrs", "200hrs", "300hrs", "400hrs",
-                                   "500hrs", "600hrs", "700hrs", "800hrs", "900hrs", "1khrs",
-                                   "1.5khrs", "2khrs", "3khrs", "4khrs", "5khrs"};
+    std::vector<std::string> hours{"perfectattendance",
+                                   "50hrs",
+                                   "100hrs",
+                                   "200hrs",
+                                   "300hrs",
+                                   "400hrs",
+                                   "500hrs",
+                                   "600hrs",
+                                   "700hrs",
+                                   "800hrs",
+                                   "900hrs",
+                                   "1khrs",
+                                   "1.5khrs",
+                                   "2khrs",
+                                   "3khrs",
+                                   "4khrs",
+                                   "5khrs"};
     EXPECT_EQ(names, hours);
 }
 
 TEST_F(CatalogueData, EveryCategoryLandsInItsTab) {
     std::map<std::string, std::set<std::string>> tabsOf{
-        {"buncolor", {"bunny"}},          {"cosmetics", {"bunny"}},
-        {"wallpaper", {"wallpapers"}},    {"misc", {"office"}},
-        {"food", {"food"}},               {"pets", {"pets"}},
-        {"animated", {"limitededition"}}, {"animated_undraggable", {"limitededition"}},
-        {"animated_discontinued", {"limitededition"}}, {"awards", {"trophies"}},
+        {"buncolor", {"bunny"}},
+        {"cosmetics", {"bunny"}},
+        {"wallpaper", {"wallpapers"}},
+        {"misc", {"office"}},
+        {"food", {"food"}},
+        {"pets", {"pets"}},
+        {"animated", {"limitededition"}},
+        {"animated_undraggable", {"limitededition"}},
+        {"animated_discontinued", {"limitededition"}},
+        {"awards", {"trophies"}},
         {"discontinued", {"bunny", "office", "food", "pets", "limitededition", "trophies"}},
     };
-    for (auto& item : C().Items()) EXPECT_TRUE(tabsOf[item.category].count(item.tab)) << item.name << " in " << item.tab;
+    for (auto& item : C().Items())
+        EXPECT_TRUE(tabsOf[item.category].count(item.tab)) << item.name << " in " << item.tab;
     // Only carrot-only items may lack a coin price; only items with a carrot price are carrot-only.
     for (auto& item : C().Items()) {
         EXPECT_TRUE(item.coins || item.carrotOnly) << item.name;
@@ -177,16 +207,11 @@ TEST_F(CatalogueData, RoomTables) {
         bool behind;
         std::optional<vt::Vec2> scale;
     } cases[] = {
-        {"tableandchair", true, std::nullopt},
-        {"christmastree", true, vt::Vec2{0.8f, 0.8f}},
-        {"window", true, vt::Vec2{0.9f, 0.9f}},
-        {"salad", false, vt::Vec2{1.1f, 1.1f}},
-        {"cellphone", false, vt::Vec2{0.9f, 0.8f}},
-        {"violets", false, vt::Vec2{0.7f, 0.8f}},
-        {"5khrs", false, vt::Vec2{0.5f, 0.5f}},
-        {"tennisball", false, vt::Vec2{0.35f, 0.35f}},
-        {"1.5khrs", false, std::nullopt},
-        {"flannelshirt", false, std::nullopt},
+        {"tableandchair", true, std::nullopt},      {"christmastree", true, vt::Vec2{0.8f, 0.8f}},
+        {"window", true, vt::Vec2{0.9f, 0.9f}},     {"salad", false, vt::Vec2{1.1f, 1.1f}},
+        {"cellphone", false, vt::Vec2{0.9f, 0.8f}}, {"violets", false, vt::Vec2{0.7f, 0.8f}},
+        {"5khrs", false, vt::Vec2{0.5f, 0.5f}},     {"tennisball", false, vt::Vec2{0.35f, 0.35f}},
+        {"1.5khrs", false, std::nullopt},           {"flannelshirt", false, std::nullopt},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +225,8 @@ TEST_F(CatalogueData, EveryPictureResolves) {
     vt::AssetLibrary assets(VT_ASSET_DIR);
     for (auto& item : C().Items())
         for (bool inRoom : {false, true})
-            for (auto& layer : item.Layers(inRoom)) EXPECT_TRUE(assets.Exists(layer.picture)) << item.name << ": " << layer.picture;
+            for (auto& layer : item.Layers(inRoom))
+                EXPECT_TRUE(assets.Exists(layer.picture)) << item.name << ": " << layer.picture;
     vt::log::SetStderrEnabled(true);
 }
 
@@ -210,7 +236,8 @@ TEST_F(CatalogueData, NoTwoItemsOfATabLookAlike) {
         std::string tint;
         if (item.tint) {
             auto [r, g, b, a] = *item.tint;
-            tint = std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," + std::to_string(a);
+            tint = std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," +
+                   std::to_string(a);
         }
         auto key = std::make_tuple(item.tab, item.picture, tint, item.overlay, item.badge);
         auto [it, fresh] = seen.emplace(key, item.name);
@@ -283,7 +310,8 @@ TEST(CatalogueLoad, BrokenDataNamesTheEntry) {
         {OneItem(R"("coins": 5, "picture": "")"), {"\"kiwi\"", "\"picture\""}},
         {OneItem(R"("picture": "p", "availability": "someday")"), {"\"kiwi\"", "unknown availability"}},
         {OneItem(R"("picture": "p", "availability": "dated")"), {"\"kiwi\"", "lastDay"}},
-        {OneItem(R"("picture": "p", "availability": "dated", "lastDay": "2024-13-01")"), {"\"kiwi\"", "lastDay"}},
+        {OneItem(R"("picture": "p", "availability": "dated", "lastDay": "2024-13-01")"),
+         {"\"kiwi\"", "lastDay"}},
         {OneItem(R"("picture": "p", "carrotOnly": true)"), {"\"kiwi\"", "no carrot price"}},
         {OneItem(R"("picture": "p", "tint": "red")"), {"\"kiwi\"", "tint"}},
         {OneItem(R"("picture": "p", "prize": 3)"), {"\"kiwi\"", "unknown field \"prize\""}},
@@ -303,7 +331,8 @@ TEST(CatalogueLoad, BrokenDataNamesTheEntry) {
         } catch (const std::runtime_error& e) {
             std::string message = e.what();
             EXPECT_EQ(message.rfind("cat.json: ", 0), 0u) << message;
-            for (auto& m : c.mentions) EXPECT_NE(message.find(m), std::string::npos) << message << " lacks " << m;
+            for (auto& m : c.mentions)
+                EXPECT_NE(message.find(m), std::string::npos) << message << " lacks " << m;
         }
     }
 }
@@ -390,7 +419,7 @@ TEST_F(CatalogueData, MainSceneHoldsOneRoomObjectPerItem) {
             continue;
         }
         ASSERT_EQ(found.size(), 1u) << item.name;
-        const char* expected = item.category == "wallpaper"       ? "Wallpapers"
+        const char* expected = item.category == "wallpaper"      ? "Wallpapers"
                                : C().DrawnBehindBunny(item.name) ? "DraggableItemsBehindBun"
                                                                  : "DraggableItems";
         EXPECT_EQ(found[0]->Parent()->Name(), expected) << item.name;

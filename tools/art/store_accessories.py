@@ -293,7 +293,7 @@ def sleepmask(s, ids):
 @item
 def mask(s, ids):
     c = "#BFE3F2"
-    o = [P(curve([(44, 100), (14, 130), (44, 170)]), stroke="#9CC3D6", sw=6), P(curve([(212, 100), (242, 130), (212, 170)]), stroke="#9CC3D6", sw=6)]
+    o = [curve([(44, 100), (14, 130), (44, 170)], stroke="#9CC3D6", sw=6), curve([(212, 100), (242, 130), (212, 170)], stroke="#9CC3D6", sw=6)]
     o.append(S(spline([(44, 92), (128, 80), (212, 92), (206, 166), (128, 196), (50, 166)], t=0.5), c, stroke="#7FAFC4"))
     for y in (112, 136, 160):
         o.append(curve([(56, y), (128, y - 6), (200, y)], stroke="#8FC4DA", sw=4))
@@ -452,7 +452,7 @@ def ovenmitt(s, ids):
     mitt = spline([(70, 226), (60, 120), (86, 40), (150, 36), (172, 110), (206, 96), (226, 120), (186, 180), (180, 226)], t=0.6)
     o = [P(mitt, fill=g), P(mitt, stroke=dark(c, 0.4), sw=SW)]
     o.append(S(rrect(62, 200, 124, 36, 10), c))
-    o.append(P(curve([(112, 34), (100, 6), (130, 6)]), stroke=dark(c, 0.4), sw=5))
+    o.append(curve([(112, 34), (100, 6), (130, 6)], stroke=dark(c, 0.4), sw=5))
     return o
 
 
@@ -484,7 +484,7 @@ def blanket(s, ids):
 @item
 def candybucket(s, ids):
     c = "#FF8A2B"
-    o = [P(curve([(54, 110), (128, 14), (202, 110)]), stroke="#3B3540", sw=8)]
+    o = [curve([(54, 110), (128, 14), (202, 110)], stroke="#3B3540", sw=8)]
     for x, y, col in ((96, 96, "#E84A5F"), (128, 84, "#7BC8A4"), (160, 98, "#9B5FD0")):
         o.append(S(rotate(rrect(x - 18, y - 10, 36, 20, 8), 20, (x, y)), col, sw=3))
     o.append(S(spline([(40, 108), (216, 108), (208, 190), (176, 230), (80, 230), (48, 190)], t=0.5), c))
@@ -579,15 +579,38 @@ def discordmodbadge(s, ids):
     return o
 
 
+def wing(sx, k, fill, edge):
+    """one wing reaching out and up from the shoulder, its lower edge scalloped by feather tips"""
+    X = lambda x: 128 + sx * (6 + x * k * 0.86)
+    Y = lambda y: 132 + (y - 124) * k * 0.86
+    top = [(0, 120), (14, 76), (50, 42), (110, 26)]
+    pts = [p for p in sample(spline(top, closed=False), 8)] + [top[-1]]
+    a, c, b = (110, 26), (128, 190), (12, 206)
+    q = lambda t: ((1 - t) ** 2 * a[0] + 2 * (1 - t) * t * c[0] + t * t * b[0], (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * c[1] + t * t * b[1])
+    n = 6
+    for i in range(n):
+        p0 = q(i / n)
+        p1 = q((i + 1) / n)
+        m = lerp(p0, p1, 0.5)
+        dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+        L = math.hypot(dx, dy)
+        nx, ny = -dy / L, dx / L  # points away from the wing's inside
+        r = L / 2
+        for j in range(9):
+            t = math.pi * j / 8
+            pts.append((m[0] - dx / 2 * math.cos(t) - nx * r * 0.9 * math.sin(t), m[1] - dy / 2 * math.cos(t) - ny * r * 0.9 * math.sin(t)))
+    pts.append((0, 150))
+    return S(poly([(X(x), Y(y)) for x, y in pts]), fill, stroke=edge, sw=4)
+
+
 @item
 def wings(s, ids):
     o = []
+    edge = "#A99FBE"
     for sx in (-1, 1):
-        pts = [(128 + sx * 10, 110), (128 + sx * 60, 40), (128 + sx * 118, 28), (128 + sx * 122, 90), (128 + sx * 104, 150),
-               (128 + sx * 70, 200), (128 + sx * 20, 170)]
-        o.append(S(spline(pts, t=0.6), "#FFFFFF", stroke="#B9B2BC"))
-        for k, (a, b) in enumerate((((60, 70), (112, 60)), ((50, 110), (104, 110)), ((40, 150), (84, 160)))):
-            o.append(curve([(128 + sx * a[0] * 0.5, a[1] + 20), (128 + sx * b[0], b[1])], stroke="#D9D5DC", sw=4))
+        o.append(wing(sx, 1.0, "#ECE6F7", edge))
+        o.append(wing(sx, 0.74, "#FFFFFF", edge))
+        o.append(wing(sx, 0.48, "#F6F2FB", edge))
     return o
 
 
@@ -599,7 +622,7 @@ def costume_badge(s, ids):
 def hanger_badge():
     """a little shirt on a hanger: "this is a costume you wear" """
     o = [P(circle(64, 64, 58), fill="#FFFFFF", stroke="#C9B8F0", sw=6)]
-    o.append(P(curve([(64, 36), (64, 28), (72, 22), (66, 14), (58, 18)]), stroke="#4A3B47", sw=5))
+    o.append(curve([(64, 36), (64, 28), (72, 22), (66, 14), (58, 18)], stroke="#4A3B47", sw=5))
     tee = [(52, 42), (40, 46), (20, 66), (30, 78), (40, 70), (40, 104), (88, 104), (88, 70), (98, 78), (108, 66), (88, 46), (76, 42), (64, 50)]
     o.append(P(poly(tee), fill="#F6A5C0", stroke="#4A3B47", sw=4))
     o.append(P(poly([(64, 36), (104, 58), (24, 58)]), stroke="#4A3B47", sw=5))

@@ -160,7 +160,7 @@ def bowloffruits(s, ids):
     for x, y in ((92, 86), (110, 72), (76, 100), (100, 104)):
         o.append(S(circle(x, y, 15), "#8E5BC8", sw=4))
     o.append(S(circle(150, 110, 34), "#E84A4A"))
-    o.append(P(curve([(150, 78), (154, 64), (162, 58)], stroke="#6B3E26", sw=6)))
+    o.append(curve([(150, 78), (154, 64), (162, 58)], stroke="#6B3E26", sw=6))
     o.append(S(circle(102, 124, 30), "#FF9F3A"))
     o.append(S(circle(186, 124, 26), "#9CCB4A"))
     o.append(shine(140, 98, 8, 5, -30, 0.6))

@@ -55,7 +55,7 @@ def christmasstocking(s, ids):
     o.append(S(ellipse(176, 208, 28, 24), "#FFFFFF", stroke="#B9B2BC"))
     for x, y in ((104, 110), (136, 130), (112, 170)):
         o.append(S(star5(x, y, 10, 0.5), "#FFD36E", sw=2))
-    o.append(P(curve([(180, 40), (204, 20), (214, 44)]), stroke="#3E9A5A", sw=6))
+    o.append(curve([(180, 40), (204, 20), (214, 44)], stroke="#3E9A5A", sw=6))
     return o
 
 
@@ -86,7 +86,7 @@ def pumpkin(s, ids):
     for x, rx in ((80, 56), (176, 56), (128, 60)):
         o.append(S(ellipse(x, 150, rx, 74), c if x == 128 else dark(c, 0.08)))
     o.append(S(rotate(rrect(118, 50, 20, 40, 6), 10, (128, 70)), "#6B8E3A"))
-    o.append(P(curve([(138, 68), (170, 50), (176, 70)]), stroke="#6B8E3A", sw=5))
+    o.append(curve([(138, 68), (170, 50), (176, 70)], stroke="#6B8E3A", sw=5))
     o.append(shine(110, 116, 10, 30, 0, 0.35))
     return o
 
@@ -173,7 +173,7 @@ def blender(s, ids):
     for x, y in ((100, 120), (150, 140), (120, 156)):
         o.append(S(circle(x, y, 10), "#FFD36E", sw=3))
     o.append(S(rrect(60, 28, 136, 20, 8), "#3B3540"))
-    o.append(P(curve([(190, 60), (224, 70), (220, 140), (184, 150)]), stroke="#9CC3D6", sw=10))
+    o.append(curve([(190, 60), (224, 70), (220, 140), (184, 150)], stroke="#9CC3D6", sw=10))
     o.append(shine(92, 80, 6, 26, 4, 0.6))
     return o
 
@@ -379,7 +379,7 @@ def tablet(s, ids):
 
 @item
 def firstaid(s, ids):
-    o = [P(curve([(100, 60), (100, 36), (156, 36), (156, 60)]), stroke="#B9B2BC", sw=12)]
+    o = [curve([(100, 60), (100, 36), (156, 36), (156, 60)], stroke="#B9B2BC", sw=12)]
     o.append(S(rrect(36, 60, 184, 150, 22), "#FFFFFF", stroke="#B9B2BC"))
     o.append(S(poly([(110, 92), (146, 92), (146, 118), (172, 118), (172, 150), (146, 150), (146, 176), (110, 176), (110, 150), (84, 150), (84, 118), (110, 118)]), "#E84A4A"))
     o.append(line((40, 196), (216, 196), stroke="#E6E1E8", sw=8))
@@ -423,7 +423,7 @@ def stickers(s, ids):
 @item
 def paint(s, ids):
     o = [shadow(128, 224, 90, 12)]
-    o.append(P(curve([(56, 90), (128, 20), (200, 90)]), stroke="#8C939E", sw=6))
+    o.append(curve([(56, 90), (128, 20), (200, 90)], stroke="#8C939E", sw=6))
     o.append(S(spline([(52, 88), (204, 88), (196, 220), (60, 220)], t=0.15), "#DCE0E6", stroke="#8C939E"))
     o.append(S(ellipse(128, 88, 76, 18), "#9B5FD0"))
     o.append(P(spline([(60, 92), (196, 92), (196, 130), (184, 150), (172, 126), (150, 120), (140, 160), (124, 124), (100, 130), (84, 148), (72, 120)], t=0.7), fill="#9B5FD0"))
@@ -519,7 +519,7 @@ def acousticguitar(s, ids):
 def globe(s, ids):
     o = [S(ellipse(128, 226, 60, 14), WOOD)]
     o.append(S(rrect(120, 188, 16, 40, 4), WOOD_D))
-    o.append(P(curve([(40, 130), (50, 200), (128, 214)]), stroke="#C98A1E", sw=8))
+    o.append(curve([(40, 130), (50, 200), (128, 214)], stroke="#C98A1E", sw=8))
     o.append(S(circle(128, 112, 84), "#7FC3F5"))
     for pts in ([(80, 60), (120, 52), (136, 80), (110, 110), (84, 104), (68, 84)], [(140, 120), (180, 110), (196, 150), (170, 180), (150, 160)],
                 [(70, 130), (100, 130), (104, 160), (84, 172), (66, 150)]):
@@ -592,8 +592,8 @@ def tennisracquet(s, ids):
 @item
 def tennisball(s, ids):
     o = [shadow(128, 228, 80, 10), S(circle(128, 124, 90), "#D9F04A", stroke="#9CB82A")]
-    o.append(P(curve([(58, 64), (100, 124), (58, 186)], t=1.0), stroke="#FFFFFF", sw=10))
-    o.append(P(curve([(198, 64), (156, 124), (198, 186)], t=1.0), stroke="#FFFFFF", sw=10))
+    o.append(curve([(58, 64), (100, 124), (58, 186)], t=1.0, stroke="#FFFFFF", sw=10))
+    o.append(curve([(198, 64), (156, 124), (198, 186)], t=1.0, stroke="#FFFFFF", sw=10))
     o.append(shine(96, 80, 22, 12, -35, 0.4))
     return o
 
@@ -771,7 +771,7 @@ def tableandchair(s, ids):
     o.append(line((104, 140), (104, 226), stroke=WOOD_D, sw=14))
     o.append(S(ellipse(104, 230, 40, 8), WOOD_D))
     o.append(S(rrect(62, 86, 34, 28, 8), "#FFFFFF", stroke="#B9B2BC"))
-    o.append(P(curve([(96, 94), (106, 96), (96, 108)]), stroke="#B9B2BC", sw=4))
+    o.append(curve([(96, 94), (106, 96), (96, 108)], stroke="#B9B2BC", sw=4))
     o.append(S(rrect(112, 96, 50, 16, 3), "#F6A5C0", sw=3))
     return o
 

@@ -121,7 +121,7 @@ def paris(s):
     o.append(P(poly([(375, 120), (390, 120), (470, 1000), (420, 1000), (375, 640), (330, 1000), (280, 1000), (360, 120)]), fill=c))
     o.append(rect(312, 560, 126, 20, c))
     o.append(rect(290, 800, 170, 24, c))
-    o.append(P(curve([(300, 1000), (375, 880), (450, 1000)]), stroke="#FFF1E8", sw=28))
+    o.append(curve([(300, 1000), (375, 880), (450, 1000)], stroke="#FFF1E8", sw=28))
     o.append(line((375, 60), (375, 124), stroke=c, sw=6))
     o.append(ground([(0, 1000), (375, 990), (750, 1000)], "#B8D8A8"))
     for x in range(-20, 780, 110):
@@ -188,7 +188,7 @@ def gamingroom(s):
     o.append(rect(90, 300, 570, 330, "#1E1A2E", r=20))
     o.append(rect(110, 320, 530, 290, s.lin("scr", 110, 320, 640, 610, [(0, "#4F86E8"), (1, "#C96FE8")]), r=8))
     for x, y, c in ((200, 420, "#FFD36E"), (520, 380, "#7BE06A"), (360, 500, "#FF6F91")):
-        o.append(star5(x, y, 28, 0.5) and P(star5(x, y, 28, 0.5), fill=c))
+        o.append(P(star5(x, y, 28, 0.5), fill=c))
     o.append(rect(345, 630, 60, 70, "#1E1A2E"))
     o.append(rect(260, 690, 230, 20, "#1E1A2E", r=8))
     o.append(rect(40, 880, 670, 24, "#4A3F66", r=8))
@@ -385,7 +385,7 @@ def classroom(s):
     o.append(rect(70, 150, 610, 330, "#8A6A4A", r=10))
     o.append(rect(86, 166, 578, 298, "#3E6B5A", r=6))
     o += digits("123", 210, 280, 70, stroke=WHITE, sw=8)
-    o.append(P(curve([(360, 380), (440, 300), (520, 360), (600, 280)]), stroke="#FFFFFF", sw=6, op=0.8))
+    o.append(curve([(360, 380), (440, 300), (520, 360), (600, 280)], stroke="#FFFFFF", sw=6, op=0.8))
     o.append(rect(70, 480, 610, 16, "#8A6A4A"))
     o.append(rect(0, 880, W, 30, "#E8C08A"))
     o += floor(910, "#E8C9A0")
@@ -578,8 +578,10 @@ def beach(s):
         o.append(dashed([(0, y), (W, y)], WHITE, 5, 70, 90, offset=y))
     o.append(ground([(0, 920), (200, 900), (550, 930), (750, 910)], "#F5DFAE"))
     o.append(P(d(spline([(0, 930), (200, 905), (550, 935), (750, 915)], closed=False), closed=False), stroke=WHITE, sw=10, op=0.8))
-    o.append(line((620, 1250), (560, 900), stroke="#FFFFFF", sw=10))
-    o.append(P(spline([(430, 930), (560, 850), (690, 930)], closed=True, t=0.8), fill="#F6A5C0"))
+    o.append(line((640, 1250), (580, 860), stroke="#FFFFFF", sw=10))
+    canopy = [(450, 900), (470, 840), (580, 790), (690, 840), (710, 900), (666, 884), (624, 900), (580, 884), (536, 900), (494, 884)]
+    o.append(P(spline(canopy, t=0.35), fill="#F6A5C0"))
+    o.append(P(poly([(580, 792), (540, 890), (620, 890)]), fill="#FFFFFF", op=0.5))
     for x, y in ((120, 1150), (260, 1240), (480, 1180)):
         o.append(P(star5(x, y, 20, 0.45, 10, 0.5), fill="#FF9F5A"))
     o.append(P(ellipse(160, 1020, 50, 30), fill="#F2C4D8"))

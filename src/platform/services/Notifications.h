@@ -1,14 +1,20 @@
 #pragma once
 // Local notifications: scheduled by the app, delivered by the desktop (or in the app when it has none).
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace vt {
 
 struct NotificationChannel {
+    // The phone platforms' scale, which the app's callers speak.
+    static constexpr int kImportanceLow = 2;
+    static constexpr int kImportanceDefault = 3;
+    static constexpr int kImportanceHigh = 4;
+
     std::string id, name, description;
-    int importance = 3;
+    int importance = kImportanceDefault;
 };
 
 struct Notification {
@@ -36,6 +42,7 @@ public:
 };
 
 // Keeps everything in memory and "shows" a notification by marking it: for tests and headless runs.
+// Subclasses deliver for real by overriding Show.
 class InAppNotifications : public Notifications {
 public:
     void RegisterChannel(const NotificationChannel& channel) override;
@@ -48,10 +55,18 @@ public:
     std::vector<NotificationChannel> Channels() const override { return channels_; }
 
 protected:
+    // Called once per notification, at the first Deliver at or after its fire time, after it is marked shown.
     virtual void Show(const Notification&) {}
+    const NotificationChannel* FindChannel(const std::string& id) const;
+
     std::vector<Notification> history_;
     std::vector<NotificationChannel> channels_;
     std::int64_t nextId_ = 1;
+
+private:
+    void RecomputeNextDue();
+    // Deliver runs every frame: nothing is looked at before the earliest pending fire time.
+    std::int64_t nextDue_ = std::numeric_limits<std::int64_t>::max();
 };
 
 }  // namespace vt
