@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev nlohmann-json3-dev
-  libicu-dev libcurl4-openssl-dev libnotify-dev
+  libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
 )

@@ -1,5 +1,7 @@
 #include "bunny/ScriptBunny.h"
 
+#include "bunny/BunnyLook.h"
+#include "core/ControlBinding.h"
 #include "core/Script.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -9,9 +11,22 @@ namespace vantorel {
 Script& ScriptBunny::self() { return static_cast<Script&>(*this); }
 
 void ScriptBunny::SetBunAppearance(std::string_view emotion, std::string_view action) {
-    // The layered pictures follow these with the bunny's appearance; the rest of the app reads them already.
-    mostRecentEmotionalState = emotion;
-    mostRecentBunAction = action;
+    // Callers pass the statics themselves: copy before they change.
+    const std::string e(emotion), a(action);
+    mostRecentEmotionalState = e;
+    mostRecentBunAction = a;
+    // One pointer fits the operation's small buffer: the study turns of a session allocate nothing.
+    struct Call {
+        Script& s;
+        const std::string &emotion, &action, &colour;
+    } call{self(), e, a, bunnyColorState};
+    vt::Guarded("Set Bun Appearance", [c = &call] {
+        bunny::Apply(c->s.Find("Bunny"), c->s.UI().Find("DraggableItems/StudyBook"), c->emotion, c->action, c->colour);
+    });
+}
+
+void ScriptBunny::ToggleBunnyAnimationTapArea(bool flag) {
+    vt::Guarded("Toggle Bunny Animation Tap Area", [&] { self().Find("BunnyAnimationTapArea").SetActive(flag); });
 }
 
 void ScriptBunny::UpdateBunnyNameText() {
@@ -19,7 +34,7 @@ void ScriptBunny::UpdateBunnyNameText() {
         vt::Node& label = self().Find("Menu UI/BunnyName");
         const std::string name = Script::state->bunnyName.value_or("");
         label.Require("BunnyNameText").GetComponent<vt::Text>()->text = name;
-        // No empty plate under the bunny before it has a name.
+        // No empty plate over the bunny before it has a name.
         label.Require("Plate").SetActive(!name.empty());
     });
 }
@@ -33,6 +48,19 @@ void ScriptBunny::BunnyNameOnEndEdit(const std::string& newBunnyName) {
     Script::state->bunnyName = newBunnyName;
     Script::Save("Saving bunny name: " + newBunnyName);
     UpdateBunnyNameText();
+}
+
+void ScriptBunny::BunnyNameShowToggleOnValueChange(bool value) {
+    Script::state->bunnyNameToggle = value;
+    Script::Save(std::string("Saving bunny name toggle: ") + (value ? "True" : "False"));
+    AutomaticallyShowOrHideBunnyNameText();
+}
+
+void ScriptBunny::BindBunnyControls() {
+    Script& s = self();
+    vt::Node& ui = s.UI();
+    BindToggle(ui, "Settings UI/Panel/bunnyToggle", [&s](bool on) { s.BunnyNameShowToggleOnValueChange(on); });
+    BindEndEdit(ui, "Settings UI/Panel/bunnyNameInputField", [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
 }
 
 void ScriptBunny::MoveBunnyOrientation() {}

@@ -1,5 +1,5 @@
 #pragma once
-// The bunny's looks as the main controller drives them: emotion, action, colour, name label, pose.
+// The bunny's looks as the main controller drives them: emotion, action, colour, waving, name label, pose.
 #include <string>
 #include <string_view>
 
@@ -13,14 +13,19 @@ public:
     static inline std::string mostRecentBunAction;
     std::string bunnyColorState;
 
+    // Recomputes the whole picture of `Bunny` from the emotion, the action and `bunnyColorState`.
     void SetBunAppearance(std::string_view emotion, std::string_view action);
+    void ToggleBunnyAnimationTapArea(bool flag);
     void UpdateBunnyNameText();
     void AutomaticallyShowOrHideBunnyNameText();
     void BunnyNameOnEndEdit(const std::string& newBunnyName);
+    void BunnyNameShowToggleOnValueChange(bool value);
     void MoveBunnyOrientation();
     void UpdateStudyBookPosition();
     // The cosmic skin's animated background keeps its place in the animation while hidden.
     void KeepCosmicBackgroundAnimating();
+    // The settings' name controls.
+    void BindBunnyControls();
 
 private:
     Script& self();

@@ -1,5 +1,7 @@
 #include "core/Scenes.h"
 
+#include "bunny/BuddyBehavior.h"
+#include "bunny/BunnyEffects.h"
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
@@ -7,8 +9,11 @@
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
 #include "store/CoinFlight.h"
+#include "store/RoomDrag.h"
+#include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
+#include "stats/UltimateStatsUI.h"
 
 namespace vantorel {
 namespace {
@@ -18,6 +23,14 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("SplashScript", [](vt::Node& n) { n.AddComponent<SplashScript>(); });
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
+    loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
+    loader.AddController("BunnyAnimationTapAreaScript", [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
+    loader.AddController("Twinkle", [](vt::Node& n) { n.AddComponent<Twinkle>(); });
+    loader.AddController("Breathe", [](vt::Node& n) { n.AddComponent<Breathe>(); });
+    loader.AddController("FrameCycle", [](vt::Node& n) { n.AddComponent<FrameCycle>(); });
+    loader.AddController("DragScript", [](vt::Node& n) { n.AddComponent<DragScript>(); });
+    loader.AddController("SortItemsLayer", [](vt::Node& n) { n.AddComponent<SortItemsLayer>(); });
+    loader.AddController("SortItemDraggable", [](vt::Node& n) { n.AddComponent<SortItemDraggable>(); });
     loader.AddController("FakeCoinGravitate", [](vt::Node& n) { n.AddComponent<FakeCoinGravitate>(); });
     loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
     loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
@@ -30,6 +43,7 @@ std::unique_ptr<vt::Node> BuildScene(int index) {
     if (index == kSplashScene) return MakeLoader().Load("splash_scene.json");
     auto root = MakeLoader().Load("main_scene.json");
     BuildRoomObjects(root->Require("Canvas/UIContainer"));
+    EquipBuddyBunnies(root->Require("Canvas/UIContainer"));
     return root;
 }
 

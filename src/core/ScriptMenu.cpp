@@ -121,6 +121,8 @@ void ScriptMenu::BindControls() {
     BindEndEdit(ui, "BunnyNamePromptUI/Panel/BunnyNameOnEndEdit", [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
     s.BindTimerControls();
     s.BindRecordingControls();
+    s.BindBunnyControls();
+    s.BindRoomControls();
 }
 
 }  // namespace vantorel

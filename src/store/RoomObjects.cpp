@@ -8,6 +8,8 @@
 #include "platform/engine/Graphic.h"
 #include "platform/log/Log.h"
 #include "store/Catalogue.h"
+#include "store/RoomAlarmClock.h"
+#include "store/RoomDrag.h"
 
 namespace vantorel {
 namespace {
@@ -62,8 +64,13 @@ void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& 
         vt::Node& text = object.CreateChild("text");
         text.SetSize(object.Size().x * 0.8f, object.Size().y * 0.22f);
         text.SetLocalPosition(0, -object.Size().y * 0.42f);
+        // A plate keeps the digits readable over any wallpaper.
+        auto& plate = text.AddComponent<vt::Image>("", vt::Color{1.f, 0.992f, 0.973f, 0.9f});
+        plate.cornerRadius = text.Size().y / 2;
+        plate.raycastTarget = false;
         auto& t = text.AddComponent<vt::Text>("", object.Size().y * 0.18f);
         t.bold = true;
+        object.AddComponent<AlarmClockScript>();
     }
     if (auto scale = catalogue.InitialScale(item.name)) object.SetLocalScale({scale->x, scale->y, 1});
     object.SetActive(false);
@@ -78,6 +85,10 @@ void BuildRoomObjects(vt::Node& uiContainer, const Catalogue& catalogue) {
     for (const CatalogueItem& item : catalogue.Items())
         if (vt::Node* container = ContainerFor(item, catalogue, wallpapers, behind, front))
             AddObject(*container, item, catalogue);
+    // Every item drags, and so do the objects the scene itself puts among them (the study book).
+    for (vt::Node* items : {&behind, &front})
+        for (std::size_t i = 0; i < items->ChildCount(); ++i)
+            if (!items->Child(i)->GetComponent<DragScript>()) items->Child(i)->AddComponent<DragScript>();
 }
 
 void BuildRoomObjects(vt::Node& uiContainer) {

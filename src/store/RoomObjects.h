@@ -1,6 +1,6 @@
 #pragma once
 // The room's objects: one hidden object per catalogue item, named by the item, in the container the
-// room draws it from. The room only shows, moves and scales them.
+// room draws it from, each item with its drag component. The room only shows, moves and scales them.
 #include "platform/engine/Node.h"
 
 namespace vantorel {

@@ -1,15 +1,38 @@
 #pragma once
-// The room as the main controller fills it: owned items placed in their containers.
+// The room as the main controller keeps it: owned items shown in their containers at their saved
+// place, putting items in and taking them out, the freeze, the drag preview and the layer screen.
+#include <string>
+#include <string_view>
+
 namespace vantorel {
+
+class Script;
 
 class ScriptRoom {
 public:
-    // An item is being dragged: at most one room object is held at a time.
+    // A room item (or a visiting friend's bunny or item) is held: at most one at a time.
     static inline bool dragging = false;
 
-    // Placing owned items comes with the room; until then the room shows its wallpaper only.
-    void DisplayOwnedItems() {}
-    void FreezeRoomLogicToggle(bool /*flag*/) {}
+    // Brings every room object in line with the owned list.
+    void DisplayOwnedItems();
+    static void SavePlayerOwnedData();
+    static bool IsItemOwned(std::string_view itemName);
+    // The room part of the store popup's buttons, for every owned record of that name.
+    void AddItemToRoom(const std::string& itemName);
+    void RemoveItemFromRoom(const std::string& itemName);
+    void ClearRoom();
+    // Disables (true) or enables every drag component of the two item containers, hidden ones too.
+    void FreezeRoomLogicToggle(bool flag);
+    void CreateDragPreview();
+    void ResetDragPreview();
+    void AlarmClockItemToggle(bool twentyfourhour);
+    // Shows the layer screen `SortItemsUI` when hidden, hides it when shown.
+    void SortItemOrderToggle();
+    void BindRoomControls();
+
+private:
+    Script& self();
+    bool savedLayersApplied_ = false;
 };
 
 }  // namespace vantorel

@@ -99,12 +99,10 @@ class ShopManagerScript final : public vt::Component {
     void SettingsButton();
     void SettingsExitButton();
     // Settings handlers of features whose screens come later; each saves its field with its message.
-    void BunnyNameShowToggleOnValueChange(bool value);
-    void HappyMeterToggleOnValueChanged(bool value);
+    // The bunny's name controls and the happy meter's bind themselves (ScriptBunny, HappyMeter).
     void ChallengeModeUIOpen(bool flag);
     void HonestyModeToggle(bool honestymode);
     void HonestyModeHelpToggle();
-    void Help();
     void FreezeRoom();
     void AlarmClockItemToggle(bool twentyfourhour);
 

@@ -39,11 +39,6 @@ void ShopManagerScript::BindSettingsControls(vt::Node& ui) {
     BindClick(ui, panel + "SettingsExitButton", [this] { SettingsExitButton(); });
     BindClick(ui, panel + "LanguageSelectionToggle", [script] { script->LanguageSelectionToggle(); });
     BindToggle(ui, panel + "PowerSaveToggle", [script](bool on) { script->PowerSaveToggle(on); });
-    BindToggle(ui, panel + "bunnyToggle", [this](bool on) { BunnyNameShowToggleOnValueChange(on); });
-    BindEndEdit(ui, panel + "bunnyNameInputField",
-                [script](const std::string& name) { script->BunnyNameOnEndEdit(name); });
-    BindToggle(ui, panel + "happyToggle", [this](bool on) { HappyMeterToggleOnValueChanged(on); });
-    BindClick(ui, panel + "Help", [this] { Help(); });
     BindToggle(ui, panel + "ChallengeToggle", [this](bool on) { ChallengeModeUIOpen(on); });
     BindToggle(ui, panel + "HonestyModeToggle", [this](bool on) { HonestyModeToggle(on); });
     BindClick(ui, panel + "HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
@@ -75,31 +70,6 @@ void ShopManagerScript::SettingsButton() {
 void ShopManagerScript::SettingsExitButton() {
     if (Script* script = Script::Instance())
         vt::Guarded("Settings Exit Button", [&] { script->Find("Settings UI").SetActive(false); });
-}
-
-void ShopManagerScript::BunnyNameShowToggleOnValueChange(bool value) {
-    Script::state->bunnyNameToggle = value;
-    Script::Save(std::string("Saving bunny name toggle: ") + store::TrueFalse(value));
-    if (Script* script = Script::Instance()) script->AutomaticallyShowOrHideBunnyNameText();
-}
-
-void ShopManagerScript::HappyMeterToggleOnValueChanged(bool value) {
-    Script::state->happyMeterToggle = value;
-    Script::Save(std::string("Saving happy meter toggle: ") + store::TrueFalse(value));
-    HappyMeter::ShowHappyMeterBasedOffPref();
-    if (value) {
-        HappyMeter::UpdateHMBar(0);
-    } else if (Script* script = Script::Instance()) {
-        script->SetBunAppearance("", Script::mostRecentBunAction);
-    }
-}
-
-void ShopManagerScript::Help() {
-    if (Script* script = Script::Instance())
-        vt::Guarded("Help", [&] {
-            script->Find("Settings UI").SetActive(false);
-            script->Find("HappyMeterPromptUI").SetActive(true);
-        });
 }
 
 void ShopManagerScript::ChallengeModeUIOpen(bool flag) {
@@ -144,8 +114,7 @@ void ShopManagerScript::FreezeRoom() {
 }
 
 void ShopManagerScript::AlarmClockItemToggle(bool twentyfourhour) {
-    Script::state->alarmClock24HrToggle = twentyfourhour;
-    Script::Save(std::string("Saving alarm clock 24 hr toggle: ") + store::TrueFalse(twentyfourhour));
+    if (Script* script = Script::Instance()) script->AlarmClockItemToggle(twentyfourhour);
 }
 
 }  // namespace vantorel

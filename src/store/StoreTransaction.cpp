@@ -73,23 +73,6 @@ void FillHeader(const CatalogueItem& item) {
     if (auto* t = card.Require("ItemName").GetComponent<vt::Text>())
         t->text = item.displayName.empty() ? item.name : item.displayName;
 }
-
-// Room containers hold one object per item, named as the item.
-vt::Node* RoomObject(const std::string& name, const std::string& category) {
-    Script* script = Script::Instance();
-    if (!script) return nullptr;
-    const char* container = category == "wallpaper" ? "Wallpapers"
-                            : ShopManagerScript::StoreCatalogue().DrawnBehindBunny(name)
-                                ? "DraggableItemsBehindBun"
-                                : "DraggableItems";
-    vt::Node* parent = script->UI().Find(container);
-    return parent ? parent->FindChild(name) : nullptr;
-}
-
-void ShowDefaultWallpaper(bool shown) {
-    if (Script* script = Script::Instance())
-        if (vt::Node* bg = script->UI().Find("Wallpapers/bgBedroom")) bg->SetActive(shown);
-}
 }  // namespace
 
 // ---- what the popup shows
@@ -238,63 +221,15 @@ void ShopManagerScript::BuyWith(std::string_view buyMethod) {
     ShowAddToRoomUI();
 }
 
-// ---- the room. The room's own display of owned items is still to come; until then these keep the
-// owned records and the room objects in step, one wallpaper and one bunny colour at a time.
+// ---- the room: the main controller keeps the records and the room objects in step.
 
 void ShopManagerScript::AddToRoom() {
-    const std::string name = recentStoreItemClicked;
-    Script* script = Script::Instance();
-    State& st = *Script::state;
-    bool changed = false;
-    for (PlayerOwnedItem& record : st.ownedItems) {
-        if (record.name != name) continue;
-        if (record.category == "wallpaper" || record.category == "buncolor")
-            for (PlayerOwnedItem& other : st.ownedItems)
-                if (other.category == record.category && other.visible && other.name != name) {
-                    other.visible = false;
-                    if (vt::Node* obj = RoomObject(other.name, other.category)) obj->SetActive(false);
-                }
-        record.visible = true;
-        changed = true;
-        vt::Guarded("Add To Room", [&] {
-            if (record.category == "buncolor") {
-                if (!script) return;
-                script->bunnyColorState = name;
-                script->SetBunAppearance(Script::mostRecentEmotionalState, "");
-                return;
-            }
-            if (record.category == "wallpaper") ShowDefaultWallpaper(false);
-            if (vt::Node* obj = RoomObject(name, record.category)) obj->SetActive(true);
-        });
-    }
-    if (changed) {
-        Script::Save("Saving owneditems");
-        if (script) script->DisplayOwnedItems();
-    }
+    if (Script* script = Script::Instance()) script->AddItemToRoom(recentStoreItemClicked);
     HideTransactionUI();
 }
 
 void ShopManagerScript::RemoveFromRoom() {
-    const std::string name = recentStoreItemClicked;
-    Script* script = Script::Instance();
-    bool changed = false;
-    for (PlayerOwnedItem& record : Script::state->ownedItems) {
-        if (record.name != name) continue;
-        vt::Guarded("Remove From Room", [&] {
-            if (record.category == "wallpaper") ShowDefaultWallpaper(true);
-            if (record.category == "buncolor" && script) {
-                script->bunnyColorState = "";
-                script->SetBunAppearance(Script::mostRecentEmotionalState, Script::mostRecentBunAction);
-            }
-            if (vt::Node* obj = RoomObject(name, record.category)) obj->SetActive(false);
-        });
-        record.visible = false;
-        changed = true;
-    }
-    if (changed) {
-        Script::Save("Saving owneditems");
-        if (script) script->DisplayOwnedItems();
-    }
+    if (Script* script = Script::Instance()) script->RemoveItemFromRoom(recentStoreItemClicked);
     HideTransactionUI();
 }
 

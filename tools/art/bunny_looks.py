@@ -274,11 +274,13 @@ def face_pieces():
 
 
 def study_pieces():
-    for name, cx, cy, rot in (("study_paw_left", 100, 366, -30), ("study_paw_right", 296, 366, 30)):
-        paw = ellipse(cx, cy, 20, 15, rot)
+    # The paws hold the book's outer edges from the sides: the book lies over the bunny, so they
+    # must show beside it, not on it.
+    for name, cx, cy, sg in (("study_paw_left", 84, 368, -1), ("study_paw_right", 312, 368, 1)):
+        paw = ellipse(cx, cy, 15, 20, sg * 12)
         save(name, [P(paw, fill=WHITE, stroke=INK, sw=6),
-                    curve([(cx - 4, cy + 4), (cx - 3, cy + 10)], sw=3.5),
-                    curve([(cx + 5, cy + 4), (cx + 6, cy + 10)], sw=3.5)])
+                    curve([(cx - sg * 6, cy - 6), (cx - sg * 1, cy - 7)], sw=3.5),
+                    curve([(cx - sg * 7, cy + 3), (cx - sg * 2, cy + 2)], sw=3.5)])
     # round reading glasses over the lowered eyes
     gl = []
     for cx, cy, rx, ry in ((122, 266, 22, 21), (206, 266, 27, 24)):
@@ -314,7 +316,12 @@ def stars():
 
 
 def glow(s, id, c, op=0.6):
-    return P(ellipse(200, 240, 196, 214), fill=s.rad(id, 200, 240, 214, [(0, c, op), (0.55, c, op * 0.6), (1, c, 0)]))
+    # The gradient fades out inside the shape, so no edge of the shape shows.
+    return P(circle(200, 232, 198), fill=s.rad(id, 200, 232, 196, [(0, c, op), (0.55, c, op * 0.6), (1, c, 0)]))
+
+
+def blob(s, id, cx, cy, r, c, op):
+    return P(circle(cx, cy, r), fill=s.rad(id, cx, cy, r * 0.98, [(0, c, op), (1, c, 0)]))
 
 
 def auras():
@@ -345,15 +352,15 @@ def auras():
         return o
 
     def cosmic_aura(s):
-        o = [glow(s, "g", "#7B5CE0", 0.65),
-             P(ellipse(120, 140, 120, 90), fill=s.rad("p", 120, 140, 120, [(0, "#F57FB8", 0.35), (1, "#F57FB8", 0)])),
-             P(ellipse(290, 330, 120, 100), fill=s.rad("b", 290, 330, 120, [(0, "#6FA8F5", 0.35), (1, "#6FA8F5", 0)]))]
-        for _ in range(40):
-            x, y = rnd.uniform(10, 390), rnd.uniform(10, 430)
+        o = [glow(s, "g", "#7B5CE0", 0.65), blob(s, "p", 130, 150, 100, "#F57FB8", 0.35),
+             blob(s, "b", 280, 320, 100, "#6FA8F5", 0.35)]
+        for _ in range(60):
+            a, r = rnd.uniform(0, 2 * math.pi), 190 * math.sqrt(rnd.uniform(0.05, 1))
+            x, y = 200 + r * math.cos(a), 232 + r * math.sin(a)
             o.append(P(circle(x, y, rnd.uniform(1.2, 2.8)), fill=WHITE, op=rnd.uniform(0.5, 1)))
-        o.append(P(circle(44, 92, 14), fill="#FFB35A", stroke="#F08237", sw=2.5))
-        o.append(P(ellipse(44, 94, 26, 6, -14), stroke="#FFE1A8", sw=3))
-        moon = [P(circle(356, 380, 14), fill="#FFF3B0"), P(circle(363, 374, 12), fill="#7B5CE0", op=0.9)]
+        o.append(P(circle(66, 96, 14), fill="#FFB35A", stroke="#F08237", sw=2.5))
+        o.append(P(ellipse(66, 98, 26, 6, -14), stroke="#FFE1A8", sw=3))
+        moon = [P(circle(350, 330, 14), fill="#FFF3B0"), P(circle(357, 324, 12), fill="#7B5CE0", op=0.9)]
         return o + moon
 
     def opal_aura(s):

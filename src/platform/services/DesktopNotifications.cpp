@@ -66,8 +66,10 @@ bool WritePrivateFile(const std::filesystem::path& file, const std::string& text
     while (ok && done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
     }
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temp.c_str(), file.c_str()) == 0) return true;
@@ -84,7 +86,7 @@ bool CreateClaimFile(const std::filesystem::path& file, bool& exists) {
 }
 
 bool FileExists(const std::filesystem::path& file) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(file.c_str(), &st) == 0;
 }
 
@@ -138,7 +140,8 @@ DesktopNotice DesktopNotifications::NoticeFor(const Notification& n) const {
     notice.title = n.title;
     notice.body = n.body;
     notice.icon = config_.icon;
-    notice.urgency = UrgencyForImportance(channel ? channel->importance : NotificationChannel::kImportanceDefault);
+    notice.urgency =
+        UrgencyForImportance(channel ? channel->importance : NotificationChannel::kImportanceDefault);
     return notice;
 }
 
@@ -153,9 +156,10 @@ void DesktopNotifications::HandToSystem(const Notification& n) {
     std::int64_t now = config_.clock->Now().Ticks();
     if (now < 0 || n.fireTicks <= now) return;
     std::int64_t lead = n.fireTicks - now;
-    if (lead < kMinTimerLeadSeconds * kTicksPerSecond || lead > kMaxTimerLeadSeconds * kTicksPerSecond) return;
+    if (lead < kMinTimerLeadSeconds * kTicksPerSecond || lead > kMaxTimerLeadSeconds * kTicksPerSecond)
+        return;
     std::int64_t unixNow = UnixNow();
-    // Fire times are in the app's clock; the system's timer runs on the real one, so only the lead carries over.
+    // Fire times are in the app's clock, system timers run on the real one: only the lead carries over.
     std::int64_t fire = unixNow + (lead + kTicksPerSecond - 1) / kTicksPerSecond;
 
     // Numbers start at the current second: a fresh or lost list cannot reuse a name that a timer
@@ -173,8 +177,8 @@ void DesktopNotifications::HandToSystem(const Notification& n) {
     if (!created) {
         if (!fileReported_) {
             fileReported_ = true;
-            log::Warn("Notifications cannot be left with the system: cannot write in " + config_.folder.string() +
-                      ": " + std::strerror(errno));
+            log::Warn("Notifications cannot be left with the system: cannot write in " +
+                      config_.folder.string() + ": " + std::strerror(errno));
         }
         return;
     }
@@ -233,8 +237,8 @@ void DesktopNotifications::ReportProblems() {
     }
     if (!timersReported_ && timers_ && timers_->State() == BackendState::Unavailable) {
         timersReported_ = true;
-        log::Warn("Notifications cannot be left with the system for after the app closes (" + timers_->Problem() +
-                  "): they are delivered while the app runs");
+        log::Warn("Notifications cannot be left with the system for after the app closes (" +
+                  timers_->Problem() + "): they are delivered while the app runs");
     }
 }
 
@@ -257,13 +261,15 @@ void DesktopNotifications::LoadList() {
     std::istringstream lines(text);
     std::string line;
     auto track = [&](std::int64_t number) {
-        if (pending_.size() < kMaxTracked && std::find(pending_.begin(), pending_.end(), number) == pending_.end())
+        if (pending_.size() < kMaxTracked &&
+            std::find(pending_.begin(), pending_.end(), number) == pending_.end())
             pending_.push_back(number);
     };
     while (std::getline(lines, line)) {
         std::string_view l(line);
         std::int64_t number = 0;
-        if (l.starts_with("next ") && ParseNumber(l.substr(5), number)) nextNumber_ = std::max(nextNumber_, number);
+        if (l.starts_with("next ") && ParseNumber(l.substr(5), number))
+            nextNumber_ = std::max(nextNumber_, number);
         if (l.starts_with("pending ") && ParseNumber(l.substr(8), number)) track(number);
     }
     // A claim file is a timer that may still fire, even when the list was lost.
@@ -273,7 +279,8 @@ void DesktopNotifications::LoadList() {
          !ec && it != std::filesystem::directory_iterator() && found.size() < kMaxTracked; it.increment(ec)) {
         std::string name = it->path().filename().string();
         std::int64_t number = 0;
-        if (name.ends_with(".claim") && ParseNumber(std::string_view(name).substr(0, name.size() - 6), number))
+        if (name.ends_with(".claim") &&
+            ParseNumber(std::string_view(name).substr(0, name.size() - 6), number))
             found.push_back(number);
     }
     std::sort(found.begin(), found.end());
@@ -296,7 +303,8 @@ void DesktopNotifications::SaveList() {
 }
 
 std::unique_ptr<Notifications> MakeDesktopNotifications(const std::filesystem::path& dataFolder,
-                                                        const std::filesystem::path& assetFolder, const Clock& clock) {
+                                                        const std::filesystem::path& assetFolder,
+                                                        const Clock& clock) {
     DesktopNotificationsConfig config;
     config.folder = dataFolder / "notifications";
     config.clock = &clock;

@@ -28,7 +28,7 @@ struct DesktopNotificationsConfig {
 };
 
 class DesktopNotifications final : public InAppNotifications {
-public:
+  public:
     // Either backend may be null: that half is then delivered in the app only.
     DesktopNotifications(DesktopNotificationsConfig config, std::unique_ptr<NotificationDisplay> display,
                          std::unique_ptr<SystemTimers> timers);
@@ -48,10 +48,10 @@ public:
     // Notices due sooner than this are left to the app alone: a timer could not beat it.
     static constexpr std::int64_t kMinTimerLeadSeconds = 2;
 
-protected:
+  protected:
     void Show(const Notification& n) override;
 
-private:
+  private:
     DesktopNotice NoticeFor(const Notification& n) const;
     bool DisplayUsable() const;
     bool TimersUsable() const;
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<SystemTimers> timers_;
     bool folderOk_ = false;
     std::int64_t nextNumber_ = 1;
-    std::vector<std::int64_t> pending_;          // timer numbers with a claim file, oldest first
+    std::vector<std::int64_t> pending_;             // timer numbers with a claim file, oldest first
     std::map<std::int64_t, std::int64_t> timerOf_;  // notification id -> timer number, this run
     bool displayReported_ = false;
     bool timersReported_ = false;
@@ -78,6 +78,7 @@ private:
 // The real thing: the desktop's notification service (libnotify) while the app runs and per-user
 // systemd timers for after it has gone; each half falls back to in-app delivery where it is missing.
 std::unique_ptr<Notifications> MakeDesktopNotifications(const std::filesystem::path& dataFolder,
-                                                        const std::filesystem::path& assetFolder, const Clock& clock);
+                                                        const std::filesystem::path& assetFolder,
+                                                        const Clock& clock);
 
 }  // namespace vt

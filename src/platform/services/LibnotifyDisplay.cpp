@@ -23,9 +23,12 @@ constexpr auto kExitBudget = std::chrono::seconds(2);
 
 NotifyUrgency ToNotify(Urgency u) {
     switch (u) {
-        case Urgency::Low: return NOTIFY_URGENCY_LOW;
-        case Urgency::Critical: return NOTIFY_URGENCY_CRITICAL;
-        case Urgency::Normal: break;
+        case Urgency::Low:
+            return NOTIFY_URGENCY_LOW;
+        case Urgency::Critical:
+            return NOTIFY_URGENCY_CRITICAL;
+        case Urgency::Normal:
+            break;
     }
     return NOTIFY_URGENCY_NORMAL;
 }
@@ -36,7 +39,7 @@ bool SessionBusConfigured() {
     if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return false;
-    struct stat st{};
+    struct stat st {};
     return ::stat((std::string(runtime) + "/bus").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 }  // namespace
@@ -115,7 +118,8 @@ struct LibnotifyDisplay::Shared {
         notify_notification_set_urgency(nn, ToNotify(n.urgency));
         GError* error = nullptr;
         if (!notify_notification_show(nn, &error)) {
-            Fail(std::string("the notification service refused: ") + (error ? error->message : "no reason given"));
+            Fail(std::string("the notification service refused: ") +
+                 (error ? error->message : "no reason given"));
             if (error) g_error_free(error);
             g_object_unref(nn);
             return;
@@ -183,7 +187,9 @@ void LibnotifyDisplay::CloseAll() {
     shared_->Post([s = shared_.get()] { s->CloseAllNow(); });
 }
 
-BackendState LibnotifyDisplay::State() const { return shared_->state; }
+BackendState LibnotifyDisplay::State() const {
+    return shared_->state;
+}
 
 std::string LibnotifyDisplay::Problem() const {
     std::lock_guard lock(shared_->mutex);

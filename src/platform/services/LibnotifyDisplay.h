@@ -11,7 +11,7 @@
 namespace vt {
 
 class LibnotifyDisplay final : public NotificationDisplay {
-public:
+  public:
     explicit LibnotifyDisplay(std::string appName);
     ~LibnotifyDisplay() override;
     LibnotifyDisplay(const LibnotifyDisplay&) = delete;
@@ -24,7 +24,7 @@ public:
     // Waits until everything asked so far has been done (tests).
     void Flush();
 
-private:
+  private:
     struct Shared;
     std::shared_ptr<Shared> shared_;
     std::thread thread_;

@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 #include "platform/log/Log.h"
 
 extern char** environ;
@@ -26,8 +28,8 @@ void XdgOpen(const std::string& target) {
         log::Warn("Could not start xdg-open for " + target);
         return;
     }
-    // Reaped without blocking the frame: xdg-open returns at once after handing over.
-    waitpid(pid, nullptr, WNOHANG);
+    // Reaped off the main thread, so that no frame waits and no zombie stays behind.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 }  // namespace
 

@@ -15,14 +15,19 @@ Urgency UrgencyForImportance(int importance) {
 
 const char* UrgencyName(Urgency urgency) {
     switch (urgency) {
-        case Urgency::Low: return "low";
-        case Urgency::Critical: return "critical";
-        case Urgency::Normal: break;
+        case Urgency::Low:
+            return "low";
+        case Urgency::Critical:
+            return "critical";
+        case Urgency::Normal:
+            break;
     }
     return "normal";
 }
 
-std::string TimerUnitName(std::int64_t number) { return std::string(kUnitPrefix) + std::to_string(number); }
+std::string TimerUnitName(std::int64_t number) {
+    return std::string(kUnitPrefix) + std::to_string(number);
+}
 
 bool IsTimerUnitName(const std::string& unit) {
     std::string_view u(unit);

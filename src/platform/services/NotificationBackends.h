@@ -24,13 +24,13 @@ struct DesktopNotice {
 };
 
 enum class BackendState {
-    Unknown,      // not known yet (being probed, or nothing tried); treated as usable
+    Unknown,  // not known yet (being probed, or nothing tried); treated as usable
     Ready,
     Unavailable,  // for the rest of the run
 };
 
 class NotificationDisplay {
-public:
+  public:
     virtual ~NotificationDisplay() = default;
     // Neither call waits for the desktop.
     virtual void Show(const DesktopNotice& notice) = 0;
@@ -51,7 +51,7 @@ struct SystemTimerRequest {
 };
 
 class SystemTimers {
-public:
+  public:
     virtual ~SystemTimers() = default;
     // Neither call waits for the system.
     virtual void Schedule(const SystemTimerRequest& request) = 0;

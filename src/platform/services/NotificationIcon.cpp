@@ -34,7 +34,8 @@ std::filesystem::path EnsureNotificationIcon(const std::filesystem::path& folder
     // Rasterised so that the face comes out about icon-sized: the blit below then barely scales.
     int longSide = static_cast<int>(1334 * kIconSide / kFaceSide) + 1;
     render::SurfacePtr splash = assets.LoadSurface(kPicture, longSide);
-    render::SurfacePtr icon(SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    render::SurfacePtr icon(
+        SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!splash || !icon) {
         log::Warn("The notification icon could not be drawn; the SVG is used");
         return svg;
@@ -43,7 +44,8 @@ std::filesystem::path EnsureNotificationIcon(const std::filesystem::path& folder
     SDL_Rect from{static_cast<int>(kFaceX * scale), static_cast<int>(kFaceY * scale),
                   static_cast<int>(kFaceSide * scale), static_cast<int>(kFaceSide * scale)};
     SDL_SetSurfaceBlendMode(splash.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitScaled(splash.get(), &from, icon.get(), nullptr) != 0 || !SaveSurfaceToPng(icon.get(), png, &error)) {
+    if (SDL_BlitScaled(splash.get(), &from, icon.get(), nullptr) != 0 ||
+        !SaveSurfaceToPng(icon.get(), png, &error)) {
         log::Warn("The notification icon could not be saved (" + error + "); the SVG is used");
         return svg;
     }

@@ -27,11 +27,11 @@ struct Notification {
 };
 
 class Notifications {
-public:
+  public:
     virtual ~Notifications() = default;
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-    virtual std::int64_t Schedule(const std::string& channel, const std::string& title, const std::string& body,
-                                  std::int64_t fireTicks) = 0;
+    virtual std::int64_t Schedule(const std::string& channel, const std::string& title,
+                                  const std::string& body, std::int64_t fireTicks) = 0;
     virtual void CancelAllScheduled() = 0;
     virtual void CancelAllDisplayed() = 0;
     // Everything scheduled, shown or cancelled in this run, oldest first.
@@ -44,7 +44,7 @@ public:
 // Keeps everything in memory and "shows" a notification by marking it: for tests and headless runs.
 // Subclasses deliver for real by overriding Show.
 class InAppNotifications : public Notifications {
-public:
+  public:
     void RegisterChannel(const NotificationChannel& channel) override;
     std::int64_t Schedule(const std::string& channel, const std::string& title, const std::string& body,
                           std::int64_t fireTicks) override;
@@ -54,7 +54,7 @@ public:
     void Deliver(std::int64_t nowTicks) override;
     std::vector<NotificationChannel> Channels() const override { return channels_; }
 
-protected:
+  protected:
     // Called once per notification, at the first Deliver at or after its fire time, after it is marked shown.
     virtual void Show(const Notification&) {}
     const NotificationChannel* FindChannel(const std::string& id) const;
@@ -63,7 +63,7 @@ protected:
     std::vector<NotificationChannel> channels_;
     std::int64_t nextId_ = 1;
 
-private:
+  private:
     void RecomputeNextDue();
     // Deliver runs every frame: nothing is looked at before the earliest pending fire time.
     std::int64_t nextDue_ = std::numeric_limits<std::int64_t>::max();

@@ -20,7 +20,8 @@ namespace {
 constexpr std::size_t kMaxOutput = 64 * 1024;
 
 int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return left.count() <= 0 ? 0 : static_cast<int>(std::min<long long>(left.count(), 1'000'000));
 }
 
@@ -128,12 +129,14 @@ std::vector<std::filesystem::path> ExecutableFolders() {
     return folders;
 }
 
-std::filesystem::path FindExecutable(std::string_view name, const std::vector<std::filesystem::path>& folders) {
+std::filesystem::path FindExecutable(std::string_view name,
+                                     const std::vector<std::filesystem::path>& folders) {
     if (name.empty() || name.find('/') != std::string_view::npos) return {};
     for (const auto& folder : folders) {
         std::filesystem::path candidate = folder / std::string(name);
-        struct stat st{};
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+        struct stat st {};
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
     return {};

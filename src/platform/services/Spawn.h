@@ -26,6 +26,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, std::chrono::mill
 // The folders of $PATH (the usual system folders when it is unset).
 std::vector<std::filesystem::path> ExecutableFolders();
 // The first executable file of that name in those folders; empty when there is none.
-std::filesystem::path FindExecutable(std::string_view name, const std::vector<std::filesystem::path>& folders);
+std::filesystem::path FindExecutable(std::string_view name,
+                                     const std::vector<std::filesystem::path>& folders);
 
 }  // namespace vt

@@ -93,7 +93,8 @@ std::vector<std::string> SystemdRunArguments(const SystemdTools& tools, const Sy
     return a;
 }
 
-std::vector<std::string> SystemctlStopArguments(const SystemdTools& tools, const std::vector<std::string>& units) {
+std::vector<std::string> SystemctlStopArguments(const SystemdTools& tools,
+                                                const std::vector<std::string>& units) {
     std::vector<std::string> a = {tools.systemctl.string(), "--user", "stop", "--"};
     for (const auto& unit : units)
         if (IsTimerUnitName(unit)) a.push_back(unit + ".timer");
@@ -138,13 +139,17 @@ void SystemdTimers::Cancel(const std::vector<std::string>& units) {
     queue_->Post([args = std::move(args)] { RunProcess(args, kHelperTimeout); });
 }
 
-BackendState SystemdTimers::State() const { return shared_->state; }
+BackendState SystemdTimers::State() const {
+    return shared_->state;
+}
 
 std::string SystemdTimers::Problem() const {
     std::lock_guard lock(shared_->mutex);
     return shared_->problem;
 }
 
-void SystemdTimers::Flush() { queue_->Flush(); }
+void SystemdTimers::Flush() {
+    queue_->Flush();
+}
 
 }  // namespace vt

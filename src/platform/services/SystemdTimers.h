@@ -25,10 +25,11 @@ SystemdTools FindSystemdTools(const std::vector<std::filesystem::path>& folders)
 // The systemd-run command for one timer. Every text of the notice is the value of exactly one
 // argument ("--setenv=VT_TITLE=..."); the command the timer runs refers to them as ${VT_...}.
 std::vector<std::string> SystemdRunArguments(const SystemdTools& tools, const SystemTimerRequest& request);
-std::vector<std::string> SystemctlStopArguments(const SystemdTools& tools, const std::vector<std::string>& units);
+std::vector<std::string> SystemctlStopArguments(const SystemdTools& tools,
+                                                const std::vector<std::string>& units);
 
 class SystemdTimers final : public SystemTimers {
-public:
+  public:
     explicit SystemdTimers(SystemdTools tools);
     ~SystemdTimers() override;
 
@@ -39,7 +40,7 @@ public:
     // Waits until everything asked so far has been tried (tests).
     void Flush();
 
-private:
+  private:
     struct Shared {
         std::atomic<BackendState> state{BackendState::Unknown};
         std::mutex mutex;

@@ -9,7 +9,7 @@
 namespace vt {
 
 class WorkQueue {
-public:
+  public:
     // At exit the queue is run to its end, but for no longer than `exitBudget`: a hung helper
     // must not keep the app from closing (the thread is then left to the process' end).
     explicit WorkQueue(std::chrono::milliseconds exitBudget = std::chrono::milliseconds(3000));
@@ -22,7 +22,7 @@ public:
     // Blocks until every job posted before it has run (tests; nothing on the main path).
     void Flush();
 
-private:
+  private:
     struct Shared;
     std::shared_ptr<Shared> shared_;
     std::thread thread_;

@@ -1,0 +1,127 @@
+// The room at its fullest: every room item owned and in the room. One main-screen frame (update and
+// software draw into a kept renderer), one frame of a drag with its preview, and bringing the room in
+// line with the whole owned list.
+// Goals: the drag frame within 1.5× the still frame (the preview is a clipped second picture of the
+// room); DisplayOwnedItems over the whole catalogue under 1 ms, well inside a frame.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "core/Script.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRenderer.h"
+#include "store/Catalogue.h"
+#include "support/BenchApp.h"
+
+namespace {
+
+constexpr vt::Vec2 kCanvas{750, 1334};
+
+// The app on its main screen, first-run panels closed, owning every catalogue item; every room item
+// is in the room, spread over a grid, with one wallpaper.
+struct FurnishedRoom {
+    bench::BenchApp bench{"room"};
+
+    FurnishedRoom() {
+        if (!bench.Ok()) return;
+        vantorel::Script* script = vantorel::Script::Instance();
+        for (auto* panel : {"BunnyNamePromptUI", "HappyMeterPromptUI", "Tutorial", "Announcement", "MochletPromo",
+                            "LanguageSelectionUI"})
+            if (vt::Node* n = script->UI().Find(panel)) n->SetActive(false);
+        auto& owned = vantorel::Script::state->ownedItems;
+        owned.clear();
+        int slot = 0;
+        bool wallpaper = false;
+        for (const vantorel::CatalogueItem& item : vantorel::Catalogue::Get().Items()) {
+            vantorel::PlayerOwnedItem r{.name = item.name, .category = item.category};
+            if (item.category == "wallpaper") {
+                r.visible = !wallpaper;
+                wallpaper = true;
+            } else if (item.category != "buncolor") {
+                r.visible = true;
+                r.x = -300.f + 100.f * static_cast<float>(slot % 7);
+                r.y = -500.f + 90.f * static_cast<float>((slot / 7) % 12);
+                r.scaleX = r.scaleY = 0.6f;
+                ++slot;
+            }
+            owned.push_back(r);
+        }
+        script->DisplayOwnedItems();
+        bench.App().Frame(1.f / 60.f);
+    }
+    bool Ok() const { return bench.Ok(); }
+    vantorel::AppRuntime& App() { return bench.App(); }
+};
+
+// A software renderer that lives across frames, as a window keeps its renderer.
+struct KeptRenderer {
+    vt::AssetLibrary assets;
+    vt::TextRenderer text;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    std::unique_ptr<vt::Renderer> renderer = std::make_unique<vt::Renderer>(sdl, assets, text);
+
+    explicit KeptRenderer(vantorel::AppRuntime& app) : assets(app.Platform().assetFolder.string()) {}
+    ~KeptRenderer() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(target);
+    }
+    void Draw(vantorel::AppRuntime& app) {
+        renderer->Draw(app.World().Root(), kCanvas);
+        benchmark::DoNotOptimize(target->pixels);
+    }
+};
+
+void BM_RoomFurnishedFrame(benchmark::State& state) {
+    vt::RenderSystem system;
+    FurnishedRoom room;
+    if (!room.Ok()) return state.SkipWithError("the app did not start");
+    KeptRenderer draw(room.App());
+    draw.Draw(room.App());
+    for (auto _ : state) {
+        room.App().Frame(1.f / 60.f);
+        draw.Draw(room.App());
+    }
+    state.counters["items"] = static_cast<double>(vantorel::Script::state->ownedItems.size());
+}
+BENCHMARK(BM_RoomFurnishedFrame)->Unit(benchmark::kMillisecond);
+
+// A finger holds an item and moves every frame: the item and its preview follow it.
+void BM_RoomDragFrame(benchmark::State& state) {
+    vt::RenderSystem system;
+    FurnishedRoom room;
+    if (!room.Ok()) return state.SkipWithError("the app did not start");
+    vantorel::AppRuntime& app = room.App();
+    vt::Node* held = vantorel::Script::Instance()->UI().Find("DraggableItems/pizza");
+    if (!held) return state.SkipWithError("no pizza in the room");
+    vt::Vec2 from = held->ScreenPosition();
+    app.World().GetInput().PushDown(0, from);
+    app.Frame(1.f / 60.f);
+    if (!vantorel::Script::dragging) return state.SkipWithError("the item was not taken");
+    KeptRenderer draw(app);
+    draw.Draw(app);
+    int step = 0;
+    for (auto _ : state) {
+        float dx = static_cast<float>(step++ % 40) * 4.f;
+        app.World().GetInput().PushMove(0, {from.x + dx, from.y + dx / 2});
+        app.Frame(1.f / 60.f);
+        draw.Draw(app);
+    }
+    app.World().GetInput().PushUp(0, from);
+    app.Frame(1.f / 60.f);
+}
+BENCHMARK(BM_RoomDragFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DisplayOwnedItems(benchmark::State& state) {
+    FurnishedRoom room;
+    if (!room.Ok()) return state.SkipWithError("the app did not start");
+    vantorel::Script* script = vantorel::Script::Instance();
+    for (auto _ : state) script->DisplayOwnedItems();
+    state.counters["records"] = static_cast<double>(vantorel::Script::state->ownedItems.size());
+}
+BENCHMARK(BM_DisplayOwnedItems)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,406 @@
+#include "stats/UltimateStatsUI.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "core/ControlBinding.h"
+#include "core/Script.h"
+#include "platform/Platform.h"
+#include "platform/engine/Controls.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Guarded.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/time/Clock.h"
+#include "stats/SessionColors.h"
+#include "stats/StatBarPrefabScript.h"
+#include "stats/StatsCulture.h"
+#include "stats/StatsWeek.h"
+
+namespace vantorel {
+namespace {
+
+constexpr const char* kNavBar = "WeekView/TopNavBar";
+constexpr const char* kWeekOptions = "WeekView/Hamburger/content";
+constexpr const char* kGrid = "WeekView/scrollable/content/gridsystem";
+constexpr const char* kDialog = "AddOrEditSession UI";
+constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+const vt::Color kLabelColor = vt::Color::Rgb8(61, 51, 64);
+const vt::Color kDayNameColor = vt::Color::Rgb8(138, 122, 142);
+const vt::Color kTodayLabelColor = vt::Color::Rgb8(255, 255, 255);
+
+State& St() {
+    if (!Script::state) throw std::runtime_error("the saved state is not loaded");
+    return *Script::state;
+}
+
+const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+
+vt::Text& TextAt(vt::Node& root, std::string_view path) {
+    auto* t = root.Require(path).GetComponent<vt::Text>();
+    if (!t) throw std::runtime_error(std::string(path) + " is not a text");
+    return *t;
+}
+
+vt::InputField& InputAt(vt::Node& root, std::string_view path) {
+    auto* f = root.Require(path).GetComponent<vt::InputField>();
+    if (!f) throw std::runtime_error(std::string(path) + " is not an input field");
+    return *f;
+}
+
+void DepthFirst(vt::Node& n, std::vector<vt::Node*>& out) {
+    if (n.IsDestroyed()) return;
+    out.push_back(&n);
+    for (std::size_t i = 0; i < n.ChildCount(); ++i) DepthFirst(*n.Child(i), out);
+}
+
+// The template holds its edge lines for a bar of no height; the sides and the bottom follow the bar.
+void FitEdges(vt::Node& bar, float height) {
+    for (const char* side : {"EdgeLeft", "EdgeRight"})
+        if (vt::Node* n = bar.FindChild(side)) n->SetSize(n->Size().x, height);
+    if (vt::Node* n = bar.FindChild("EdgeBottom")) n->SetLocalPosition(n->LocalPosition().x, -height);
+}
+
+}  // namespace
+
+const std::map<std::int32_t, vt::Color> UltimateStatsUI::colorIndexAndColorTable = [] {
+    std::map<std::int32_t, vt::Color> table;
+    for (int i = 1; i <= 15; ++i) table.emplace(i, SessionColorFor(i).ToColor());
+    return table;
+}();
+
+UltimateStatsUI* UltimateStatsUI::Instance() {
+    Script* script = Script::Instance();
+    vt::Node* screen = script ? script->UI().Find("Newstats UI") : nullptr;
+    return screen ? screen->GetComponent<UltimateStatsUI>() : nullptr;
+}
+
+// ---- creation and showing
+
+void UltimateStatsUI::Awake() {
+    // Created once per run of the app: the static data starts afresh with it.
+    editSeshBlk_lastBlockPickedIndex = editSeshBlk_lastColorPickedIndex = -1;
+    editLgd_lastLegendPickedIndex = editLgd_lastColorPickedIndex = -1;
+    addTimeButton_lastDateStringPicked.clear();
+    statsBarMode.clear();
+    legendMode.clear();
+    vt::Guarded("Stats Bind Controls", [&] { BindControls(); });
+    vt::Guarded("Ultimate stats ui Awake()", [&] { CreateScreen(); });
+}
+
+void UltimateStatsUI::CreateScreen() {
+    auto& platform = vt::Platform::Current();
+    dateSelected = platform.clock->Now();
+
+    std::string key = stats::CarryoverKey(dateSelected);
+    if (!platform.prefs->HasKey(key)) {
+        platform.prefs->SetInt(key, 1);
+        platform.prefs->Flush();  // asked once a month, even when the app is killed right after
+        GetNode().Require("CarryoverUI").SetActive(true);
+    }
+
+    vt::Node& screen = GetNode();
+    content = &screen.Require("WeekView/scrollable/content");
+    monthBarContainer = &screen.Require("MonthView/StatsBarContainer");
+    dayStatsContainer = &screen.Require("MonthView/DayStatsContainer");
+    legendRowContainer = &screen.Require("LegendUI");
+    statsBarPrefab = &screen.Require("Prefabs/statsBarPrefab");
+
+    UpdateTimeFormat(false);
+}
+
+void UltimateStatsUI::OnEnable() { ShowCurrentView(); }
+
+void UltimateStatsUI::ShowCurrentView() {
+    if (weekView) {
+        ToggleMonthDayFormat(false);
+        UpdateWeekSelectedText();
+        CalculateDayOfWeekText();
+        GenerateStatsBar();
+        GenerateLegend();
+        NormalizeScrollToCurrentTime();
+    } else {
+        Update8or16View();
+        UpdateMonthSelectedText();
+        GenerateMonthStatsBars();
+        GenerateLegend();
+    }
+}
+
+void UltimateStatsUI::BindControls() {
+    vt::Node& s = GetNode();
+    BindClick(s, "Exit", [this] { Exit(); });
+    BindClick(s, "weekMonthToggle", [this] { ToggleWeekMonthView(); });
+    BindClick(s, "WeekView/Hamburger/ToggleHamburger(w)", [this] { ToggleHamburger("w"); });
+    const std::string options = std::string(kWeekOptions) + "/";
+    BindClick(s, options + "timeFormatToggle", [this] { UpdateTimeFormat(true); });
+    BindClick(s, options + "monthDayFormatToggle", [this] { ToggleMonthDayFormat(true); });
+    const std::string nav = std::string(kNavBar) + "/";
+    BindClick(s, nav + "PrevWeek", [this] { PrevWeek(); });
+    BindClick(s, nav + "NextWeek", [this] { NextWeek(); });
+    BindClick(s, "CarryoverUI/Panel/CarryoverUIClose(true)", [this] { CarryoverUIClose(true); });
+    BindClick(s, "CarryoverUI/Panel/CarryoverUIClose(false)", [this] { CarryoverUIClose(false); });
+
+    const std::string dialog = std::string(kDialog) + "/";
+    BindClick(s, dialog + "ConfirmEditStatBar", [this] { ConfirmEditStatBar(); });
+    BindClick(s, dialog + "deleteButton", [this] { DeleteSessionBlock(); });
+    BindClick(s, dialog + "CloseEditStatBarScreen", [this] { CloseEditStatBarScreen(); });
+    for (std::int32_t c = 1; c <= 15; ++c)
+        BindClick(s, dialog + "colorpalette/EditStatBarColorPicked(" + std::to_string(c) + ")",
+                  [this, c] { EditStatBarColorPicked(c); });
+}
+
+// ---- the screen
+
+void UltimateStatsUI::Exit() {
+    vt::Guarded("Exit", [&] { GetNode().SetActive(false); });
+}
+
+void UltimateStatsUI::ToggleWeekMonthView() {
+    weekView = !weekView;
+    vt::Guarded("Toggle Week Month View", [&] {
+        vt::Node& s = GetNode();
+        s.Require("weekMonthToggle/week").SetActive(weekView);
+        s.Require("WeekView").SetActive(weekView);
+        s.Require("weekMonthToggle/month").SetActive(!weekView);
+        s.Require("MonthView").SetActive(!weekView);
+    });
+    if (weekView) {
+        ToggleMonthDayFormat(false);
+        UpdateWeekSelectedText();
+        CalculateDayOfWeekText();
+        GenerateStatsBar();
+        NormalizeScrollToCurrentTime();
+    } else {
+        UpdateMonthSelectedText();
+        GenerateMonthStatsBars();
+    }
+}
+
+void UltimateStatsUI::ToggleHamburger(std::string_view weekOrMonth) {
+    bool month = weekOrMonth == "m";
+    bool& open = month ? monthHamburger : weekHamburger;
+    open = !open;
+    vt::Guarded("Toggle Hamburger", [&] {
+        GetNode().Require(std::string(month ? "MonthView" : "WeekView") + "/Hamburger/content").SetActive(open);
+    });
+}
+
+// ---- the week view's options
+
+void UltimateStatsUI::UpdateTimeFormat(bool toggle) {
+    vt::Guarded("Update Time Format", [&] {
+        State& st = St();
+        if (toggle) {
+            st.statsWeeklyView24HrFormat = !st.statsWeeklyView24HrFormat;
+            Script::Save(std::string("Saving stats weekly view 24 hr format set to: ") +
+                         TrueFalse(st.statsWeeklyView24HrFormat));
+        }
+        bool h24 = st.statsWeeklyView24HrFormat;
+        vt::Node& s = GetNode();
+        TextAt(s, std::string(kWeekOptions) + "/timeFormatToggle/Text").text = h24 ? "24:00" : "12:00";
+        s.Require(std::string(kGrid) + "/12hrformat").SetActive(!h24);
+        s.Require(std::string(kGrid) + "/24hrformat").SetActive(h24);
+    });
+}
+
+void UltimateStatsUI::ToggleMonthDayFormat(bool toggle) {
+    bool ok = vt::Guarded("Toggle Month Day Format", [&] {
+        State& st = St();
+        if (toggle) {
+            st.statsWeeklyViewMDFormat = !st.statsWeeklyViewMDFormat;
+            Script::Save(std::string("Saving stats weekly view md format: ") + TrueFalse(st.statsWeeklyViewMDFormat));
+        }
+        TextAt(GetNode(), std::string(kWeekOptions) + "/monthDayFormatToggle/Text").text =
+            st.statsWeeklyViewMDFormat ? "M/D" : "D/M";
+    });
+    if (ok && toggle) CalculateDayOfWeekText();
+}
+
+// ---- navigation and labels
+
+void UltimateStatsUI::NextWeek() {
+    dateSelected = dateSelected.AddDays(7);
+    UpdateWeekSelectedText();
+    CalculateDayOfWeekText();
+    GenerateStatsBar();
+    GenerateLegend();
+}
+
+void UltimateStatsUI::PrevWeek() {
+    dateSelected = dateSelected.AddDays(-7);
+    UpdateWeekSelectedText();
+    CalculateDayOfWeekText();
+    GenerateStatsBar();
+    GenerateLegend();
+}
+
+void UltimateStatsUI::UpdateWeekSelectedText() {
+    vt::Guarded("Update Week Selected Text", [&] {
+        vt::Node& nav = GetNode().Require(kNavBar);
+        TextAt(nav, "MonthText").text = stats::MonthName(dateSelected);
+        TextAt(nav, "WeekSelectedText").text = stats::ShortDate(dateSelected);
+    });
+}
+
+void UltimateStatsUI::CalculateDayOfWeekText() {
+    vt::Guarded("Calculate Day Of Week Text", [&] {
+        vt::Node& nav = GetNode().Require(kNavBar);
+        vt::Node& labels = nav.Require("WeekText");
+        std::vector<vt::Node*> walk;
+        DepthFirst(nav.Require("AddTimeButtons"), walk);
+        bool monthFirst = St().statsWeeklyViewMDFormat;
+        for (int i = 0; i < 7; ++i) {
+            vt::DateTime day = stats::DayOfWeekOf(dateSelected, i);
+            TextAt(labels, std::to_string(i)).text = stats::DayLabel(day, monthFirst);
+            if (walk.size() <= static_cast<std::size_t>(i) + 1)
+                throw std::runtime_error("AddTimeButtons holds fewer than seven day buttons");
+            walk[static_cast<std::size_t>(i) + 1]->SetName(stats::DayButtonName(day));
+        }
+        MarkToday(stats::DayOfWeekOf(dateSelected, 0));
+    });
+}
+
+void UltimateStatsUI::MarkToday(const vt::DateTime& sunday) {
+    vt::DateTime today = vt::Platform::Current().clock->Now().Date();
+    int column = -1;
+    for (int i = 0; i < 7; ++i)
+        if (sunday.AddDays(i).Date() == today) column = i;
+
+    vt::Node& nav = GetNode().Require(kNavBar);
+    vt::Node& labels = nav.Require("WeekText");
+    for (int i = 0; i < 7; ++i) {
+        TextAt(labels, std::to_string(i)).color = i == column ? kTodayLabelColor : kLabelColor;
+        TextAt(nav, kDayNames[static_cast<std::size_t>(i)]).color = i == column ? kTodayLabelColor : kDayNameColor;
+    }
+    vt::Node& marker = nav.Require("TodayMarker");
+    vt::Node& shade = GetNode().Require(std::string(kGrid) + "/TodayColumn");
+    marker.SetActive(column >= 0);
+    shade.SetActive(column >= 0);
+    if (column < 0) return;
+    vt::Node& label = labels.Require(std::to_string(column));
+    marker.SetLocalPosition(label.LocalPosition().x + labels.LocalPosition().x, marker.LocalPosition().y);
+    shade.SetLocalPosition(stats::kColumnStep * static_cast<float>(column) + stats::kSundayX,
+                           shade.LocalPosition().y);
+}
+
+void UltimateStatsUI::NormalizeScrollToCurrentTime() {
+    vt::Guarded("Normalize Scroll To Current Time", [&] {
+        auto* scroll = GetNode().Require("WeekView/scrollable").GetComponent<vt::ScrollView>();
+        if (!scroll) throw std::runtime_error("WeekView/scrollable is not a scroll view");
+        scroll->SetVerticalNormalizedPosition(0.5f);
+    });
+}
+
+// ---- bars
+
+void UltimateStatsUI::DeleteStatBars() {
+    for (vt::NodeRef& bar : statBarsToDelete)
+        if (bar) bar->Destroy();
+    statBarsToDelete.clear();
+}
+
+void UltimateStatsUI::GenerateStatsBar() {
+    DeleteStatBars();
+    vt::Guarded("Generate Stats Bar", [&] {
+        vt::Node* parent = content.Get();
+        vt::Node* templ = statsBarPrefab.Get();
+        if (!parent || !templ) throw std::runtime_error("the week grid or its bar template is not there");
+        const stats::WeekRange week = stats::WeekOf(dateSelected);
+        const std::vector<SessionBlock>& blocks = St().stats.sessionBlocks;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const SessionBlock& block = blocks[i];
+            if (!week.Contains(block.sessionStarted)) continue;
+            const stats::BarGeometry g = stats::BarFor(block);
+            std::unique_ptr<vt::Node> copy = templ->Clone();
+            copy->SetSize(g.width, g.height);
+            copy->SetLocalPosition({g.x, g.y, 0});
+            FitEdges(*copy, g.height);
+            copy->SetName(std::to_string(i));
+            SetColor(*copy, block.color);
+            auto* button = copy->GetComponent<vt::Button>();
+            if (!button) throw std::runtime_error("the bar template is not a button");
+            auto& script = copy->AddComponent<StatBarPrefabScript>();
+            button->onClick.AddListener([&script] { script.ClickLogic(); });
+            statBarsToDelete.emplace_back(&parent->AddChild(std::move(copy)));
+        }
+    });
+}
+
+void UltimateStatsUI::SetColor(vt::Node& inst, std::int32_t colorIndex) {
+    auto* image = inst.GetComponent<vt::Image>();
+    auto it = colorIndexAndColorTable.find(colorIndex);
+    if (image && it != colorIndexAndColorTable.end()) {
+        image->color = it->second;
+        return;
+    }
+    if (image) image->color = colorIndexAndColorTable.at(kDefaultSessionColor);
+    vt::log::Warn("set color error on index " + std::to_string(colorIndex) + ". Defaulting to colorIndex 10");
+}
+
+void UltimateStatsUI::SaveStatsData() { Script::Save("Saving stats"); }
+
+// ---- the carry-over question
+
+void UltimateStatsUI::CarryoverUIClose(bool /*agreed*/) {
+    vt::Guarded("Carryover UI Close", [&] { GetNode().Require("CarryoverUI").SetActive(false); });
+}
+
+// ---- the session dialog
+
+void UltimateStatsUI::MoveIndicator(vt::Node& palette, std::int32_t c) {
+    if (!IsSessionColorIndex(c)) return;  // the marker stays where it is
+    palette.Require("Indicator").SetLocalPosition(26.f + 50.f * static_cast<float>((c - 1) % 5),
+                                                  116.f - 50.f * static_cast<float>((c - 1) / 5));
+}
+
+void UltimateStatsUI::EditSeshBlk_MoveIndicator_OnLoad() {
+    UltimateStatsUI* ui = Instance();
+    if (!ui) return;
+    vt::Guarded("Edit Session Block Move Indicator On Load", [&] {
+        const auto& blocks = St().stats.sessionBlocks;
+        std::int32_t i = editSeshBlk_lastBlockPickedIndex;
+        std::int32_t color = i >= 0 && static_cast<std::size_t>(i) < blocks.size()
+                                 ? blocks[static_cast<std::size_t>(i)].color
+                                 : kDefaultSessionColor;
+        MoveIndicator(ui->GetNode().Require(std::string(kDialog) + "/colorpalette"), color);
+    });
+}
+
+void UltimateStatsUI::EditStatBarColorPicked(std::int32_t colorIndex) {
+    editSeshBlk_lastColorPickedIndex = colorIndex;
+    vt::Guarded("Edit Stat Bar Color Picked",
+                [&] { MoveIndicator(GetNode().Require(std::string(kDialog) + "/colorpalette"), colorIndex); });
+}
+
+void UltimateStatsUI::OpenEditSession(std::int32_t blockIndex) {
+    vt::Guarded("Stat Bar Click Logic", [&] {
+        vt::Node& dialog = GetNode().Require(kDialog);
+        dialog.SetActive(true);
+        EditSeshBlk_MoveIndicator_OnLoad();
+        const auto& blocks = St().stats.sessionBlocks;
+        if (blockIndex >= 0 && static_cast<std::size_t>(blockIndex) < blocks.size()) {
+            const SessionBlock& b = blocks[static_cast<std::size_t>(blockIndex)];
+            InputAt(dialog, "BegTimeInput").SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionStarted)));
+            InputAt(dialog, "EndTimeInput").SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionEnded)));
+        }
+        TextAt(dialog, "bg/genericText").text = "Edit Session Block";
+        dialog.Require("deleteButton").SetActive(true);
+    });
+}
+
+void UltimateStatsUI::CloseEditStatBarScreen() {
+    vt::Guarded("Close Edit Stat Bar Screen", [&] {
+        vt::Node& dialog = GetNode().Require(kDialog);
+        dialog.SetActive(false);
+        TextAt(dialog, "editMessageText").text.clear();
+    });
+    editSeshBlk_lastBlockPickedIndex = editSeshBlk_lastColorPickedIndex = -1;
+    addTimeButton_lastDateStringPicked.clear();
+    statsBarMode.clear();
+}
+
+}  // namespace vantorel
