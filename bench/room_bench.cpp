@@ -1,8 +1,9 @@
 // The room at its fullest: every room item owned and in the room. One main-screen frame (update and
 // software draw into a kept renderer), one frame of a drag with its preview, and bringing the room in
 // line with the whole owned list.
-// Goals: the drag frame within 1.5× the still frame (the preview is a clipped second picture of the
-// room); DisplayOwnedItems over the whole catalogue under 1 ms, well inside a frame.
+// Goals: a frame with the drag preview within 2× the furnished frame without it (a frame whose
+// pictures overflow the picture cache and are rasterised again costs 10× or more); DisplayOwnedItems
+// over the whole catalogue under 1 ms, well inside a frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -89,7 +90,7 @@ void BM_RoomFurnishedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomFurnishedFrame)->Unit(benchmark::kMillisecond);
 
-// A finger holds an item and moves every frame: the item and its preview follow it.
+// A finger holds an item, still (0) or moving every frame (1): the item and its preview follow it.
 void BM_RoomDragFrame(benchmark::State& state) {
     vt::RenderSystem system;
     FurnishedRoom room;
@@ -104,16 +105,17 @@ void BM_RoomDragFrame(benchmark::State& state) {
     KeptRenderer draw(app);
     draw.Draw(app);
     int step = 0;
+    bool moving = state.range(0) != 0;
     for (auto _ : state) {
-        float dx = static_cast<float>(step++ % 40) * 4.f;
-        app.World().GetInput().PushMove(0, {from.x + dx, from.y + dx / 2});
+        float dx = moving ? static_cast<float>(step++ % 40) * 4.f : 0.f;
+        if (moving) app.World().GetInput().PushMove(0, {from.x + dx, from.y + dx / 2});
         app.Frame(1.f / 60.f);
         draw.Draw(app);
     }
     app.World().GetInput().PushUp(0, from);
     app.Frame(1.f / 60.f);
 }
-BENCHMARK(BM_RoomDragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomDragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DisplayOwnedItems(benchmark::State& state) {
     FurnishedRoom room;

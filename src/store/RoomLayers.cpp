@@ -162,7 +162,10 @@ void SortItemsLayer::UpdateOwnedItemsOrder() {
 
 // ---- the row handle
 
-void SortItemDraggable::OnPointerDown(const vt::PointerEvent&) {
+void SortItemDraggable::OnPointerDown(const vt::PointerEvent& e) {
+    held_ = true;
+    moved_ = false;
+    pointer_ = e.position;
     // The held row is drawn over the others, a little lifted, while it moves.
     if (vt::Node* row = GetNode().Parent()) {
         row->SetAsLastSibling();
@@ -170,15 +173,43 @@ void SortItemDraggable::OnPointerDown(const vt::PointerEvent&) {
     }
 }
 
-void SortItemDraggable::OnDrag(const vt::PointerEvent& e) {
+void SortItemDraggable::FollowPointer() {
     vt::Node* row = GetNode().Parent();
     if (!row) return;
-    row->SetScreenPosition({0, e.position.y});
+    row->SetScreenPosition({0, pointer_.y});
     vt::Vec3 p = row->LocalPosition();
     row->SetLocalPosition({0, p.y, p.z});
 }
 
+void SortItemDraggable::OnDrag(const vt::PointerEvent& e) {
+    moved_ = true;
+    pointer_ = e.position;
+    FollowPointer();
+}
+
+void SortItemDraggable::Update(float dt) {
+    if (!held_ || !moved_) return;
+    vt::Node* row = GetNode().Parent();
+    vt::Node* content = row ? row->Parent() : nullptr;
+    vt::Node* view = content ? content->Parent() : nullptr;
+    auto* scroll = view ? view->GetComponent<vt::ScrollView>() : nullptr;
+    if (!scroll) return;
+    vt::Affine toScreen = view->WorldTransform();
+    vt::Rect r = view->LocalRect();
+    float top = toScreen.Apply({0, r.y + r.h}).y, bottom = toScreen.Apply({0, r.y}).y;
+    float step = kScrollSpeed * dt;
+    if (pointer_.y > top - kEdge) {
+        scroll->ScrollBy(-step);
+    } else if (pointer_.y < bottom + kEdge) {
+        scroll->ScrollBy(step);
+    } else {
+        return;
+    }
+    FollowPointer();  // the content moved under the finger: the row stays with it
+}
+
 void SortItemDraggable::OnPointerUp(const vt::PointerEvent&) {
+    held_ = false;
     if (vt::Node* row = GetNode().Parent()) row->SetLocalScale(1);
     SortItemsLayer::UpdateSortOrderList();
 }

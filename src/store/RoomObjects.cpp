@@ -62,7 +62,7 @@ void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& 
     if (item.name == "alarmclock") {
         // The clock's time is written into this text while it is in the room.
         vt::Node& text = object.CreateChild("text");
-        text.SetSize(object.Size().x * 0.8f, object.Size().y * 0.22f);
+        text.SetSize(object.Size().x * 0.92f, object.Size().y * 0.22f);
         text.SetLocalPosition(0, -object.Size().y * 0.42f);
         // A plate keeps the digits readable over any wallpaper.
         auto& plate = text.AddComponent<vt::Image>("", vt::Color{1.f, 0.992f, 0.973f, 0.9f});

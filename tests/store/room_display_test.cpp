@@ -101,8 +101,8 @@ TEST_F(RoomDisplayTest, AddingPutsAnItemAtItsStartingPlaceAndSize) {
         EXPECT_EQ(object.LocalPosition(), c.position);
         EXPECT_EQ(object.LocalScale(), c.scale);
         EXPECT_EQ(object.Rotation(), 0);
-        const PlayerOwnedItem* stored = Record(Stored(), c.item);
-        ASSERT_NE(stored, nullptr);
+        auto stored = Record(Stored(), c.item);
+        ASSERT_TRUE(stored);
         EXPECT_TRUE(stored->visible);
         EXPECT_EQ((vt::Vec3{stored->x, stored->y, 0}), c.position);
         EXPECT_EQ((vt::Vec3{stored->scaleX, stored->scaleY, 1}), c.scale);

@@ -63,6 +63,31 @@ TEST_F(RoomDragTest, OneFingerDragsTheItemUnderAMagnifiedPreview) {
     EXPECT_FALSE(Logged("catched"));
 }
 
+TEST_F(RoomDragTest, InAFriendsRoomThePreviewShowsTheFriendsWallpaper) {
+    struct Case {
+        const char* friendWallpapers;  // the friend's snapshot of owned wallpapers
+        std::vector<std::string> shown;
+    } cases[] = {
+        {R"([{"name": "river", "category": "wallpaper", "visible": false},
+             {"name": "beach", "category": "wallpaper", "visible": true}])",
+         {"beach"}},
+        {R"([{"name": "beach", "category": "wallpaper", "visible": false}])", {"bgBedroom"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.friendWallpapers);
+        LaunchWith(Members() + R"(, "friendList": [{"email": "a@example.com", "joined": false},
+                   {"email": "b@example.com", "joined": true, "multiplayerData": {"ownedItems": )" +
+                   c.friendWallpapers + "}}]");
+        Down(0, kLeft);
+        vt::Node& container = Ui("DragPreview/container");
+        EXPECT_EQ(Children(container), (std::vector<std::string>{"wallpaperClone", "joinedUserWallpaperClone",
+                                                                 "behindBunClone", "bunnyClone", "dragItemsClone"}));
+        EXPECT_EQ(Children(container.Require("joinedUserWallpaperClone")), c.shown);
+        Up(0, kLeft);
+        EXPECT_TRUE(Children(container).empty());
+    }
+}
+
 TEST_F(RoomDragTest, ThePlaceIsSavedThreeTenthsOfASecondAfterRelease) {
     for (float dt : {1.f / 60.f, 0.02f, 0.05f, 0.125f, 0.1f}) {
         SCOPED_TRACE(dt);
@@ -80,7 +105,8 @@ TEST_F(RoomDragTest, ThePlaceIsSavedThreeTenthsOfASecondAfterRelease) {
         }
         EXPECT_GE(elapsed, 0.3 - 1e-6);
         EXPECT_LE(elapsed, 0.3 + dt + 1e-6);
-        const PlayerOwnedItem* saved = Record(Stored(), "pizza");
+        auto saved = Record(Stored(), "pizza");
+        ASSERT_TRUE(saved);
         EXPECT_EQ(saved->x, 300 - 375);
         EXPECT_EQ(saved->y, 700 - 667);
         EXPECT_EQ(LoggedCount("Saving dragged item: pizza, Pos: -75, 33 Scale/Rotation: 1, 1, 0"), 1);
@@ -118,7 +144,8 @@ TEST_F(RoomDragTest, APinchScalesWithinItsLimitsKeepingProportionsAndTurns) {
         Up(1, centre + vt::Vec2{0, 100 * c.fingerRatio});
         Up(0, centre);
         Frames(20);
-        const PlayerOwnedItem* saved = Record(Stored(), "pizza");
+        auto saved = Record(Stored(), "pizza");
+        ASSERT_TRUE(saved);
         EXPECT_NEAR(saved->scaleX, c.expectX, 1e-5);
         EXPECT_NEAR(saved->rotation, 90, 1e-3);
     }

@@ -3,6 +3,8 @@
 // fingers that touch the room as a person does.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,10 +91,11 @@ protected:
         for (int i = 0; i < n; ++i) app->Frame(dt);
     }
 
-    const PlayerOwnedItem* Record(const State& s, const std::string& name) {
+    // A copy: the state it comes from is often a temporary.
+    std::optional<PlayerOwnedItem> Record(const State& s, const std::string& name) {
         for (const PlayerOwnedItem& r : s.ownedItems)
-            if (r.name == name) return &r;
-        return nullptr;
+            if (r.name == name) return r;
+        return std::nullopt;
     }
     // The saved state as the next start would read it.
     State Stored() {

@@ -131,6 +131,28 @@ TEST_F(RoomLayersFixture, LettingGoOfARowStoresTheOrderAndLayersTheRoom) {
     EXPECT_FALSE(Logged("catched"));
 }
 
+TEST_F(RoomLayersFixture, HoldingARowAtTheEdgeScrollsTheListToFarRows) {
+    std::vector<std::string> order;
+    for (int i = 0; i < 20; ++i) order.push_back("item" + std::to_string(i));
+    LaunchWith("", [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(order)); });
+    OpenLayers();
+    auto* view = Ui("SortItemsUI/Panel/scrollable").GetComponent<vt::ScrollView>();
+    view->SetVerticalNormalizedPosition(0);  // the last rows in sight
+    vt::Node& handle = Ui(std::string(kContent) + "/item19/Handle");
+    vt::Vec2 from = At(handle);
+    float top = At(Ui(std::string(kContent) + "/item5")).y + 200;
+    Down(0, from);
+    Move(0, {from.x, (from.y + top) / 2});
+    Move(0, {from.x, top});
+    EXPECT_LT(view->VerticalNormalizedPosition(), 1);
+    Frames(120);  // held still at the top edge
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1);
+    Up(0, {from.x, top});
+    std::vector<std::string> expected{"item19"};
+    expected.insert(expected.end(), order.begin(), order.end() - 1);
+    EXPECT_EQ(StoredOrder(), StoredText(expected));
+}
+
 TEST_F(RoomLayersFixture, TheOrderSurvivesARestart) {
     LaunchWith(Owned({{"pizza", "food"}, {"laptop", "misc"}, {"cactus", "misc"}}));
     // A fresh room draws these in catalogue order; the user turns it around.
