@@ -3,15 +3,12 @@
 
 #include "support/AppFixture.h"
 #include "support/ChildProcess.h"
+#include "support/DriverJson.h"
 
 namespace vantorel {
 namespace {
 
-rapidjson::Document Parse(const std::string& line) {
-    rapidjson::Document d;
-    d.Parse(line.c_str());
-    return d;
-}
+using testing::Parse;
 
 struct DriverProcess : ::testing::Test {
     std::filesystem::path dataDir;

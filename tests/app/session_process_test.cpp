@@ -3,15 +3,12 @@
 
 #include "support/AppFixture.h"
 #include "support/ChildProcess.h"
+#include "support/DriverJson.h"
 
 namespace vantorel {
 namespace {
 
-rapidjson::Document Parse(const std::string& line) {
-    rapidjson::Document d;
-    d.Parse(line.c_str());
-    return d;
-}
+using testing::Parse;
 
 // A person studies, pauses, leaves the app, the system kills it, they start it again later:
 // the session goes on and its stretches are in the week view.
