@@ -2,6 +2,8 @@
 
 #include "bunny/BuddyBehavior.h"
 #include "bunny/BunnyEffects.h"
+#include "bunny/EditBunnyDragScript.h"
+#include "bunny/Feeding.h"
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
@@ -29,6 +31,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("Breathe", [](vt::Node& n) { n.AddComponent<Breathe>(); });
     loader.AddController("FrameCycle", [](vt::Node& n) { n.AddComponent<FrameCycle>(); });
     loader.AddController("DragScript", [](vt::Node& n) { n.AddComponent<DragScript>(); });
+    loader.AddController("DraggableCarrot", [](vt::Node& n) { n.AddComponent<DraggableCarrot>(); });
+    loader.AddController("EditBunnyDragScript", [](vt::Node& n) { n.AddComponent<EditBunnyDragScript>(); });
     loader.AddController("SortItemsLayer", [](vt::Node& n) { n.AddComponent<SortItemsLayer>(); });
     loader.AddController("SortItemDraggable", [](vt::Node& n) { n.AddComponent<SortItemDraggable>(); });
     loader.AddController("FakeCoinGravitate", [](vt::Node& n) { n.AddComponent<FakeCoinGravitate>(); });

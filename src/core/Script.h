@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bunny/ScriptBunny.h"
+#include "bunny/ScriptEditBunny.h"
 #include "core/ScriptMenu.h"
 #include "core/ScriptStartup.h"
 #include "core/ScriptState.h"
@@ -31,9 +32,14 @@ class Script final : public vt::Component,
                      public ScriptHonesty,
                      public ScriptBackground,
                      public ScriptBunny,
+                     public ScriptEditBunny,
                      public ScriptRoom,
                      public ScriptEngagement {
 public:
+    // The pose operations are the pose editor's; ScriptBunny's empty placeholders of the same names yield.
+    using ScriptEditBunny::MoveBunnyOrientation;
+    using ScriptEditBunny::UpdateStudyBookPosition;
+
     std::string_view TypeName() const override { return "Script"; }
     void Start() override;
     void Update(float dt) override { PerFrameTick(dt); }

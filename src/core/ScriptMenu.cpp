@@ -104,6 +104,7 @@ void ScriptMenu::BindControls() {
         {"MochletPromo/Panel/MochletPromoToggle", [&s] { s.MochletPromoToggle(); }},
         {"LanguageSelectionUI/Panel/LanguageSelectionToggle", [&s] { s.LanguageSelectionToggle(); }},
         {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [&s] { s.CloseDamagedStateNotice(); }},
+        {"AdpageUI/Panel/AdPageHomeButton", [&s] { s.AdPageHomeButton(); }},
     };
     for (auto& [path, action] : clicks) BindClick(ui, path, action);
 
@@ -122,6 +123,7 @@ void ScriptMenu::BindControls() {
     s.BindTimerControls();
     s.BindRecordingControls();
     s.BindBunnyControls();
+    s.BindEditBunnyControls();
     s.BindRoomControls();
 }
 

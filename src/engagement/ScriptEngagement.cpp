@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
 #include "platform/services/RewardedAds.h"
+#include "store/ShopManagerScript.h"
 
 namespace vantorel {
 
@@ -34,6 +35,15 @@ void ScriptEngagement::InitializeRewardedAds() {
 
 void ScriptEngagement::RequestRewardedAd() {
     if (auto* ads = vt::Platform::Current().ads) ads->Load();
+}
+
+void ScriptEngagement::AdPageButton() {
+    ShopManagerScript::UpdateAllCurrencyText();
+    vt::Guarded("Ad Page Button", [&] { self().Find("AdpageUI").SetActive(true); });
+}
+
+void ScriptEngagement::AdPageHomeButton() {
+    vt::Guarded("Ad Page Home Button", [&] { self().Find("AdpageUI").SetActive(false); });
 }
 
 void ScriptEngagement::CloseTutorial() {

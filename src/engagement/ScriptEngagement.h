@@ -22,6 +22,9 @@ public:
     void RequestRewardedAd();
     // The in-app review request after a session; its prompt comes with announcements and sharing.
     void StartAndroidRequestStoreReview() {}
+    // The rewards page. Until its offers come, the page says so and shows the balances.
+    void AdPageButton();
+    void AdPageHomeButton();
     void CloseTutorial();
     void CloseAnnouncement();
 
