@@ -63,8 +63,6 @@ void ScriptBunny::BindBunnyControls() {
     BindEndEdit(ui, "Settings UI/Panel/bunnyNameInputField", [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
 }
 
-void ScriptBunny::MoveBunnyOrientation() {}
-void ScriptBunny::UpdateStudyBookPosition() {}
 // Our animations run on frame time whether or not they are shown, so a hidden background
 // already continues where it was when shown again: there is nothing to switch.
 void ScriptBunny::KeepCosmicBackgroundAnimating() {}

@@ -20,8 +20,6 @@ public:
     void AutomaticallyShowOrHideBunnyNameText();
     void BunnyNameOnEndEdit(const std::string& newBunnyName);
     void BunnyNameShowToggleOnValueChange(bool value);
-    void MoveBunnyOrientation();
-    void UpdateStudyBookPosition();
     // The cosmic skin's animated background keeps its place in the animation while hidden.
     void KeepCosmicBackgroundAnimating();
     // The settings' name controls.

@@ -36,10 +36,6 @@ class Script final : public vt::Component,
                      public ScriptRoom,
                      public ScriptEngagement {
 public:
-    // The pose operations are the pose editor's; ScriptBunny's empty placeholders of the same names yield.
-    using ScriptEditBunny::MoveBunnyOrientation;
-    using ScriptEditBunny::UpdateStudyBookPosition;
-
     std::string_view TypeName() const override { return "Script"; }
     void Start() override;
     void Update(float dt) override { PerFrameTick(dt); }
