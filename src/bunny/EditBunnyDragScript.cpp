@@ -37,24 +37,8 @@ void EditBunnyDragScript::Update(float) {
 
 // The room's pinch, with its angle measure and limits, so that both gestures feel the same.
 void EditBunnyDragScript::Pinch(vt::Vec2 p0, vt::Vec2 p1) {
-    vt::Node& node = GetNode();
-    float distance = (p0 - p1).Length();
-    float angle = DragScript::SignedAngle({0, 100}, p1 - node.ScreenPosition());
-    if (!pinching) {
-        if (distance < DragScript::kMinPinchDistance) return;  // wait for the fingers to part
-        pinching = true;
-        startingTouchDistance = distance;
-        startingItemScaleX = node.LocalScale().x;
-        startingPinchAngle = angle;
-        startingRotationZ = node.Rotation();
-        return;
-    }
-    vt::Vec3 scale = node.LocalScale();
-    float x = std::clamp(distance * startingItemScaleX / startingTouchDistance, DragScript::kMinScale,
-                         DragScript::kMaxScale);
-    float proportion = std::fabs(scale.x) > 1e-6f ? scale.y / scale.x : 1.f;
-    node.SetLocalScale({x, x * proportion, scale.z});
-    node.SetRotation(startingRotationZ + (angle - startingPinchAngle));
+    DragScript::PinchStep(GetNode(), p0, p1, pinching, startingTouchDistance, startingItemScaleX, startingPinchAngle,
+                          startingRotationZ);
 }
 
 }  // namespace vantorel

@@ -113,25 +113,31 @@ void DragScript::Update(float dt) {
     }
 }
 
-void DragScript::Pinch(vt::Vec2 p0, vt::Vec2 p1) {
-    vt::Node& node = GetNode();
+bool DragScript::PinchStep(vt::Node& node, vt::Vec2 p0, vt::Vec2 p1, bool& pinching, float& startingTouchDistance,
+                           float& startingItemScaleX, float& startingPinchAngle, float& startingRotationZ) {
     float distance = (p0 - p1).Length();
     float angle = SignedAngle({0, 100}, p1 - node.ScreenPosition());
     if (!pinching) {
-        if (distance < kMinPinchDistance) return;  // wait for the fingers to part
+        if (distance < kMinPinchDistance) return false;  // wait for the fingers to part
         pinching = true;
         startingTouchDistance = distance;
         startingItemScaleX = node.LocalScale().x;
         startingPinchAngle = angle;
         startingRotationZ = node.Rotation();
-        return;
+        return false;
     }
     vt::Vec3 scale = node.LocalScale();
     float x = std::clamp(distance * startingItemScaleX / startingTouchDistance, kMinScale, kMaxScale);
     float proportion = std::fabs(scale.x) > 1e-6f ? scale.y / scale.x : 1.f;
     node.SetLocalScale({x, x * proportion, scale.z});
     node.SetRotation(startingRotationZ + (angle - startingPinchAngle));
-    CachedDragPreviewPositioning();
+    return true;
+}
+
+void DragScript::Pinch(vt::Vec2 p0, vt::Vec2 p1) {
+    if (PinchStep(GetNode(), p0, p1, pinching, startingTouchDistance, startingItemScaleX, startingPinchAngle,
+                  startingRotationZ))
+        CachedDragPreviewPositioning();
 }
 
 void DragScript::CachedDragPreviewInit() {

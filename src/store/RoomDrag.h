@@ -46,6 +46,11 @@ public:
 
     // Degrees from `from` to `to`, counter-clockwise positive; 0 for vectors too short to have a direction.
     static float SignedAngle(vt::Vec2 from, vt::Vec2 to);
+    // The two-finger step shared by everything that pinches: the first call with the fingers apart
+    // notes where the gesture starts; later calls scale (clamped, proportions kept) and turn `node`.
+    // False while the gesture has not started.
+    static bool PinchStep(vt::Node& node, vt::Vec2 p0, vt::Vec2 p1, bool& pinching, float& startingTouchDistance,
+                          float& startingItemScaleX, float& startingPinchAngle, float& startingRotationZ);
 
 private:
     void Pinch(vt::Vec2 p0, vt::Vec2 p1);
