@@ -33,7 +33,7 @@ void ScriptBunny::UpdateBunnyNameText() {
     vt::Guarded("Update Bunny Name Text", [&] {
         vt::Node& label = self().Find("Menu UI/BunnyName");
         const std::string name = Script::state->bunnyName.value_or("");
-        label.Require("BunnyNameText").GetComponent<vt::Text>()->text = name;
+        vt::SetNodeText(label.Require("BunnyNameText"), name);
         // No empty plate over the bunny before it has a name.
         label.Require("Plate").SetActive(!name.empty());
     });

@@ -66,7 +66,7 @@ void ScriptMenu::ShowDamagedStateNotice() {
     Script& s = self();
     vt::Guarded("Damaged State Notice", [&] {
         vt::Node& notice = s.Find("DamagedStateNotice");
-        if (auto* t = notice.Require("Panel/Message").GetComponent<vt::Text>()) t->text = Script::damagedStateNotice;
+        vt::SetNodeText(notice.Require("Panel/Message"), Script::damagedStateNotice);
         notice.SetActive(true);
     });
 }

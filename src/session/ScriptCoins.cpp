@@ -60,7 +60,7 @@ void ScriptCoins::ShowAccumulationPageUIAndUpdateDoubleRedeemedCoins() {
         vt::Node& page = s.Find("Study Accm UI");
         page.SetActive(true);
         int redeemed = Script::state->doubleCoinRedeemedCoins;
-        page.Require("RedeemedCounter").GetComponent<vt::Text>()->text = std::to_string(redeemed) + "/10";
+        vt::SetNodeText(page.Require("RedeemedCounter"), std::to_string(redeemed) + "/10");
         vt::Node& ads = page.Require("AdContainer");
         ads.Require("AdRedeemed").SetActive(false);
         bool unavailable = redeemed >= 10 || s.coinsEarned <= 0;
@@ -81,7 +81,7 @@ void ScriptCoins::UpdateAccmPageNumbers() {
             studied = static_cast<long>(s.stopwatch_studiedtime), paused = static_cast<long>(s.stopwatch_pausedtime);
         }
         vt::Node& page = s.Find("Study Accm UI");
-        auto set = [&](const char* name, long v) { page.Require(name).GetComponent<vt::Text>()->text = std::to_string(v); };
+        auto set = [&](const char* name, long v) { vt::SetNodeText(page.Require(name), std::to_string(v)); };
         set("studyAccm", studied);
         set("breakAccm", paused);
         set("coinAccmNoBrk", s.coinsEarnedGross);

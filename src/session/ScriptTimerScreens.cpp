@@ -15,14 +15,8 @@
 namespace vantorel {
 namespace {
 
-vt::Text* TextOf(Script& s, const char* path) {
-    vt::Node* n = s.UI().Find(path);
-    return n ? n->GetComponent<vt::Text>() : nullptr;
-}
-
-void SetText(vt::Text* t, const std::string& value) {
-    // Only a changed text is written, so an unchanged frame costs nothing downstream.
-    if (t && t->text != value) t->text = value;
+void SetText(Script& s, const char* path, const std::string& value) {
+    if (vt::Node* n = s.UI().Find(path)) vt::SetNodeText(*n, value);
 }
 
 // Controls stay visible while their behaviour is switched off (the carrot during a session).
@@ -56,10 +50,10 @@ void ScriptTimer::UpdateTimerUI() {
             v = mode == COUNTDOWN ? countdown_studytimeleft : mode == STOPWATCH ? stopwatch_studiedtime : break_breaktimeleft;
         }
         FormatTimerText(v, timerText_);
-        SetText(TextOf(s, "Study UI/studyTimerText"), timerText_);
-        SetText(TextOf(s, "Break UI/breakTimeText"), timerText_);
+        SetText(s, "Study UI/studyTimerText", timerText_);
+        SetText(s, "Break UI/breakTimeText", timerText_);
     } else {
-        SetText(TextOf(s, "Study Settings UI/studySettingsTimerText"),
+        SetText(s, "Study Settings UI/studySettingsTimerText",
                 mode == STOPWATCH ? "00:00" : std::to_string(timerSliderPicked) + " mins");
     }
 }
@@ -67,7 +61,7 @@ void ScriptTimer::UpdateTimerUI() {
 void ScriptTimer::SliderTextUpdate(float num) {
     int picked = std::fmod(num, 5.f) != 0 ? static_cast<int>(std::floor(num)) / 5 * 5 : static_cast<int>(num);
     timerSliderPicked = picked;
-    SetText(TextOf(self(), "Study Settings UI/studySettingsTimerText"), std::to_string(picked) + " mins");
+    SetText(self(), "Study Settings UI/studySettingsTimerText", std::to_string(picked) + " mins");
 }
 
 void ScriptTimer::SetDefaultTimerSliderValues() {

@@ -29,7 +29,7 @@ void ShopManagerScript::UpdateFakeCoinCounter() {
     Script* script = Script::Instance();
     if (!script) return;
     if (vt::Node* n = script->UI().Find("Study Accm UI/FakeCoinCounter/FakeCoinText"))
-        if (auto* t = n->GetComponent<vt::Text>()) t->text = std::to_string(GetCoins());
+        vt::SetNodeText(*n, std::to_string(GetCoins()));
 }
 
 void ShopManagerScript::AddHMCoins(std::int32_t n) {

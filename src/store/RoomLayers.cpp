@@ -52,9 +52,6 @@ std::vector<vt::Node*> Rows(vt::Node& content) {
     return rows;
 }
 
-void SetText(vt::Node& node, const std::string& text) {
-    if (auto* t = node.GetComponent<vt::Text>()) t->text = text;
-}
 
 }  // namespace
 
@@ -102,7 +99,7 @@ void SortItemsLayer::RefreshSortOrderList() {
             copy->SetActive(true);
             vt::Node& row = content.AddChild(std::move(copy));
             row.SetLocalPosition(0, kFirstRowY - kRowStep * static_cast<float>(i));
-            SetText(row.Require("name"), order[i]);
+            vt::SetNodeText(row.Require("name"), order[i]);
             if (vt::Node* picture = row.Find("Picture"))
                 if (const CatalogueItem* item = catalogue.Find(order[i])) store::ShowItemPicture(*picture, *item);
         }

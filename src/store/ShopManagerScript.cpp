@@ -25,8 +25,7 @@ namespace vantorel {
 namespace {
 // Texts of screens that do not exist yet are skipped; each is written when its screen is there.
 void SetTextIfPresent(Script& script, const char* path, std::int32_t value) {
-    if (vt::Node* n = script.UI().Find(path))
-        if (auto* t = n->GetComponent<vt::Text>()) t->text = std::to_string(value);
+    if (vt::Node* n = script.UI().Find(path)) vt::SetNodeText(*n, std::to_string(value));
 }
 
 vt::Node& UI() {

@@ -11,9 +11,7 @@
 
 namespace vantorel {
 namespace {
-void SetText(vt::Node& parent, const char* path, const std::string& text) {
-    if (auto* t = parent.Require(path).GetComponent<vt::Text>()) t->text = text;
-}
+void SetText(vt::Node& parent, const char* path, const std::string& text) { vt::SetNodeText(parent.Require(path), text); }
 
 // Which price line the button shows: coins, carrots, both together, or either one.
 void ShowPrice(vt::Node& button, const CatalogueItem& item) {

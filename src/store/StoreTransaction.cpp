@@ -29,11 +29,11 @@ vt::Node& Part(vt::Node& popup, std::string_view name) {
 }
 
 void SetPartText(std::string_view part, const std::string& text) {
-    if (auto* t = Part(Popup(), part).GetComponent<vt::Text>()) t->text = text;
+    vt::SetNodeText(Part(Popup(), part), text);
 }
 
 void SetLabel(std::string_view part, const std::string& text) {
-    if (auto* t = Part(Popup(), part).Require("Label").GetComponent<vt::Text>()) t->text = text;
+    vt::SetNodeText(Part(Popup(), part).Require("Label"), text);
 }
 
 void ShowParts(const char* operation, std::initializer_list<const char*> parts) {

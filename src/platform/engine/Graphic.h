@@ -45,4 +45,13 @@ public:
     bool raycastTarget = false;
 };
 
+// Writes the text of a node's Text, if it has one; an unchanged text is left alone so that nothing
+// downstream (the text renderer's cache) sees a change. False when the node shows no text.
+inline bool SetNodeText(Node& node, std::string_view text) {
+    auto* t = node.GetComponent<Text>();
+    if (!t) return false;
+    if (t->text != text) t->text = std::string(text);
+    return true;
+}
+
 }  // namespace vt
