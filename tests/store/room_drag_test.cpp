@@ -195,12 +195,7 @@ TEST_F(RoomDragTest, TwoFingersOnTwoItemsMoveOnlyTheFirst) {
 
 TEST_F(RoomDragTest, AStorePreviewCopyDragsButSavesNothing) {
     LaunchWith("");
-    ShopManagerScript::recentStoreItemClicked = "pizza";
-    Shop().PreviewButton();
-    std::vector<vt::Node*> clones;
-    Ui("DraggableItems").FindAllNamed("clone", clones);
-    ASSERT_EQ(clones.size(), 1u);
-    vt::Node& clone = *clones[0];
+    vt::Node& clone = PreviewClone("pizza");
     std::string before = app->Prefs().GetString("STATE");
     MarkLog();
 
@@ -220,15 +215,10 @@ TEST_F(RoomDragTest, AStorePreviewCopyDragsButSavesNothing) {
 
 TEST_F(RoomDragTest, ACopyThatGoesAwayWhileHeldLetsGo) {
     LaunchWith("");
-    ShopManagerScript::recentStoreItemClicked = "pizza";
-    Shop().PreviewButton();
-    std::vector<vt::Node*> clones;
-    Ui("DraggableItems").FindAllNamed("clone", clones);
-    ASSERT_EQ(clones.size(), 1u);
-    Down(0, At(*clones[0]));
+    Down(0, At(PreviewClone("pizza")));
     ASSERT_TRUE(Script::dragging);
     Frames(31 * 60);  // the preview's 30 seconds end with the finger still down
-    clones.clear();
+    std::vector<vt::Node*> clones;
     Ui("DraggableItems").FindAllNamed("clone", clones);
     EXPECT_TRUE(clones.empty());
     EXPECT_FALSE(Script::dragging);

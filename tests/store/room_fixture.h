@@ -57,15 +57,13 @@ protected:
     void LaunchWith(const std::string& members,
                     const std::function<void(vt::PreferenceStore&)>& morePrefs = nullptr,
                     const std::string& clock = "2026-03-14T09:00:00") {
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        SeedPrefs([&](vt::PreferenceStore& p) {
-            p.SetString("STATE", "{" + std::string(kSeen) + (members.empty() ? "" : ", " + members) + "}");
-            p.SetInt("2023MochletPromo", 1);
-            p.SetInt("askLanguage", 1);
-            if (morePrefs) morePrefs(p);
-        });
-        Launch(clock);
+        LaunchFresh("{" + std::string(kSeen) + (members.empty() ? "" : ", " + members) + "}",
+                    [&](vt::PreferenceStore& p) {
+                        p.SetInt("2023MochletPromo", 1);
+                        p.SetInt("askLanguage", 1);
+                        if (morePrefs) morePrefs(p);
+                    },
+                    clock);
     }
 
     Script& S() { return *Script::Instance(); }
@@ -73,6 +71,16 @@ protected:
     vt::Node& Front(const std::string& name) { return Ui("DraggableItems/" + name); }
     DragScript& Drag(vt::Node& n) { return *n.GetComponent<DragScript>(); }
     vt::Vec2 At(const vt::Node& n) { return n.ScreenPosition(); }
+    // Previews a store item and returns the "clone" it put in the room.
+    vt::Node& PreviewClone(const std::string& item) {
+        ShopManagerScript::recentStoreItemClicked = item;
+        Shop().PreviewButton();
+        std::vector<vt::Node*> clones;
+        Ui("DraggableItems").FindAllNamed("clone", clones);
+        EXPECT_EQ(clones.size(), 1u);
+        if (clones.empty()) throw std::runtime_error("the preview made no copy");
+        return *clones[0];
+    }
 
     // One touch event, then one frame.
     void Down(int id, vt::Vec2 p, float dt = kDt) {

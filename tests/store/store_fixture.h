@@ -65,10 +65,7 @@ class StoreFixture : public AppFixture {
 
     // Starts on a fresh data folder with this saved state (a JSON object's members, without braces).
     void LaunchWith(const std::string& members, const std::string& clock = "2026-03-14T09:00:00") {
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        SeedPrefs([&](vt::PreferenceStore& p) { p.SetString("STATE", "{" + members + "}"); });
-        Launch(clock);
+        LaunchFresh("{" + members + "}", nullptr, clock);
     }
 
     ShopManagerScript& Shop() { return *ShopManagerScript::Instance(); }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,18 @@ protected:
         ASSERT_TRUE(prefs) << error;
         write(*prefs);
         ASSERT_TRUE(prefs->Flush());
+    }
+
+    // Starts on an empty data folder that holds only this saved state (and what `morePrefs` writes).
+    void LaunchFresh(const std::string& stateJson, const std::function<void(vt::PreferenceStore&)>& morePrefs,
+                     const std::string& clock) {
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        SeedPrefs([&](vt::PreferenceStore& p) {
+            p.SetString("STATE", stateJson);
+            if (morePrefs) morePrefs(p);
+        });
+        Launch(clock);
     }
 
     // Starts the app and runs frames until the main scene has run its start-up.
