@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "bunny/BunnyLook.h"
 #include "platform/Platform.h"
 
 namespace vantorel {
@@ -173,7 +174,13 @@ std::vector<PictureLayer> CatalogueItem::Layers(bool inRoom) const {
         layers.push_back({roomPicture, std::nullopt, {0, 0, 1, 1}});
         return layers;
     }
-    layers.push_back({picture, tint, {0, 0, 1, 1}});
+    std::optional<vt::Color> fill = tint;
+    // A plain colour is shown in the very fill the bunny wears, which lives with the bunny's looks.
+    if (category == "buncolor" && !fill) {
+        const bunny::BunColor& worn = bunny::BunColorFor(name);
+        if (!worn.name.empty() && worn.pattern == bunny::PatternKind::None) fill = worn.fill;
+    }
+    layers.push_back({picture, fill, {0, 0, 1, 1}});
     if (category == "buncolor")
         for (const char* part : kBunnyLayers) layers.push_back({part, std::nullopt, {0, 0, 1, 1}});
     if (!overlay.empty()) layers.push_back({overlay, std::nullopt, {0, 0, 1, 1}});

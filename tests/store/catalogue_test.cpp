@@ -231,16 +231,19 @@ TEST_F(CatalogueData, EveryPictureResolves) {
 }
 
 TEST_F(CatalogueData, NoTwoItemsOfATabLookAlike) {
-    std::map<std::tuple<std::string, std::string, std::string, std::string, std::string>, std::string> seen;
+    // The look is what the store draws: every layer's picture, tint and place.
+    std::map<std::pair<std::string, std::string>, std::string> seen;
     for (auto& item : C().Items()) {
-        std::string tint;
-        if (item.tint) {
-            auto [r, g, b, a] = *item.tint;
-            tint = std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," +
-                   std::to_string(a);
+        std::string look;
+        for (auto& layer : item.Layers()) {
+            look += layer.picture + "|";
+            if (layer.tint) {
+                auto [r, g, b, a] = *layer.tint;
+                look += std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," + std::to_string(a);
+            }
+            look += "|" + std::to_string(layer.area.x) + "," + std::to_string(layer.area.y) + ";";
         }
-        auto key = std::make_tuple(item.tab, item.picture, tint, item.overlay, item.badge);
-        auto [it, fresh] = seen.emplace(key, item.name);
+        auto [it, fresh] = seen.emplace(std::make_pair(item.tab, look), item.name);
         EXPECT_TRUE(fresh) << item.name << " looks like " << it->second;
     }
 }
