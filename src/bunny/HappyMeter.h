@@ -33,6 +33,8 @@ public:
     static float GetPts();
     static bool IsHappyMeterShown();
     static bool IsChallengeModeOn();
+    // Shown and full: when the bonus coins are paid, fly in and sound.
+    static bool PaysBonus() { return IsHappyMeterShown() && GetPts() >= kMaxPoints; }
     static void ShowHappyMeterBasedOffPref();
     static void FinishedStudying(float minsStudied) { UpdateHMBar(minsStudied * 3.34f); }
     static void FedCarrots() { UpdateHMBar(50); }

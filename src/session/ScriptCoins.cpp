@@ -149,7 +149,7 @@ void ScriptCoins::StartPlayCoinAudio(bool forcePlay) {
 
 void ScriptCoins::PlayHMBonusCoinAudio() {
     Script& s = self();
-    if (s.hmBonusCoinsEarned <= 0 || !HappyMeter::IsHappyMeterShown() || HappyMeter::GetPts() < HappyMeter::kMaxPoints) return;
+    if (s.hmBonusCoinsEarned <= 0 || !HappyMeter::PaysBonus()) return;
     if (vt::Node* meter = s.UI().Find("Menu UI/HappyMeterUI"))
         if (auto* audio = meter->GetComponent<vt::AudioSource>()) audio->PlayDelayed(1.2f);
 }

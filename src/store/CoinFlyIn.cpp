@@ -12,8 +12,6 @@
 namespace vantorel {
 namespace {
 
-bool HappyMeterFull() { return HappyMeter::IsHappyMeterShown() && HappyMeter::GetPts() >= HappyMeter::kMaxPoints; }
-
 // A copy of a coin template, dropped at a random place of the given box under `parent`.
 vt::Node* SpawnCoin(vt::Node& tmpl, vt::Node& parent, vt::Vec2 xRange, vt::Vec2 yRange) {
     auto& random = *vt::Platform::Current().random;
@@ -33,7 +31,7 @@ void ShopManagerScript::UpdateFakeCoinCounter() {
 }
 
 void ShopManagerScript::AddHMCoins(std::int32_t n) {
-    if (HappyMeterFull()) AddCoins(n);
+    if (HappyMeter::PaysBonus()) AddCoins(n);
 }
 
 void ShopManagerScript::CreateFakeCoinAnimation(std::int32_t coinsEarned) {
@@ -50,7 +48,7 @@ void ShopManagerScript::CreateFakeCoinAnimation(std::int32_t coinsEarned) {
 }
 
 void ShopManagerScript::CreateFakeHMCoinAnimation(std::int32_t coinsEarned) {
-    if (!HappyMeterFull()) return;
+    if (!HappyMeter::PaysBonus()) return;
     Script* script = Script::Instance();
     if (!script) return;
     vt::Node& tmpl = script->Find("CoinTemplates/FakeCoin");
