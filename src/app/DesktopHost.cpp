@@ -151,10 +151,12 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
             vsync = control.vSyncCount > 0;
             SDL_RenderSetVSync(win.renderer, vsync ? 1 : 0);
         }
-        if (control.screenNeverSleeps) {
-            SDL_DisableScreenSaver();
-        } else {
-            SDL_EnableScreenSaver();
+        if (control.screenNeverSleeps != (SDL_IsScreenSaverEnabled() == SDL_FALSE)) {
+            if (control.screenNeverSleeps) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
         }
 
         Uint64 now = SDL_GetPerformanceCounter();
