@@ -90,6 +90,39 @@ void BM_RoomFurnishedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomFurnishedFrame)->Unit(benchmark::kMillisecond);
 
+// The worst case: every pixel painted again each frame, as after a resize or with a new panel over all.
+void BM_RoomFurnishedRepaintAll(benchmark::State& state) {
+    vt::RenderSystem system;
+    FurnishedRoom room;
+    if (!room.Ok()) return state.SkipWithError("the app did not start");
+    KeptRenderer draw(room.App());
+    draw.Draw(room.App());
+    for (auto _ : state) {
+        room.App().Frame(1.f / 60.f);
+        draw.renderer->Invalidate();
+        draw.Draw(room.App());
+    }
+}
+BENCHMARK(BM_RoomFurnishedRepaintAll)->Unit(benchmark::kMillisecond);
+
+// The bunny in its most animated colour (twinkling sparkles and a breathing aura) in the full room.
+void BM_RoomFurnishedShiningBunny(benchmark::State& state) {
+    vt::RenderSystem system;
+    FurnishedRoom room;
+    if (!room.Ok()) return state.SkipWithError("the app did not start");
+    vantorel::Script::Instance()->bunnyColorState = "diamondBun";
+    vantorel::Script::Instance()->SetBunAppearance("happy", "");
+    KeptRenderer draw(room.App());
+    draw.Draw(room.App());
+    for (auto _ : state) {
+        room.App().Frame(1.f / 60.f);
+        draw.Draw(room.App());
+    }
+    state.counters["repainted_px"] = static_cast<double>(draw.renderer->LastStats().damagePixels);
+    state.counters["painted_quads"] = draw.renderer->LastStats().painted;
+}
+BENCHMARK(BM_RoomFurnishedShiningBunny)->Unit(benchmark::kMillisecond);
+
 // A finger holds an item, still (0) or moving every frame (1): the item and its preview follow it.
 void BM_RoomDragFrame(benchmark::State& state) {
     vt::RenderSystem system;
@@ -112,6 +145,9 @@ void BM_RoomDragFrame(benchmark::State& state) {
         app.Frame(1.f / 60.f);
         draw.Draw(app);
     }
+    state.counters["repainted_px"] = static_cast<double>(draw.renderer->LastStats().damagePixels);
+    state.counters["boxes"] = draw.renderer->LastStats().damageRects;
+    state.counters["picture_MB"] = static_cast<double>(draw.assets.CachedBytes()) / (1 << 20);
     app.World().GetInput().PushUp(0, from);
     app.Frame(1.f / 60.f);
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "app/AppRuntime.h"
+#include "app/DesktopWindow.h"
+#include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/log/Log.h"
@@ -18,41 +20,9 @@
 namespace vantorel {
 namespace {
 
-constexpr float kCanvasWidth = 750;
-
 vt::Vec2 CanvasSize(AppRuntime& app) {
     vt::Node* canvas = app.World().Root().FindChild("Canvas");
     return canvas ? canvas->Size() : vt::Vec2{750, 1334};
-}
-
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    ~Window() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-    }
-};
-
-bool OpenWindow(Window& w, int requestedHeight, std::string* error) {
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    int h = requestedHeight > 0 ? requestedHeight : std::min(1334, static_cast<int>(usable.h * 0.92));
-    int width = static_cast<int>(std::lround(h * kCanvasWidth / 1334.0));
-    w.window = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w.window) {
-        *error = std::string("could not open a window: ") + SDL_GetError();
-        return false;
-    }
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!w.renderer) {
-        *error = std::string("could not draw into the window: ") + SDL_GetError();
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(w.renderer, SDL_BLENDMODE_BLEND);
-    return true;
 }
 
 }  // namespace
@@ -60,33 +30,40 @@ bool OpenWindow(Window& w, int requestedHeight, std::string* error) {
 bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::RenderSystem system;
     if (!system.Ok(error)) return false;
-    Window win;
-    if (!OpenWindow(win, app.GetOptions().windowHeight, error)) return false;
+    DesktopWindow win;
+    if (!win.Open(app.GetOptions().windowHeight, error)) return false;
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
     vt::TextRenderer text;
-    vt::Renderer renderer(win.renderer, assets, text);
+    vt::Renderer renderer(win.Renderer(), assets, text);
+    FrameStats stats(app.GetOptions().frameStats);
     PinchEmulator pinch;
     vt::MixerAudioOutput sound(app.Platform().assetFolder / "sounds");
     vt::AudioSource::SetOutput(&sound);
 
-    app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.window); };
+    app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.Window()); };
     SDL_StartTextInput();
 
     bool running = true;
-    bool vsync = false;
+    bool vsync = false, vsyncWanted = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
 
     // Events come in window points; the renderer knows the letterbox and the pixel density.
     auto toCanvas = [&](int x, int y) {
-        return renderer.WindowToCanvas(win.window, {static_cast<float>(x), static_cast<float>(y)}, CanvasSize(app));
+        return renderer.WindowToCanvas(win.Window(), {static_cast<float>(x), static_cast<float>(y)}, CanvasSize(app));
     };
     auto fingerToCanvas = [&](float nx, float ny) { return renderer.NormalizedToCanvas({nx, ny}, CanvasSize(app)); };
 
     int frames = 0;
     const Options& options = app.GetOptions();
+    // What the window system lost must be shown again; the kept picture serves, unpainted.
+    auto uncovered = [&] {
+        renderer.RefreshOutput();
+        win.Uncovered();
+    };
     while (running) {
+        stats.Begin(FrameStats::Phase::Update);
         vt::Input& in = app.World().GetInput();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -98,7 +75,11 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                         case SDL_WINDOWEVENT_HIDDEN: app.SetBackground(true); break;
                         case SDL_WINDOWEVENT_RESTORED:
                         case SDL_WINDOWEVENT_SHOWN:
-                        case SDL_WINDOWEVENT_EXPOSED: app.SetBackground(false); break;
+                        case SDL_WINDOWEVENT_EXPOSED:
+                            app.SetBackground(false);
+                            uncovered();
+                            break;
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: uncovered(); break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocus(true); break;
                         case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocus(false); break;
                         default: break;
@@ -147,9 +128,10 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         }
 
         const vt::AppControl& control = app.Platform().app;
-        if ((control.vSyncCount > 0) != vsync) {
-            vsync = control.vSyncCount > 0;
-            SDL_RenderSetVSync(win.renderer, vsync ? 1 : 0);
+        if ((control.vSyncCount > 0) != vsyncWanted) {
+            vsyncWanted = control.vSyncCount > 0;
+            // The software renderer cannot wait for the screen; then the loop paces itself.
+            vsync = SDL_RenderSetVSync(win.Renderer(), vsyncWanted ? 1 : 0) == 0 && vsyncWanted;
         }
         if (control.screenNeverSleeps != (SDL_IsScreenSaverEnabled() == SDL_FALSE)) {
             if (control.screenNeverSleeps) {
@@ -168,21 +150,29 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
 
         ++frames;
         bool last = options.exitAfterFrames > 0 && frames >= options.exitAfterFrames;
+        bool shown = false;
+        std::int64_t repainted = 0;
         if (!control.inBackground || last) {
+            stats.Begin(FrameStats::Phase::Draw);
+            if (last && !options.screenshotAtExit.empty()) renderer.RefreshOutput();  // the whole frame is read
             renderer.Draw(app.World().Root(), CanvasSize(app));
+            repainted = renderer.LastStats().damagePixels;
             if (last && !options.screenshotAtExit.empty()) {
                 std::string shotError;
-                if (!vt::SaveRendererToPng(win.renderer, options.screenshotAtExit, &shotError))
+                if (!vt::SaveRendererToPng(win.Renderer(), options.screenshotAtExit, &shotError))
                     vt::log::Error("Could not save the screenshot: " + shotError);
             }
-            SDL_RenderPresent(win.renderer);
+            stats.Begin(FrameStats::Phase::Present);
+            shown = win.Present(renderer.ChangedOutput());
         }
+        stats.EndFrame(repainted, shown);
         if (last) running = false;
 
         int fps = control.inBackground ? 10 : (control.targetFrameRate > 0 ? control.targetFrameRate : 60);
         double frameSeconds = 1.0 / fps;
         double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if (!vsync && spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+        // A frame that showed nothing did not wait for the screen either.
+        if (!(vsync && shown) && spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
     SDL_StopTextInput();
     vt::AudioSource::SetOutput(&app.Audio());

@@ -17,6 +17,7 @@ std::string UsageText() {
            "  --window-height PX    open the window this tall (the width follows)\n"
            "  --frames N            quit after N frames (for smoke tests)\n"
            "  --screenshot FILE     save the window's last frame as a PNG when quitting\n"
+           "  --frame-stats         log what the window's frames cost every few seconds\n"
            "  --help, --version\n";
 }
 
@@ -32,6 +33,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             out.headless = true;
         } else if (a == "--driver") {
             out.driver = true;
+        } else if (a == "--frame-stats") {
+            out.frameStats = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--version") {

@@ -20,6 +20,7 @@ struct Options {
     // For smoke tests of the window: stop after this many frames, saving the last one as a PNG.
     int exitAfterFrames = 0;
     std::filesystem::path screenshotAtExit;
+    bool frameStats = false;  // log what the window's frames cost
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -46,14 +46,18 @@ struct StringHash {
 struct TextureKey {
     SDL_Renderer* renderer;
     const NameInfo* name;
-    int bucket;
+    int bucket;     // 0 for an exact size
+    int w = 0, h = 0;  // the exact size
+    std::uint32_t tint = 0xFFFFFFFFu;  // baked in, RGBA
     friend bool operator==(const TextureKey&, const TextureKey&) = default;
 };
 struct TextureKeyHash {
     std::size_t operator()(const TextureKey& k) const {
         std::size_t h = std::hash<const void*>{}(k.renderer);
         h = h * 31 + std::hash<const void*>{}(k.name);
-        return h * 31 + std::hash<int>{}(k.bucket);
+        h = h * 31 + std::hash<int>{}(k.bucket);
+        h = h * 31 + std::hash<int>{}(k.w * 8192 + k.h);
+        return h * 31 + std::hash<std::uint32_t>{}(k.tint);
     }
 };
 
@@ -238,6 +242,34 @@ struct AssetLibrary::Impl {
         }
     }
 
+    // The cached texture for a key, rasterised at w x h on a miss (stretched to exactly that size when
+    // `exact`, where a bitmap would otherwise keep its own).
+    PictureTexture Texture(SDL_Renderer* renderer, std::string_view name, NameInfo& info, const TextureKey& key, int w,
+                           int h, bool exact = false) {
+        if (CachedTexture* hit = textures.Find(key)) return {hit->texture.get(), hit->width, hit->height, false};
+        render::SurfacePtr surface = Rasterize(info, w, h);
+        if (surface && exact && (surface->w != w || surface->h != h)) surface = render::Resample(surface.get(), w, h);
+        if (surface && key.tint != 0xFFFFFFFFu) {
+            surface = render::ToArgb(surface.get());
+            if (surface)
+                render::Tint(surface.get(), static_cast<Uint8>(key.tint >> 24), static_cast<Uint8>(key.tint >> 16),
+                             static_cast<Uint8>(key.tint >> 8), static_cast<Uint8>(key.tint));
+        }
+        CachedTexture entry;
+        if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        if (!entry.texture) {
+            WarnOnce(name, info, std::string("could not be drawn (") + SDL_GetError() + ")");
+            return Placeholder(renderer);
+        }
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+        CachedTexture& stored = textures.Insert(key, std::move(entry), bytes);
+        return {stored.texture.get(), stored.width, stored.height, false};
+    }
+
     PictureTexture Placeholder(SDL_Renderer* renderer) {
         auto& tex = placeholders[renderer];
         if (!tex) {
@@ -289,25 +321,23 @@ PictureTexture AssetLibrary::Get(SDL_Renderer* renderer, std::string_view name, 
     }
     float scale = std::max(std::fabs(pixelSize.x) / info.natural.x, std::fabs(pixelSize.y) / info.natural.y);
     int bucket = BucketSize(scale * std::max(info.natural.x, info.natural.y));
-    TextureKey key{renderer, &info, bucket};
-    if (CachedTexture* hit = m.textures.Find(key)) return {hit->texture.get(), hit->width, hit->height, false};
-
     int w = 0, h = 0;
     Impl::BucketDims(info.natural, bucket, w, h);
-    render::SurfacePtr surface = m.Rasterize(info, w, h);
-    CachedTexture entry;
-    if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!entry.texture) {
-        m.WarnOnce(name, info, std::string("could not be drawn (") + SDL_GetError() + ")");
+    return m.Texture(renderer, name, info, {renderer, &info, bucket}, w, h);
+}
+
+PictureTexture AssetLibrary::GetExact(SDL_Renderer* renderer, std::string_view name, int width, int height,
+                                      SDL_Color tint) {
+    Impl& m = *impl_;
+    NameInfo& info = m.Resolve(name);
+    if (info.kind == Kind::Missing) {
+        m.WarnOnce(name, info, "not found");
         return m.Placeholder(renderer);
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
-    CachedTexture& stored = m.textures.Insert(key, std::move(entry), bytes);
-    return {stored.texture.get(), stored.width, stored.height, false};
+    width = std::clamp(width, 1, kMaxRaster);
+    height = std::clamp(height, 1, kMaxRaster);
+    std::uint32_t packed = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+    return m.Texture(renderer, name, info, {renderer, &info, 0, width, height, packed}, width, height, true);
 }
 
 render::SurfacePtr AssetLibrary::LoadSurface(std::string_view name, int maxSide) {

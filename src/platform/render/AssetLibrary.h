@@ -41,6 +41,10 @@ public:
     // A texture of the picture for drawing about pixelSize big. Never null: unknown names give a
     // placeholder (and one warning per name).
     PictureTexture Get(SDL_Renderer* renderer, std::string_view name, Vec2 pixelSize);
+    // A texture of exactly width x height pixels (up to the raster limit) with a tint multiplied in,
+    // for the software renderer: it blits such a texture 1:1 on its fastest path.
+    PictureTexture GetExact(SDL_Renderer* renderer, std::string_view name, int width, int height,
+                            SDL_Color tint = {255, 255, 255, 255});
     // The picture rasterised with its longer side maxSide pixels (window icons, shared images);
     // null for unknown names.
     render::SurfacePtr LoadSurface(std::string_view name, int maxSide);

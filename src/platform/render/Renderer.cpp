@@ -42,7 +42,20 @@ SDL_Rect Bounds(const Affine& m, Rect r) {
     return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
 
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// An upright quad whose texels do not land 1:1 on pixels: the software renderer stretches it, and a
+// stretch cut by a clip edge samples differently from the whole one.
+bool Stretched(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4]) {
+    if (!texture || p[0].y != p[1].y || p[0].x != p[3].x) return false;  // turned quads are exact anyway
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float texelsX = std::fabs(uv[1].x - uv[0].x) * static_cast<float>(tw);
+    float texelsY = std::fabs(uv[3].y - uv[0].y) * static_cast<float>(th);
+    return std::fabs(std::fabs(p[1].x - p[0].x) - texelsX) > 0.01f || std::fabs(std::fabs(p[3].y - p[0].y) - texelsY) > 0.01f;
+}
 
 }  // namespace
 
@@ -63,6 +76,7 @@ Renderer::~Renderer() {
 void Renderer::SetColors(Color letterbox, Color canvas) {
     letterbox_ = letterbox;
     canvasColor_ = canvas;
+    repaintAll_ = true;
 }
 
 namespace {
@@ -111,28 +125,87 @@ Vec2 Renderer::NormalizedToCanvas(Vec2 n, Vec2 canvasSize) const {
     return PixelsToCanvas({n.x * static_cast<float>(pw), n.y * static_cast<float>(ph)}, canvasSize);
 }
 
+namespace {
+bool SameFit(const Renderer::Viewport& a, const Renderer::Viewport& b) {
+    return a.scale == b.scale && a.offset.x == b.offset.x && a.offset.y == b.offset.y && a.canvas.x == b.canvas.x &&
+           a.canvas.y == b.canvas.y && a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight;
+}
+}  // namespace
+
 void Renderer::Draw(Node& root, Vec2 canvasSize) {
     stats_ = {};
+    ++frame_;
+    if (frame_ % 256 == 0) std::erase_if(drawnSizes_, [&](const auto& e) { return e.second.frame + 2 < frame_; });
+    // Only between frames: this frame's quads point at the textures until they are painted.
+    if (corners_.size() >= kMaxCornerTextures) corners_.clear();
     assets_.NewFrame();
     text_.NewFrame();
     viewport_ = ComputeViewport(canvasSize);
     view_ = ViewTransform(viewport_);
 
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    items_.clear();
+    clip_ = viewport_.canvasPixels;
+    if (clip_.w > 0 && clip_.h > 0) Visit(root, view_);
+
+    SDL_Rect output{0, 0, viewport_.outputWidth, viewport_.outputHeight};
+    changed_.clear();
+    if (output.w > 0 && output.h > 0) {
+        // A software output is our own memory and keeps its pixels; elsewhere a texture keeps them.
+        bool kept = software_ || PrepareCanvas();
+        everything_.assign(1, output);
+        const std::vector<SDL_Rect>* boxes = &everything_;
+        if (kept && !repaintAll_ && SameFit(painted_, viewport_)) boxes = &damage_.Compare(previous_, items_, output);
+        if (canvas_) SDL_SetRenderTarget(sdl_, canvas_.get());
+        appliedClip_ = {0, 0, -1, -1};
+        for (const SDL_Rect& box : *boxes) Paint(box);
+        Flush();
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        stats_.damageRects = static_cast<int>(boxes->size());
+        if (canvas_) {
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            if (!boxes->empty() || refreshOutput_) {
+                SDL_RenderCopy(sdl_, canvas_.get(), nullptr, nullptr);
+                changed_ = everything_;
+            }
+        } else {
+            changed_ = refreshOutput_ ? everything_ : *boxes;
+        }
+        repaintAll_ = false;
+        refreshOutput_ = false;
+        painted_ = viewport_;
+    }
+    std::swap(previous_, items_);
+}
+
+bool Renderer::PrepareCanvas() {
+    int w = viewport_.outputWidth, h = viewport_.outputHeight;
+    if (canvas_ && canvasWidth_ == w && canvasHeight_ == h) return true;
+    canvas_.reset();
+    repaintAll_ = true;
+    if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(sdl_)) return false;
+    canvas_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!canvas_) return false;  // painted straight into the output, whole, every frame
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    canvasWidth_ = w;
+    canvasHeight_ = h;
+    return true;
+}
+
+void Renderer::Paint(const SDL_Rect& box) {
+    Flush();
+    SDL_RenderSetClipRect(sdl_, &box);
+    appliedClip_ = box;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_Color bars = ToSdl(letterbox_), paper = ToSdl(canvasColor_);
     SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(sdl_);
+    SDL_RenderFillRect(sdl_, &box);
     SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
     SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
-
-    clip_ = viewport_.canvasPixels;
-    appliedClip_ = {0, 0, -1, -1};
-    batchTexture_ = nullptr;
-    if (clip_.w > 0 && clip_.h > 0) Visit(root, view_);
-    Flush();
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    stats_.damagePixels += std::int64_t{box.w} * box.h;
+    for (const render::DrawItem& item : items_)
+        if (SDL_HasIntersection(&item.bounds, &box)) Batch(item, box);
 }
 
 void Renderer::Visit(const Node& node, const Affine& parent) {
@@ -194,14 +267,45 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) 
         ++stats_.culled;
         return;
     }
-    PictureTexture picture = assets_.Get(sdl_, image.sprite, {r.w * scale.x, r.h * scale.y});
+    PictureTexture picture = Picture(node, image.sprite, m, r, colour);
     if (picture.placeholder) colour = {255, 255, 255, colour.a};
+    if (software_ && m.b == 0 && m.c == 0) {
+        PushPicture(picture.texture, m, r, fill, colour);
+        return;
+    }
     PushQuad(picture.texture, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, colour);
 }
 
+PictureTexture Renderer::Picture(const Node& node, const std::string& sprite, const Affine& m, Rect r, SDL_Color& tint) {
+    Vec2 scale = m.Scale();
+    if (!software_ || m.b != 0 || m.c != 0) return assets_.Get(sdl_, sprite, {r.w * scale.x, r.h * scale.y});
+    // The software renderer blits an untinted texture of the drawn size 1:1, which is its fastest
+    // path and cuts exactly at a clip edge; a stretched or tinted blit is several times slower, and
+    // a stretched one costs its whole size however little of it shows. So a steady picture gets a
+    // raster of its own size with its tint baked in, while one whose size or tint changes from frame
+    // to frame (a pulse, a pinch, a fade) is stretched from size steps instead of rasterised a frame.
+    Vec2 size = SnappedSize(m, r);
+    int w = static_cast<int>(std::fabs(size.x)), h = static_cast<int>(std::fabs(size.y));
+    auto [it, first] = drawnSizes_.try_emplace(&node, DrawnSize{w, h, tint, frame_, kSteadyFrames});
+    DrawnSize& last = it->second;
+    if (!first) {
+        bool same = last.w == w && last.h == h && SameColour(last.tint, tint);
+        // Back after a pause counts as steady: it was not animating while away.
+        int steadyFor = last.frame + 1 < frame_ ? kSteadyFrames : same ? last.steadyFor + 1 : 0;
+        last = {w, h, tint, frame_, std::min(steadyFor, kSteadyFrames)};
+    }
+    if (last.steadyFor < kSteadyFrames || w <= 0 || h <= 0) return assets_.Get(sdl_, sprite, {r.w * scale.x, r.h * scale.y});
+    PictureTexture picture = assets_.GetExact(sdl_, sprite, w, h, tint);
+    if (!picture.placeholder) tint = {255, 255, 255, 255};
+    return picture;
+}
+
 SDL_Texture* Renderer::CornerTexture(int radius, SDL_Color& colour) {
-    // Small radii get their own exact texture; large ones share size steps.
-    int size = radius <= 32 ? radius : std::min(AssetLibrary::BucketSize(static_cast<float>(radius)), kMaxCornerRadius);
+    // Small radii get their own exact texture; large ones share size steps, but not in software,
+    // which blits them 1:1 (see Picture).
+    int size = radius <= 32 || software_
+                   ? std::min(radius, kMaxCornerRadius)
+                   : std::min(AssetLibrary::BucketSize(static_cast<float>(radius)), kMaxCornerRadius);
     std::uint64_t key = static_cast<std::uint64_t>(size) << 32;
     SDL_Color bake = colour;
     if (software_) {
@@ -210,10 +314,6 @@ SDL_Texture* Renderer::CornerTexture(int radius, SDL_Color& colour) {
     }
     auto it = corners_.find(key);
     if (it != corners_.end()) return it->second.get();
-    if (corners_.size() >= kMaxCornerTextures) {
-        Flush();  // the batch may hold one of them
-        corners_.clear();
-    }
     render::SurfacePtr s = render::MakeRoundedCorners(size);
     if (s && software_) render::Tint(s.get(), bake.r, bake.g, bake.b, bake.a);
     render::TexturePtr tex;
@@ -365,6 +465,23 @@ void Renderer::PushQuad(SDL_Texture* texture, const Affine& m, Rect l, float u0,
     Append(texture, p, uv, c);
 }
 
+Vec2 Renderer::SnappedSize(const Affine& m, Rect r) {
+    Vec2 tl = m.Apply({r.x, r.y + r.h}), br = m.Apply({r.x + r.w, r.y});
+    return {std::round(br.x - tl.x), std::round(br.y - tl.y)};
+}
+
+void Renderer::PushPicture(SDL_Texture* texture, const Affine& m, Rect r, float fill, SDL_Color c) {
+    // A rounded corner and a rounded size (not two rounded edges): the picture keeps its raster size
+    // wherever it moves, so a dragged item is not rasterised again at every half pixel.
+    Vec2 tl = m.Apply({r.x, r.y + r.h}), size = SnappedSize(m, r);
+    tl = {std::round(tl.x), std::round(tl.y)};
+    float w = std::round(size.x * fill);
+    if (w == 0 || size.y == 0) return;
+    const SDL_FPoint p[4] = {{tl.x, tl.y}, {tl.x + w, tl.y}, {tl.x + w, tl.y + size.y}, {tl.x, tl.y + size.y}};
+    const SDL_FPoint uv[4] = {{0, 0}, {fill, 0}, {fill, 1}, {0, 1}};
+    Append(texture, p, uv, c);
+}
+
 void Renderer::PushPixelQuad(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c) {
     const SDL_FPoint p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -372,18 +489,32 @@ void Renderer::PushPixelQuad(SDL_Texture* texture, float x, float y, float w, fl
 }
 
 void Renderer::Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c) {
-    if (texture != batchTexture_ || !SameRect(clip_, appliedClip_)) {
+    render::DrawItem item;
+    item.texture = texture;
+    item.textureId = render::TextureId(texture);
+    for (int i = 0; i < 4; ++i) item.vertices[i] = {p[i], c, uv[i]};
+    item.clip = clip_;
+    item.wholeOnly = software_ && Stretched(texture, p, uv);
+    if (!render::Seal(item)) return;
+    items_.push_back(item);
+    ++stats_.quads;
+}
+
+void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&item.clip, &box, &within)) return;
+    if (item.texture != batchTexture_ || !SameRect(within, appliedClip_)) {
         Flush();
-        batchTexture_ = texture;
-        if (!SameRect(clip_, appliedClip_)) {
-            SDL_RenderSetClipRect(sdl_, &clip_);
-            appliedClip_ = clip_;
+        batchTexture_ = item.texture;
+        if (!SameRect(within, appliedClip_)) {
+            SDL_RenderSetClipRect(sdl_, &within);
+            appliedClip_ = within;
         }
     }
     int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], c, uv[i]});
+    for (const SDL_Vertex& v : item.vertices) vertices_.push_back(v);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    ++stats_.quads;
+    ++stats_.painted;
 }
 
 void Renderer::Flush() {

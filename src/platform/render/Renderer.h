@@ -1,19 +1,25 @@
 #pragma once
-// Draws a node tree into an SDL renderer's current output. The canvas (750 units wide, y up) is
-// fitted into the output at one uniform scale, centred, with soft bars around it. Everything is
-// drawn as textured quads, so rotation, mirroring and non-uniform scale come for free.
+// Draws a node tree into an SDL renderer's output. The canvas (750 units wide, y up) is fitted into
+// the output at one uniform scale, centred, with soft bars around it. Everything is drawn as textured
+// quads, so rotation, mirroring and non-uniform scale come for free.
+// The picture is kept in a texture between frames and only the boxes where this frame's quads differ
+// from the last frame's are painted again: a still screen costs one copy, a blinking bunny its face.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/engine/Math.h"
+#include "platform/render/DamageTracker.h"
+#include "platform/render/DisplayList.h"
 #include "platform/render/SdlHandles.h"
 
 namespace vt {
 
 class AssetLibrary;
+struct PictureTexture;
 class TextRenderer;
 class Node;
 class Image;
@@ -22,6 +28,10 @@ class Text;
 class Renderer {
 public:
     static constexpr Vec2 kDefaultCanvas{750, 1334};
+    // Software output: frames a picture's size must hold before it gets a raster of its own (until
+    // then it is stretched from a size step); a slow pulse changes its whole-pixel size only every
+    // few frames.
+    static constexpr int kSteadyFrames = 10;
 
     struct Viewport {
         float scale = 1;         // output pixels per canvas unit
@@ -35,6 +45,9 @@ public:
         int quads = 0;    // submitted
         int culled = 0;   // graphics outside their clip
         int batches = 0;  // geometry calls
+        int painted = 0;  // quads painted (a quad in two repainted boxes counts twice)
+        int damageRects = 0;
+        std::int64_t damagePixels = 0;  // repainted, overlaps counted twice
     };
 
     // The libraries must outlive this renderer; the SDL renderer too (destroy this first).
@@ -43,8 +56,16 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the output and draws the tree. Does not present.
+    // Brings the output up to date with the tree. Does not present.
     void Draw(Node& root, Vec2 canvasSize = kDefaultCanvas);
+    // Output pixels the last Draw wrote: nothing when the picture stood still, so the frame need not
+    // be presented. Where the output does not keep its pixels, a changed frame writes all of it.
+    const std::vector<SDL_Rect>& ChangedOutput() const { return changed_; }
+    // The next Draw paints everything (after the renderer lost its target textures, say).
+    void Invalidate() { repaintAll_ = true; }
+    // The next Draw writes the whole output even if nothing changed (the window was uncovered, or
+    // the output is about to be read), without painting again where a kept picture serves.
+    void RefreshOutput() { refreshOutput_ = true; }
 
     // The fit of a canvas into the current output size (Draw uses the same).
     Viewport ComputeViewport(Vec2 canvasSize = kDefaultCanvas) const;
@@ -66,12 +87,19 @@ public:
 private:
     void Visit(const Node& node, const Affine& parent);
     void DrawImage(const Node& node, const Image& image, const Affine& m);
+    // The picture's texture; may bake `tint` into it, and then sets it to white.
+    PictureTexture Picture(const Node& node, const std::string& sprite, const Affine& m, Rect r, SDL_Color& tint);
     void DrawRounded(const Affine& m, Rect r, float radius, float fill, SDL_Color colour);
     void DrawText(const Node& node, const Text& text, const Affine& m);
     bool Visible(const Affine& m, Rect local) const;
     void PushQuad(SDL_Texture* texture, const Affine& m, Rect local, float u0, float v0, float u1, float v1, SDL_Color c);
+    static Vec2 SnappedSize(const Affine& m, Rect r);  // signed output pixels of an upright rect
+    void PushPicture(SDL_Texture* texture, const Affine& m, Rect r, float fill, SDL_Color c);
     void PushPixelQuad(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c);
     void Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c);
+    bool PrepareCanvas();
+    void Paint(const SDL_Rect& box);
+    void Batch(const render::DrawItem& item, const SDL_Rect& box);
     void Flush();
     SDL_Texture* CornerTexture(int radius, SDL_Color& colour);
 
@@ -84,7 +112,24 @@ private:
     Color letterbox_ = Color::Rgb8(236, 230, 238);
     Color canvasColor_ = Color::Rgb8(255, 250, 246);
 
-    SDL_Rect clip_{0, 0, 0, 0};         // where the node being drawn may draw
+    SDL_Rect clip_{0, 0, 0, 0};         // where the node being visited may draw
+    render::DisplayList items_, previous_;
+    render::DamageTracker damage_;
+    render::TexturePtr canvas_;         // the kept picture where the output loses it; else null
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    bool repaintAll_ = true;
+    bool refreshOutput_ = false;
+    std::vector<SDL_Rect> everything_, changed_;
+    std::uint32_t frame_ = 0;
+    struct DrawnSize {
+        int w, h;
+        SDL_Color tint;
+        std::uint32_t frame;
+        int steadyFor;
+    };
+    std::unordered_map<const Node*, DrawnSize> drawnSizes_;  // software: last frame's picture sizes
+    Viewport painted_;                  // the fit the kept picture was painted with
+
     SDL_Rect appliedClip_{0, 0, -1, -1};  // what the SDL renderer has
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;

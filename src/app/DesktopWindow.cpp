@@ -1,0 +1,97 @@
+#include "app/DesktopWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/log/Log.h"
+
+namespace vantorel {
+namespace {
+
+constexpr double kCanvasAspect = 750.0 / 1334.0;
+
+// The OpenGL renderer's GL_RENDERER text, empty when it is not OpenGL.
+std::string GlRendererText(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* text = get ? get(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// OpenGL drawn by the CPU. Our software path repaints only what changed and sends only those
+// pixels to the screen, which costs far less CPU than a CPU-rasterised OpenGL redrawing through
+// hundreds of draw calls a frame.
+bool RasterisedOnTheCpu(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (glRenderer.find(name) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+DesktopWindow::~DesktopWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool DesktopWindow::Open(int requestedHeight, std::string* error) {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = requestedHeight > 0 ? requestedHeight : std::min(1334, static_cast<int>(usable.h * 0.92));
+    int w = static_cast<int>(std::lround(h * kCanvasAspect));
+    window_ = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        *error = std::string("could not open a window: ") + SDL_GetError();
+        return false;
+    }
+    if (UseRenderer(SDL_RENDERER_ACCELERATED)) {
+        std::string gl = GlRendererText(renderer_);
+        // A renderer the user chose by name is kept.
+        if (RasterisedOnTheCpu(gl) && !SDL_getenv("SDL_RENDER_DRIVER")) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            if (UseRenderer(SDL_RENDERER_SOFTWARE)) rendererName_ = "software (OpenGL runs on the CPU here: " + gl + ")";
+            else UseRenderer(SDL_RENDERER_ACCELERATED);
+        }
+    } else {
+        UseRenderer(SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        *error = std::string("could not draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    vt::log::Info("Drawing with the " + rendererName_ + " renderer");
+    return true;
+}
+
+bool DesktopWindow::UseRenderer(Uint32 flags) {
+    renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) return false;
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    rendererName_ = info.name;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool DesktopWindow::Present(const std::vector<SDL_Rect>& changed) {
+    if (changed.empty() && !showAll_) return false;
+    if (!software_ || showAll_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        // The software renderer draws into the window's surface: send the screen only what changed.
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+    }
+    showAll_ = false;
+    return true;
+}
+
+}  // namespace vantorel

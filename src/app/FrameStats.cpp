@@ -1,0 +1,56 @@
+#include "app/FrameStats.h"
+
+#include <ctime>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/log/Log.h"
+
+namespace vantorel {
+
+double FrameStats::ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void FrameStats::Stop() {
+    if (current_ < 0) return;
+    spent_[current_] += ThreadCpuSeconds() - phaseStart_;
+    current_ = -1;
+}
+
+void FrameStats::Begin(Phase phase) {
+    if (!enabled_) return;
+    Stop();
+    current_ = static_cast<int>(phase);
+    phaseStart_ = ThreadCpuSeconds();
+}
+
+void FrameStats::EndFrame(std::int64_t repaintedPixels, bool presented) {
+    if (!enabled_) return;
+    Stop();
+    ++frames_;
+    presented_ += presented ? 1 : 0;
+    repainted_ += repaintedPixels;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (windowStart_ == 0) windowStart_ = now;
+    double seconds = static_cast<double>(now - windowStart_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (seconds < kReportSeconds) return;
+    vt::log::Info(Report(seconds));
+    *this = FrameStats(true);
+    windowStart_ = now;
+}
+
+std::string FrameStats::Report(double seconds) const {
+    if (frames_ == 0) return {};
+    auto perFrame = [&](Phase p) { return spent_[static_cast<int>(p)] * 1000.0 / frames_; };
+    return fmt::format(
+        "Frames: {:.1f} per second; CPU per frame {:.2f} ms update, {:.2f} ms draw, {:.2f} ms present; "
+        "{} of {} frames shown; {:.0f} pixels repainted per frame",
+        frames_ / seconds, perFrame(Phase::Update), perFrame(Phase::Draw), perFrame(Phase::Present), presented_, frames_,
+        static_cast<double>(repainted_) / frames_);
+}
+
+}  // namespace vantorel

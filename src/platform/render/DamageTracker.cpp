@@ -1,0 +1,126 @@
+#include "platform/render/DamageTracker.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vt::render {
+namespace {
+
+std::int64_t Area(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Two boxes are painted as one when that costs no more pixels than painting both.
+bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
+    return SDL_HasIntersection(&a, &b) || Area(Union(a, b)) <= Area(a) + Area(b);
+}
+
+bool SameArea(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+const std::vector<SDL_Rect>& DamageTracker::Compare(const DisplayList& before, const DisplayList& now, SDL_Rect area) {
+    rects_.clear();
+    area_ = area;
+    const int oldCount = static_cast<int>(before.size()), newCount = static_cast<int>(now.size());
+
+    // Old items by look, each hash's chain in paint order.
+    firstByHash_.clear();
+    nextSameHash_.assign(before.size(), -1);
+    for (int j = oldCount - 1; j >= 0; --j) {
+        auto [it, fresh] = firstByHash_.try_emplace(before[j].hash, j);
+        if (!fresh) {
+            nextSameHash_[j] = it->second;
+            it->second = j;
+        }
+    }
+    used_.assign(before.size(), 0);
+    match_.assign(now.size(), -1);
+    for (int i = 0; i < newCount; ++i) {
+        auto it = firstByHash_.find(now[i].hash);
+        if (it == firstByHash_.end()) continue;
+        for (int j = it->second; j != -1; j = nextSameHash_[j]) {
+            if (!used_[j] && SameLook(before[j], now[i])) {
+                used_[j] = 1;
+                match_[i] = j;
+                break;
+            }
+        }
+    }
+
+    // The longest run of matched items whose old places still increase (patience sorting).
+    tails_.clear();
+    previous_.assign(now.size(), -1);
+    for (int i = 0; i < newCount; ++i) {
+        if (match_[i] < 0) continue;
+        auto pos = std::lower_bound(tails_.begin(), tails_.end(), match_[i],
+                                    [&](int tail, int old) { return match_[tail] < old; });
+        previous_[i] = pos == tails_.begin() ? -1 : *(pos - 1);
+        if (pos == tails_.end()) tails_.push_back(i);
+        else *pos = i;
+    }
+    kept_.assign(now.size(), 0);
+    for (int i = tails_.empty() ? -1 : tails_.back(); i != -1; i = previous_[i]) kept_[i] = 1;
+
+    for (int i = 0; i < newCount; ++i)
+        if (!kept_[i]) Add(now[i].bounds);
+    for (int j = 0; j < oldCount; ++j)
+        if (!used_[j]) Add(before[j].bounds);
+    HoldWhole(now);
+    return rects_;
+}
+
+void DamageTracker::HoldWhole(const DisplayList& now) {
+    for (bool grown = !rects_.empty(); grown;) {
+        grown = false;
+        for (const DrawItem& item : now) {
+            if (!item.wholeOnly) continue;
+            for (std::size_t k = 0; k < rects_.size(); ++k) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&rects_[k], &item.bounds, &both) || SameArea(both, item.bounds)) continue;
+                SDL_Rect r = Union(rects_[k], item.bounds);
+                rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(k));
+                Add(r);
+                grown = true;
+                break;
+            }
+        }
+    }
+}
+
+void DamageTracker::Add(SDL_Rect r) {
+    if (!SDL_IntersectRect(&r, &area_, &r)) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t k = 0; k < rects_.size(); ++k) {
+            if (!WorthMerging(rects_[k], r)) continue;
+            r = Union(rects_[k], r);
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(k));
+            merged = true;
+            break;
+        }
+    }
+    rects_.push_back(r);
+    if (rects_.size() <= kMaxRects) return;
+    // Too many: join the pair that adds the fewest pixels. Overlap left behind is painted twice, which
+    // is wasted work but still right.
+    std::size_t bestA = 0, bestB = 1;
+    std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t a = 0; a < rects_.size(); ++a)
+        for (std::size_t b = a + 1; b < rects_.size(); ++b) {
+            std::int64_t cost = Area(Union(rects_[a], rects_[b])) - Area(rects_[a]) - Area(rects_[b]);
+            if (cost < bestCost) {
+                bestCost = cost;
+                bestA = a;
+                bestB = b;
+            }
+        }
+    rects_[bestA] = Union(rects_[bestA], rects_[bestB]);
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestB));
+}
+
+}  // namespace vt::render

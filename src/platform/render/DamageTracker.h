@@ -1,0 +1,37 @@
+#pragma once
+// Where a frame can differ from the one before it. A pixel is covered by the same quads in the same
+// order in both frames unless it lies in the box of a quad that appeared, went away or changed, or
+// of an unchanged quad whose place in the paint order moved against others (the quads outside a
+// longest run that kept its order). Outside those boxes the old pixels stand. A box never cuts an
+// item that only comes out right painted whole.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/DisplayList.h"
+
+namespace vt::render {
+
+class DamageTracker {
+public:
+    // More boxes than this are merged: each box costs a pass over the list when painting.
+    static constexpr std::size_t kMaxRects = 8;
+
+    // Boxes to repaint, within `area`, merged and few; empty when nothing changed.
+    const std::vector<SDL_Rect>& Compare(const DisplayList& before, const DisplayList& now, SDL_Rect area);
+
+private:
+    void Add(SDL_Rect r);
+    // Grows the boxes that cut an item which must be painted whole until none does.
+    void HoldWhole(const DisplayList& now);
+
+    SDL_Rect area_{};
+    std::vector<SDL_Rect> rects_;
+    std::unordered_map<std::uint64_t, int> firstByHash_;
+    std::vector<int> nextSameHash_, used_, match_, tails_, tailIndex_, previous_;
+    std::vector<char> kept_;
+};
+
+}  // namespace vt::render
