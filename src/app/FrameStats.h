@@ -32,6 +32,7 @@ private:
     int frames_ = 0, presented_ = 0;
     std::int64_t repainted_ = 0;
     std::uint64_t windowStart_ = 0;
+    double processStart_ = 0, processSpent_ = 0;
 };
 
 }  // namespace vantorel

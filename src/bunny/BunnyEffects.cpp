@@ -24,10 +24,10 @@ void Twinkle::Update(float dt) {
 }
 
 void Breathe::Update(float dt) {
+    // Swelling alone reads as breathing; a changing transparency as well would cost every pixel of
+    // the glow a slow blend each frame in software.
     time_ += dt;
-    float k = std::sin(time_ * 1.7f);
-    GetNode().SetLocalScale(1.f + 0.035f * k);
-    if (auto* image = GetNode().GetComponent<vt::Image>()) image->color.a = 0.85f + 0.15f * k;
+    GetNode().SetLocalScale(1.f + 0.035f * std::sin(time_ * 1.7f));
 }
 
 void FrameCycle::OnEnable() {

@@ -18,7 +18,7 @@ private:
     float time_ = 0;
 };
 
-// The object swells and fades gently, as a glow does.
+// The object swells and shrinks gently, as a glow does.
 class Breathe final : public vt::Cloneable<Breathe> {
 public:
     std::string_view TypeName() const override { return "Breathe"; }

@@ -76,7 +76,7 @@ protected:
         Add(*root_, "turned", {140, 120}, {60, 40}, "stripes").SetRotation(27);
         Add(*root_, "mirrored", {50, 110}, {45, 35}, "stripes").SetLocalScale({-1.3f, 1, 1});
         Node& card = Add(*root_, "card", {100, 60}, {170, 70}, "", {1, 1, 1, 0.85f});
-        card.GetComponent<Image>()->cornerRadius = 34;
+        card.GetComponent<Image>()->cornerRadius = 9;
         card.CreateChild("label").AddComponent<Text>("Study 25:00", 18);
         card.Find("label")->SetSize(150, 30);
         Node& list = root_->CreateChild("list");
@@ -137,6 +137,14 @@ TEST_F(RenderDamageTest, ChangedFramesMatchAFreshDrawPixelForPixel) {
          }},
         {"a clipped list scrolls", [](Node& r) { r.Find("list/content")->SetLocalPosition(0, 13); }},
         {"the card's corner changes", [](Node& r) { r.Find("card")->GetComponent<Image>()->cornerRadius = 20; }},
+        {"a dot crosses the card's corners", [](Node& r) {
+             for (Vec2 at : {Vec2{18, 28}, Vec2{180, 92}, Vec2{22, 90}}) {
+                 Node& dot = r.CreateChild("dot");
+                 dot.SetLocalPosition(at.x, at.y);
+                 dot.SetSize(5, 5);
+                 dot.AddComponent<Image>("", Color{0, 0, 0, 1});
+             }
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,6 +16,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/OpacityTiles.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SurfaceOps.h"
 #include "platform/render/Utf8.h"
@@ -64,7 +65,15 @@ struct TextureKeyHash {
 struct CachedTexture {
     render::TexturePtr texture;
     int width = 0, height = 0;
+    std::unique_ptr<render::OpacityTiles> tiles;
 };
+
+TextureKey ExactKey(SDL_Renderer* renderer, const NameInfo& info, int& width, int& height, SDL_Color tint) {
+    width = std::clamp(width, 1, kMaxRaster);
+    height = std::clamp(height, 1, kMaxRaster);
+    std::uint32_t packed = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+    return {renderer, &info, 0, width, height, packed};
+}
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
     std::ifstream in(file, std::ios::binary);
@@ -246,7 +255,7 @@ struct AssetLibrary::Impl {
     // `exact`, where a bitmap would otherwise keep its own).
     PictureTexture Texture(SDL_Renderer* renderer, std::string_view name, NameInfo& info, const TextureKey& key, int w,
                            int h, bool exact = false) {
-        if (CachedTexture* hit = textures.Find(key)) return {hit->texture.get(), hit->width, hit->height, false};
+        if (CachedTexture* hit = textures.Find(key)) return {hit->texture.get(), hit->width, hit->height, false, hit->tiles.get()};
         render::SurfacePtr surface = Rasterize(info, w, h);
         if (surface && exact && (surface->w != w || surface->h != h)) surface = render::Resample(surface.get(), w, h);
         if (surface && key.tint != 0xFFFFFFFFu) {
@@ -266,8 +275,10 @@ struct AssetLibrary::Impl {
         entry.width = surface->w;
         entry.height = surface->h;
         std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+        if (exact && surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xFF000000u)
+            entry.tiles = std::make_unique<render::OpacityTiles>(*surface);
         CachedTexture& stored = textures.Insert(key, std::move(entry), bytes);
-        return {stored.texture.get(), stored.width, stored.height, false};
+        return {stored.texture.get(), stored.width, stored.height, false, stored.tiles.get()};
     }
 
     PictureTexture Placeholder(SDL_Renderer* renderer) {
@@ -334,10 +345,13 @@ PictureTexture AssetLibrary::GetExact(SDL_Renderer* renderer, std::string_view n
         m.WarnOnce(name, info, "not found");
         return m.Placeholder(renderer);
     }
-    width = std::clamp(width, 1, kMaxRaster);
-    height = std::clamp(height, 1, kMaxRaster);
-    std::uint32_t packed = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
-    return m.Texture(renderer, name, info, {renderer, &info, 0, width, height, packed}, width, height, true);
+    return m.Texture(renderer, name, info, ExactKey(renderer, info, width, height, tint), width, height, true);
+}
+
+bool AssetLibrary::HasExact(SDL_Renderer* renderer, std::string_view name, int width, int height, SDL_Color tint) {
+    Impl& m = *impl_;
+    NameInfo& info = m.Resolve(name);
+    return info.kind != Kind::Missing && m.textures.Find(ExactKey(renderer, info, width, height, tint)) != nullptr;
 }
 
 render::SurfacePtr AssetLibrary::LoadSurface(std::string_view name, int maxSide) {

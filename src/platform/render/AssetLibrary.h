@@ -16,10 +16,15 @@
 
 namespace vt {
 
+namespace render {
+class OpacityTiles;
+}
+
 struct PictureTexture {
     SDL_Texture* texture = nullptr;  // owned by the library; valid at least until the next NewFrame()
     int width = 0, height = 0;       // texture pixels
     bool placeholder = false;        // the name resolved to nothing
+    const render::OpacityTiles* tiles = nullptr;  // exact textures only; lives as long as the texture
 };
 
 class AssetLibrary {
@@ -45,6 +50,9 @@ public:
     // for the software renderer: it blits such a texture 1:1 on its fastest path.
     PictureTexture GetExact(SDL_Renderer* renderer, std::string_view name, int width, int height,
                             SDL_Color tint = {255, 255, 255, 255});
+    // Whether GetExact would answer from the cache, without rasterising.
+    bool HasExact(SDL_Renderer* renderer, std::string_view name, int width, int height,
+                  SDL_Color tint = {255, 255, 255, 255});
     // The picture rasterised with its longer side maxSide pixels (window icons, shared images);
     // null for unknown names.
     render::SurfacePtr LoadSurface(std::string_view name, int maxSide);

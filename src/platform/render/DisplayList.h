@@ -16,6 +16,10 @@ struct DrawItem {
     SDL_Rect bounds{};               // the pixels it covers, within clip
     std::uint64_t hash = 0;          // of texture id, vertices and clip
     bool wholeOnly = false;          // its pixels come out right only when it is painted uncut
+    bool blit = false;               // software: copied 1:1 from these texels
+    SDL_Rect texels{};
+    // Software, 1:1 and untinted: painted tile by tile (see OpacityTiles); never read from an old list.
+    const class OpacityTiles* tiles = nullptr;
 };
 
 using DisplayList = std::vector<DrawItem>;

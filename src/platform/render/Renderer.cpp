@@ -7,6 +7,7 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Node.h"
 #include "platform/render/AssetLibrary.h"
+#include "platform/render/OpacityTiles.h"
 #include "platform/render/SurfaceOps.h"
 #include "platform/render/TextRenderer.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kMaxCornerRadius = 512;
 constexpr std::size_t kMaxCornerTextures = 1024;
+constexpr std::size_t kMaxFillTiles = 256;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -46,15 +48,20 @@ bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-// An upright quad whose texels do not land 1:1 on pixels: the software renderer stretches it, and a
-// stretch cut by a clip edge samples differently from the whole one.
-bool Stretched(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4]) {
-    if (!texture || p[0].y != p[1].y || p[0].x != p[3].x) return false;  // turned quads are exact anyway
+// The texels of an upright, unmirrored quad that land 1:1 on whole pixels, which the software
+// renderer copies exactly, also where a clip edge cuts them. False for anything it must stretch,
+// mirror or turn: those sample a little differently when cut.
+bool OneToOne(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Rect& texels) {
+    if (!texture || p[0].y != p[1].y || p[0].x != p[3].x || p[1].x <= p[0].x || p[3].y <= p[0].y) return false;
+    if (uv[1].x <= uv[0].x || uv[3].y <= uv[0].y) return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    float texelsX = std::fabs(uv[1].x - uv[0].x) * static_cast<float>(tw);
-    float texelsY = std::fabs(uv[3].y - uv[0].y) * static_cast<float>(th);
-    return std::fabs(std::fabs(p[1].x - p[0].x) - texelsX) > 0.01f || std::fabs(std::fabs(p[3].y - p[0].y) - texelsY) > 0.01f;
+    auto texel = [](float u, int size) { return static_cast<int>(std::lround(u * static_cast<float>(size))); };
+    texels = {texel(uv[0].x, tw), texel(uv[0].y, th), 0, 0};
+    texels.w = texel(uv[1].x, tw) - texels.x;
+    texels.h = texel(uv[3].y, th) - texels.y;
+    return static_cast<float>(texels.w) == p[1].x - p[0].x && static_cast<float>(texels.h) == p[3].y - p[0].y &&
+           p[0].x == std::round(p[0].x) && p[0].y == std::round(p[0].y);
 }
 
 }  // namespace
@@ -135,9 +142,11 @@ bool SameFit(const Renderer::Viewport& a, const Renderer::Viewport& b) {
 void Renderer::Draw(Node& root, Vec2 canvasSize) {
     stats_ = {};
     ++frame_;
+    unsteadyRasters_ = kUnsteadyRastersPerFrame;
     if (frame_ % 256 == 0) std::erase_if(drawnSizes_, [&](const auto& e) { return e.second.frame + 2 < frame_; });
     // Only between frames: this frame's quads point at the textures until they are painted.
     if (corners_.size() >= kMaxCornerTextures) corners_.clear();
+    if (fills_.size() >= kMaxFillTiles) fills_.clear();
     assets_.NewFrame();
     text_.NewFrame();
     viewport_ = ComputeViewport(canvasSize);
@@ -171,6 +180,8 @@ void Renderer::Draw(Node& root, Vec2 canvasSize) {
         } else {
             changed_ = refreshOutput_ ? everything_ : *boxes;
         }
+        // The work is done when Draw returns (SDL would otherwise do it when presenting).
+        SDL_RenderFlush(sdl_);
         repaintAll_ = false;
         refreshOutput_ = false;
         painted_ = viewport_;
@@ -203,6 +214,7 @@ void Renderer::Paint(const SDL_Rect& box) {
     SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
     SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
+    opaqueBatch_ = false;
     stats_.damagePixels += std::int64_t{box.w} * box.h;
     for (const render::DrawItem& item : items_)
         if (SDL_HasIntersection(&item.bounds, &box)) Batch(item, box);
@@ -252,7 +264,7 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) 
         float radius = std::max(0.f, std::min({image.cornerRadius, std::fabs(r.w) / 2, std::fabs(r.h) / 2}));
         bool turned = m.b != 0 || m.c != 0;
         if (radius * std::min(scale.x, scale.y) >= 0.5f || turned) DrawRounded(m, r, radius, fill, colour);
-        else PushQuad(nullptr, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, 1, 1, colour);
+        else PushFill(m, {r.x, r.y, r.w * fill, r.h}, colour);
         return;
     }
     if (image.preserveAspect) {
@@ -270,7 +282,7 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) 
     PictureTexture picture = Picture(node, image.sprite, m, r, colour);
     if (picture.placeholder) colour = {255, 255, 255, colour.a};
     if (software_ && m.b == 0 && m.c == 0) {
-        PushPicture(picture.texture, m, r, fill, colour);
+        PushPicture(picture, m, r, fill, colour);
         return;
     }
     PushQuad(picture.texture, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, colour);
@@ -294,7 +306,16 @@ PictureTexture Renderer::Picture(const Node& node, const std::string& sprite, co
         int steadyFor = last.frame + 1 < frame_ ? kSteadyFrames : same ? last.steadyFor + 1 : 0;
         last = {w, h, tint, frame_, std::min(steadyFor, kSteadyFrames)};
     }
-    if (last.steadyFor < kSteadyFrames || w <= 0 || h <= 0) return assets_.Get(sdl_, sprite, {r.w * scale.x, r.h * scale.y});
+    if (w <= 0 || h <= 0) return assets_.Get(sdl_, sprite, {r.w * scale.x, r.h * scale.y});
+    // A changing picture still gets its own raster when one is cached (a pulse repeats its sizes)
+    // or, if small, within a frame's allowance (a pinched item is sharp at every step); a large one
+    // would take longer to rasterise than a frame lasts.
+    bool exact = last.steadyFor >= kSteadyFrames || assets_.HasExact(sdl_, sprite, w, h, tint);
+    if (!exact && unsteadyRasters_ > 0 && w * h <= kUnsteadyRasterPixels) {
+        --unsteadyRasters_;
+        exact = true;
+    }
+    if (!exact) return assets_.Get(sdl_, sprite, {r.w * scale.x, r.h * scale.y});
     PictureTexture picture = assets_.GetExact(sdl_, sprite, w, h, tint);
     if (!picture.placeholder) tint = {255, 255, 255, 255};
     return picture;
@@ -333,7 +354,7 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
     SDL_Color cornerColour = colour;
     SDL_Texture* corners = CornerTexture(pixels, cornerColour);
     if (!corners) {
-        PushQuad(nullptr, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, 1, 1, colour);
+        PushFill(m, {r.x, r.y, r.w * fill, r.h}, colour);
         return;
     }
     int size = 0;
@@ -360,11 +381,14 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
         corner(x0, y0, u0, 1 - uA, uA, 1 - u0);
         corner(x2, y2, 1 - uA, u0, 1 - u0, uA);
         corner(x2, y0, 1 - uA, 1 - uA, 1 - u0, 1 - u0);
-        // The rest comes from the texture's opaque middle: the same blitter as the corners, so the
-        // software renderer's rounding cannot tell the pieces apart.
+        // The rest is plain colour. In software the corners are tinted textures and the bands their
+        // colour blitted 1:1, so the pieces blend alike; elsewhere the bands come from the texture's
+        // opaque middle, the same sampler as the corners.
         auto band = [&](float xa, float xb, float ya, float yb) {
             xb = std::min(xb, cut);
-            if (xb > xa && yb > ya) PushQuad(corners, m, {xa, ya, xb - xa, yb - ya}, uA, uA, 1 - uA, 1 - uA, cornerColour);
+            if (xb <= xa || yb <= ya) return;
+            if (software_) PushFill(m, {xa, ya, xb - xa, yb - ya}, colour);
+            else PushQuad(corners, m, {xa, ya, xb - xa, yb - ya}, uA, uA, 1 - uA, 1 - uA, cornerColour);
         };
         band(x1, x2, y0, y3);
         band(x0, x1, y1, y2);
@@ -465,12 +489,55 @@ void Renderer::PushQuad(SDL_Texture* texture, const Affine& m, Rect l, float u0,
     Append(texture, p, uv, c);
 }
 
+void Renderer::PushFill(const Affine& m, Rect r, SDL_Color c) {
+    if (!software_ || m.b != 0 || m.c != 0) {
+        PushQuad(nullptr, m, r, 0, 0, 1, 1, c);
+        return;
+    }
+    // The software renderer fills opaque colour fast but blends colour six times slower than it
+    // blits a texture 1:1: see-through colour is blitted from tiles of that colour.
+    Vec2 a = m.Apply({r.x, r.y + r.h}), b = m.Apply({r.x + r.w, r.y});
+    float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    if (x0 == x1 || y0 == y1) return;
+    if (c.a == 255) {
+        PushPixelQuad(nullptr, x0, y0, x1 - x0, y1 - y0, c);
+        return;
+    }
+    SDL_Texture* tile = FillTile(c);
+    if (!tile) {
+        PushPixelQuad(nullptr, x0, y0, x1 - x0, y1 - y0, c);
+        return;
+    }
+    constexpr auto kTile = static_cast<float>(kFillTile);
+    for (float y = y0; y < y1; y += kTile)
+        for (float x = x0; x < x1; x += kTile) {
+            float w = std::min(kTile, x1 - x), h = std::min(kTile, y1 - y);
+            const SDL_FPoint p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+            const SDL_FPoint uv[4] = {{0, 0}, {w / kTile, 0}, {w / kTile, h / kTile}, {0, h / kTile}};
+            Append(tile, p, uv, {255, 255, 255, 255});
+        }
+}
+
+SDL_Texture* Renderer::FillTile(SDL_Color c) {
+    std::uint32_t key = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+    auto it = fills_.find(key);
+    if (it != fills_.end()) return it->second.get();
+    render::TexturePtr tex(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kFillTile, kFillTile));
+    if (tex) {
+        std::vector<std::uint32_t> pixels(kFillTile * kFillTile, (std::uint32_t{c.a} << 24) | (key >> 8));
+        SDL_UpdateTexture(tex.get(), nullptr, pixels.data(), kFillTile * 4);
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    }
+    return fills_.emplace(key, std::move(tex)).first->second.get();
+}
+
 Vec2 Renderer::SnappedSize(const Affine& m, Rect r) {
     Vec2 tl = m.Apply({r.x, r.y + r.h}), br = m.Apply({r.x + r.w, r.y});
     return {std::round(br.x - tl.x), std::round(br.y - tl.y)};
 }
 
-void Renderer::PushPicture(SDL_Texture* texture, const Affine& m, Rect r, float fill, SDL_Color c) {
+void Renderer::PushPicture(const PictureTexture& picture, const Affine& m, Rect r, float fill, SDL_Color c) {
     // A rounded corner and a rounded size (not two rounded edges): the picture keeps its raster size
     // wherever it moves, so a dragged item is not rasterised again at every half pixel.
     Vec2 tl = m.Apply({r.x, r.y + r.h}), size = SnappedSize(m, r);
@@ -479,7 +546,9 @@ void Renderer::PushPicture(SDL_Texture* texture, const Affine& m, Rect r, float 
     if (w == 0 || size.y == 0) return;
     const SDL_FPoint p[4] = {{tl.x, tl.y}, {tl.x + w, tl.y}, {tl.x + w, tl.y + size.y}, {tl.x, tl.y + size.y}};
     const SDL_FPoint uv[4] = {{0, 0}, {fill, 0}, {fill, 1}, {0, 1}};
-    Append(texture, p, uv, c);
+    bool whole = w == static_cast<float>(picture.width) && size.y == static_cast<float>(picture.height);
+    bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    Append(picture.texture, p, uv, c, whole && white && picture.tiles && !picture.tiles->AllPartial() ? picture.tiles : nullptr);
 }
 
 void Renderer::PushPixelQuad(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c) {
@@ -488,13 +557,18 @@ void Renderer::PushPixelQuad(SDL_Texture* texture, float x, float y, float w, fl
     Append(texture, p, uv, c);
 }
 
-void Renderer::Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c) {
+void Renderer::Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c,
+                      const render::OpacityTiles* tiles) {
     render::DrawItem item;
+    item.tiles = tiles;
     item.texture = texture;
     item.textureId = render::TextureId(texture);
     for (int i = 0; i < 4; ++i) item.vertices[i] = {p[i], c, uv[i]};
     item.clip = clip_;
-    item.wholeOnly = software_ && Stretched(texture, p, uv);
+    if (software_ && texture) {
+        item.blit = OneToOne(texture, p, uv, item.texels);
+        item.wholeOnly = !item.blit;
+    }
     if (!render::Seal(item)) return;
     items_.push_back(item);
     ++stats_.quads;
@@ -503,9 +577,23 @@ void Renderer::Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_
 void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {
     SDL_Rect within;
     if (!SDL_IntersectRect(&item.clip, &box, &within)) return;
-    if (item.texture != batchTexture_ || !SameRect(within, appliedClip_)) {
+    if (item.tiles) {
+        PaintTiles(item, within);
+        return;
+    }
+    if (item.blit) {
+        PaintBlit(item, within);
+        return;
+    }
+    // Opaque colour is filled, not blended: the software renderer fills several times faster.
+    bool opaque = !item.texture && item.vertices[0].color.a == 255;
+    if (item.texture != batchTexture_ || !SameRect(within, appliedClip_) || opaque != opaqueBatch_) {
         Flush();
         batchTexture_ = item.texture;
+        if (opaque != opaqueBatch_) {
+            SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            opaqueBatch_ = opaque;
+        }
         if (!SameRect(within, appliedClip_)) {
             SDL_RenderSetClipRect(sdl_, &within);
             appliedClip_ = within;
@@ -514,6 +602,61 @@ void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {
     int base = static_cast<int>(vertices_.size());
     for (const SDL_Vertex& v : item.vertices) vertices_.push_back(v);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    ++stats_.painted;
+}
+
+void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
+    // Whole texels onto whole pixels, without SDL turning float coordinates back into rectangles.
+    Flush();
+    batchTexture_ = nullptr;
+    if (!SameRect(within, appliedClip_)) {
+        SDL_RenderSetClipRect(sdl_, &within);
+        appliedClip_ = within;
+    }
+    const SDL_Color& c = item.vertices[0].color;
+    SDL_Rect dst{static_cast<int>(item.vertices[0].position.x), static_cast<int>(item.vertices[0].position.y), item.texels.w,
+                 item.texels.h};
+    bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(item.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(item.texture, c.a);
+    }
+    SDL_RenderCopy(sdl_, item.texture, &item.texels, &dst);
+    if (tinted) {
+        SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(item.texture, 255);
+    }
+    ++stats_.painted;
+}
+
+void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) {
+    Flush();
+    batchTexture_ = nullptr;
+    if (!SameRect(within, appliedClip_)) {
+        SDL_RenderSetClipRect(sdl_, &within);
+        appliedClip_ = within;
+    }
+    const render::OpacityTiles& tiles = *item.tiles;
+    const int x0 = static_cast<int>(item.vertices[0].position.x), y0 = static_cast<int>(item.vertices[0].position.y);
+    constexpr int kTile = render::OpacityTiles::kTile;
+    auto first = [](int from, int origin) { return std::max(0, (from - origin) / kTile); };
+    int c0 = first(within.x, x0), r0 = first(within.y, y0);
+    int c1 = std::min(tiles.Columns() - 1, (within.x + within.w - 1 - x0) / kTile);
+    int r1 = std::min(tiles.Rows() - 1, (within.y + within.h - 1 - y0) / kTile);
+    // Solid tiles first, copied; then the see-through ones, blended. Tiles do not overlap, so their
+    // order does not matter.
+    for (auto kind : {render::OpacityTiles::Solid, render::OpacityTiles::Partial}) {
+        SDL_SetTextureBlendMode(item.texture, kind == render::OpacityTiles::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                if (tiles.At(c, r) != kind) continue;
+                SDL_Rect src = tiles.Texels(c, r);
+                SDL_Rect dst{x0 + src.x, y0 + src.y, src.w, src.h};
+                SDL_RenderCopy(sdl_, item.texture, &src, &dst);
+                ++stats_.tiles;
+            }
+    }
+    SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
     ++stats_.painted;
 }
 

@@ -32,6 +32,8 @@ public:
     // then it is stretched from a size step); a slow pulse changes its whole-pixel size only every
     // few frames.
     static constexpr int kSteadyFrames = 10;
+    static constexpr int kUnsteadyRastersPerFrame = 1;
+    static constexpr int kUnsteadyRasterPixels = 256 * 256;
 
     struct Viewport {
         float scale = 1;         // output pixels per canvas unit
@@ -46,6 +48,7 @@ public:
         int culled = 0;   // graphics outside their clip
         int batches = 0;  // geometry calls
         int painted = 0;  // quads painted (a quad in two repainted boxes counts twice)
+        int tiles = 0;    // of pictures painted tile by tile
         int damageRects = 0;
         std::int64_t damagePixels = 0;  // repainted, overlaps counted twice
     };
@@ -93,10 +96,15 @@ private:
     void DrawText(const Node& node, const Text& text, const Affine& m);
     bool Visible(const Affine& m, Rect local) const;
     void PushQuad(SDL_Texture* texture, const Affine& m, Rect local, float u0, float v0, float u1, float v1, SDL_Color c);
+    void PushFill(const Affine& m, Rect r, SDL_Color c);
+    SDL_Texture* FillTile(SDL_Color c);
     static Vec2 SnappedSize(const Affine& m, Rect r);  // signed output pixels of an upright rect
-    void PushPicture(SDL_Texture* texture, const Affine& m, Rect r, float fill, SDL_Color c);
+    void PushPicture(const PictureTexture& picture, const Affine& m, Rect r, float fill, SDL_Color c);
     void PushPixelQuad(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c);
-    void Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c);
+    void Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c,
+                const render::OpacityTiles* tiles = nullptr);
+    void PaintTiles(const render::DrawItem& item, const SDL_Rect& within);
+    void PaintBlit(const render::DrawItem& item, const SDL_Rect& within);
     bool PrepareCanvas();
     void Paint(const SDL_Rect& box);
     void Batch(const render::DrawItem& item, const SDL_Rect& box);
@@ -121,6 +129,7 @@ private:
     bool refreshOutput_ = false;
     std::vector<SDL_Rect> everything_, changed_;
     std::uint32_t frame_ = 0;
+    int unsteadyRasters_ = 0;
     struct DrawnSize {
         int w, h;
         SDL_Color tint;
@@ -132,12 +141,15 @@ private:
 
     SDL_Rect appliedClip_{0, 0, -1, -1};  // what the SDL renderer has
     SDL_Texture* batchTexture_ = nullptr;
+    bool opaqueBatch_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     // The software renderer blits upright quads as whole-pixel rectangles, rounding each on its own,
     // and takes a slow path for tinted blits: it gets snapped edges and corners in their colour.
     bool software_ = false;
     std::unordered_map<std::uint64_t, render::TexturePtr> corners_;
+    static constexpr int kFillTile = 128;
+    std::unordered_map<std::uint32_t, render::TexturePtr> fills_;  // software: see-through colours
 };
 
 }  // namespace vt
