@@ -98,10 +98,11 @@ void DrawScreen(benchmark::State& state) {
     renderer.Draw(scene.root);  // warm the caches
     SDL_RenderFlush(sdl.get());
     long allocations = 0;
+    bool still = state.range(1) != 0;
     for (auto _ : state) {
         long before = bench::Allocations();
+        if (!still) renderer.Invalidate();
         renderer.Draw(scene.root);
-        SDL_RenderFlush(sdl.get());
         allocations += bench::Allocations() - before;
     }
     state.counters["nodes"] = static_cast<double>(renderer.LastStats().nodes);
@@ -109,7 +110,8 @@ void DrawScreen(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(renderer.LastStats().batches);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(DrawScreen)->Arg(750)->Arg(1500)->Unit(benchmark::kMillisecond);
+// Painted whole every frame (0), or standing still (1): the tree is walked and compared, nothing painted.
+BENCHMARK(DrawScreen)->Args({750, 0})->Args({1500, 0})->Args({750, 1})->Unit(benchmark::kMillisecond);
 
 // Only the walk over the tree: every graphic is outside the clip.
 void TraverseCulledScreen(benchmark::State& state) {

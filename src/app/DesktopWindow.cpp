@@ -55,10 +55,13 @@ bool DesktopWindow::Open(int requestedHeight, std::string* error) {
         if (RasterisedOnTheCpu(gl) && !SDL_getenv("SDL_RENDER_DRIVER")) {
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
+            // SDL would otherwise show the software picture through that same OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (UseRenderer(SDL_RENDERER_SOFTWARE)) rendererName_ = "software (OpenGL runs on the CPU here: " + gl + ")";
             else UseRenderer(SDL_RENDERER_ACCELERATED);
         }
     } else {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         UseRenderer(SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {

@@ -2,6 +2,9 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -95,6 +98,10 @@ TEST(WindowSmoke, OpensARealWindowAndDrawsTheSplash) {
     EXPECT_GT(colours.size(), 50u);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
+    // Without a GPU, OpenGL would run on the CPU: the window draws in software instead.
+    std::ifstream log(dir / "data" / "vantorel.log");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Drawing with the software"), std::string::npos) << text.substr(0, 2000);
     std::filesystem::remove_all(dir);
 }
 

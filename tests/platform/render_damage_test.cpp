@@ -183,6 +183,18 @@ TEST_F(RenderDamageTest, ASmallChangeRepaintsAroundItOnly) {
     EXPECT_EQ(DifferencesFromFreshDraw(), 0);
 }
 
+TEST_F(RenderDamageTest, AScreenFillingPanelPaintsAloneAndLeavesNothingBehind) {
+    DrawKept();
+    Node& panel = Add(*root_, "panel", {100, 150}, {200, 300}, "", Color::Rgb8(250, 246, 236));
+    Add(panel, "button", {0, -60}, {120, 40}, "", Color{0.4f, 0.7f, 0.6f, 1});
+    DrawKept();
+    EXPECT_EQ(kept_->LastStats().painted, 2) << "nothing under the panel is painted";
+    EXPECT_EQ(DifferencesFromFreshDraw(), 0);
+    panel.Destroy();
+    DrawKept();
+    EXPECT_EQ(DifferencesFromFreshDraw(), 0) << "the scene comes back whole";
+}
+
 TEST_F(RenderDamageTest, InvalidateAndNewColoursPaintEverything) {
     DrawKept();
     kept_->Invalidate();

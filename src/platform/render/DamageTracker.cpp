@@ -28,22 +28,28 @@ const std::vector<SDL_Rect>& DamageTracker::Compare(const DisplayList& before, c
     area_ = area;
     const int oldCount = static_cast<int>(before.size()), newCount = static_cast<int>(now.size());
 
-    // Old items by look, each hash's chain in paint order.
-    firstByHash_.clear();
+    // Old items by look, each hash's chain in paint order, in an open-addressed table kept between
+    // frames (no allocation in the steady state).
+    std::size_t capacity = 16;
+    while (capacity < before.size() * 2) capacity *= 2;
+    slotHash_.assign(capacity, 0);
+    slotFirst_.assign(capacity, -1);
     nextSameHash_.assign(before.size(), -1);
+    auto slotOf = [&](std::uint64_t hash) {
+        std::size_t k = static_cast<std::size_t>(hash) & (capacity - 1);
+        while (slotFirst_[k] != -1 && slotHash_[k] != hash) k = (k + 1) & (capacity - 1);
+        return k;
+    };
     for (int j = oldCount - 1; j >= 0; --j) {
-        auto [it, fresh] = firstByHash_.try_emplace(before[j].hash, j);
-        if (!fresh) {
-            nextSameHash_[j] = it->second;
-            it->second = j;
-        }
+        std::size_t k = slotOf(before[j].hash);
+        slotHash_[k] = before[j].hash;
+        nextSameHash_[j] = slotFirst_[k];
+        slotFirst_[k] = j;
     }
     used_.assign(before.size(), 0);
     match_.assign(now.size(), -1);
     for (int i = 0; i < newCount; ++i) {
-        auto it = firstByHash_.find(now[i].hash);
-        if (it == firstByHash_.end()) continue;
-        for (int j = it->second; j != -1; j = nextSameHash_[j]) {
+        for (int j = slotFirst_[slotOf(now[i].hash)]; j != -1; j = nextSameHash_[j]) {
             if (!used_[j] && SameLook(before[j], now[i])) {
                 used_[j] = 1;
                 match_[i] = j;

@@ -5,7 +5,6 @@
 // longest run that kept its order). Outside those boxes the old pixels stand. A box never cuts an
 // item that only comes out right painted whole.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -29,8 +28,8 @@ private:
 
     SDL_Rect area_{};
     std::vector<SDL_Rect> rects_;
-    std::unordered_map<std::uint64_t, int> firstByHash_;
-    std::vector<int> nextSameHash_, used_, match_, tails_, tailIndex_, previous_;
+    std::vector<std::uint64_t> slotHash_;
+    std::vector<int> slotFirst_, nextSameHash_, used_, match_, tails_, tailIndex_, previous_;
     std::vector<char> kept_;
 };
 

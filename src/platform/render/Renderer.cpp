@@ -44,6 +44,21 @@ SDL_Rect Bounds(const Affine& m, Rect r) {
     return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
 
+// An opaque colour quad that paints every pixel of `box`.
+bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
+    const SDL_Vertex* v = item.vertices;
+    if (item.texture || v[0].color.a != 255 || v[0].position.y != v[1].position.y || v[0].position.x != v[3].position.x)
+        return false;
+    float x0 = std::min(v[0].position.x, v[2].position.x), x1 = std::max(v[0].position.x, v[2].position.x);
+    float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+    SDL_Rect fill{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
+    fill.w = static_cast<int>(std::floor(x1)) - fill.x;
+    fill.h = static_cast<int>(std::floor(y1)) - fill.y;
+    SDL_Rect covered, within;
+    if (!SDL_IntersectRect(&fill, &item.clip, &covered) || !SDL_IntersectRect(&covered, &box, &within)) return false;
+    return within.x == box.x && within.y == box.y && within.w == box.w && within.h == box.h;
+}
+
 bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -216,8 +231,13 @@ void Renderer::Paint(const SDL_Rect& box) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
     opaqueBatch_ = false;
     stats_.damagePixels += std::int64_t{box.w} * box.h;
-    for (const render::DrawItem& item : items_)
-        if (SDL_HasIntersection(&item.bounds, &box)) Batch(item, box);
+    // Whatever lies under an opaque colour that fills the whole box cannot show: start there. A
+    // screen-filling panel over a furnished room paints the panel alone.
+    std::size_t from = items_.size();
+    while (from > 0 && !CoversOpaquely(items_[from - 1], box)) --from;
+    from = from > 0 ? from - 1 : 0;
+    for (std::size_t i = from; i < items_.size(); ++i)
+        if (SDL_HasIntersection(&items_[i].bounds, &box)) Batch(items_[i], box);
 }
 
 void Renderer::Visit(const Node& node, const Affine& parent) {
