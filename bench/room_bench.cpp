@@ -6,6 +6,8 @@
 // over the whole catalogue under 1 ms, well inside a frame.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <SDL.h>
 
 #include "core/Script.h"
@@ -76,50 +78,46 @@ struct KeptRenderer {
     }
 };
 
-void BM_RoomFurnishedFrame(benchmark::State& state) {
+// The benchmark's frames in the furnished room (after `setUp`), each drawn into a kept renderer;
+// `beforeDraw` runs between the update and the draw.
+void FurnishedFrames(benchmark::State& state, const std::function<void()>& setUp,
+                     const std::function<void(KeptRenderer&)>& beforeDraw) {
     vt::RenderSystem system;
     FurnishedRoom room;
     if (!room.Ok()) return state.SkipWithError("the app did not start");
+    if (setUp) setUp();
     KeptRenderer draw(room.App());
     draw.Draw(room.App());
     for (auto _ : state) {
         room.App().Frame(1.f / 60.f);
+        if (beforeDraw) beforeDraw(draw);
         draw.Draw(room.App());
     }
+    state.counters["repainted_px"] = static_cast<double>(draw.renderer->LastStats().damagePixels);
+    state.counters["painted_quads"] = draw.renderer->LastStats().painted;
     state.counters["items"] = static_cast<double>(vantorel::Script::state->ownedItems.size());
+}
+
+void BM_RoomFurnishedFrame(benchmark::State& state) {
+    FurnishedFrames(state, {}, {});
 }
 BENCHMARK(BM_RoomFurnishedFrame)->Unit(benchmark::kMillisecond);
 
 // The worst case: every pixel painted again each frame, as after a resize or with a new panel over all.
 void BM_RoomFurnishedRepaintAll(benchmark::State& state) {
-    vt::RenderSystem system;
-    FurnishedRoom room;
-    if (!room.Ok()) return state.SkipWithError("the app did not start");
-    KeptRenderer draw(room.App());
-    draw.Draw(room.App());
-    for (auto _ : state) {
-        room.App().Frame(1.f / 60.f);
-        draw.renderer->Invalidate();
-        draw.Draw(room.App());
-    }
+    FurnishedFrames(state, {}, [](KeptRenderer& draw) { draw.renderer->Invalidate(); });
 }
 BENCHMARK(BM_RoomFurnishedRepaintAll)->Unit(benchmark::kMillisecond);
 
 // The bunny in its most animated colour (twinkling sparkles and a breathing aura) in the full room.
 void BM_RoomFurnishedShiningBunny(benchmark::State& state) {
-    vt::RenderSystem system;
-    FurnishedRoom room;
-    if (!room.Ok()) return state.SkipWithError("the app did not start");
-    vantorel::Script::Instance()->bunnyColorState = "diamondBun";
-    vantorel::Script::Instance()->SetBunAppearance("happy", "");
-    KeptRenderer draw(room.App());
-    draw.Draw(room.App());
-    for (auto _ : state) {
-        room.App().Frame(1.f / 60.f);
-        draw.Draw(room.App());
-    }
-    state.counters["repainted_px"] = static_cast<double>(draw.renderer->LastStats().damagePixels);
-    state.counters["painted_quads"] = draw.renderer->LastStats().painted;
+    FurnishedFrames(
+        state,
+        [] {
+            vantorel::Script::Instance()->bunnyColorState = "diamondBun";
+            vantorel::Script::Instance()->SetBunAppearance("happy", "");
+        },
+        {});
 }
 BENCHMARK(BM_RoomFurnishedShiningBunny)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,6 @@
 // moved items or changed texts.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include <SDL.h>
@@ -14,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "support/AppFixture.h"
+#include "support/Pictures.h"
 
 namespace vantorel {
 namespace {
@@ -54,14 +54,7 @@ protected:
         std::string error;
         vt::render::SurfacePtr fresh = vt::RenderToSurface(app->World().Root(), kCanvas, kWidth, assets, text, &error);
         EXPECT_TRUE(fresh) << error;
-        if (!fresh) return -1;
-        int differ = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            const auto* a = static_cast<const std::uint32_t*>(target_->pixels) + y * target_->pitch / 4;
-            const auto* b = static_cast<const std::uint32_t*>(fresh->pixels) + y * fresh->pitch / 4;
-            for (int x = 0; x < kWidth; ++x) differ += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
-        }
-        return differ;
+        return fresh ? testing::DifferentPixels(*target_, *fresh) : -1;
     }
 
     vt::RenderSystem system_;

@@ -1,12 +1,7 @@
 // A renderer that repaints only what changed must leave exactly the picture a fresh full draw makes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -18,11 +13,10 @@
 #include "platform/render/DamageTracker.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "support/Pictures.h"
 
 namespace vt {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr Vec2 kCanvas{200, 300};
 
@@ -40,11 +34,8 @@ protected:
     static void TearDownTestSuite() { log::SetStderrEnabled(true); }
 
     RenderDamageTest() {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() / ("vt-damage-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(dir_ / "pictures");
-        std::ofstream(dir_ / "pictures" / "stripes.svg") << kStripes;
-        assets_ = std::make_unique<AssetLibrary>(dir_);
+        pictures_.Write("stripes", kStripes);
+        assets_ = std::make_unique<AssetLibrary>(pictures_.Dir());
         target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 200, 300, 32, SDL_PIXELFORMAT_ARGB8888));
         sdl_.reset(SDL_CreateSoftwareRenderer(target_.get()));
         kept_ = std::make_unique<Renderer>(sdl_.get(), *assets_, text_);
@@ -53,8 +44,6 @@ protected:
     ~RenderDamageTest() override {
         kept_.reset();
         sdl_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     Node& Add(Node& parent, const std::string& name, Vec2 pos, Vec2 size, std::string sprite, Color tint = {}) {
@@ -97,17 +86,10 @@ protected:
         std::string error;
         render::SurfacePtr fresh = RenderToSurface(*root_, kCanvas, 200, *assets_, text_, &error);
         EXPECT_TRUE(fresh) << error;
-        if (!fresh) return -1;
-        int differ = 0;
-        for (int y = 0; y < 300; ++y) {
-            const auto* a = static_cast<const std::uint32_t*>(target_->pixels) + y * target_->pitch / 4;
-            const auto* b = static_cast<const std::uint32_t*>(fresh->pixels) + y * fresh->pitch / 4;
-            for (int x = 0; x < 200; ++x) differ += (a[x] & 0xffffff) != (b[x] & 0xffffff);
-        }
-        return differ;
+        return fresh ? vantorel::testing::DifferentPixels(*target_, *fresh) : -1;
     }
 
-    fs::path dir_;
+    vantorel::testing::TempPictures pictures_{"vt-damage-test"};
     std::unique_ptr<AssetLibrary> assets_;
     TextRenderer text_;
     render::SurfacePtr target_;

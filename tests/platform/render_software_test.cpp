@@ -2,11 +2,7 @@
 // blend of the same picture paints.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/engine/Graphic.h"
@@ -17,11 +13,10 @@
 #include "platform/render/OpacityTiles.h"
 #include "platform/render/SurfaceOps.h"
 #include "platform/render/TextRenderer.h"
+#include "support/Pictures.h"
 
 namespace vt {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::uint32_t& Pixel(SDL_Surface* s, int x, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x];
@@ -49,23 +44,14 @@ protected:
     static void TearDownTestSuite() { log::SetStderrEnabled(true); }
 
     SoftwarePaintTest() {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() / ("vt-software-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(dir_ / "pictures");
         // Solid, see-through and empty regions in one picture, across several tiles.
-        std::ofstream(dir_ / "pictures" / "mixed.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="150">)"
-            << R"(<rect width="90" height="70" fill="#2a7"/><circle cx="95" cy="90" r="40" fill="#f40" fill-opacity="0.5"/>)"
-            << R"(<rect x="130" y="0" width="20" height="150" fill="#00f" fill-opacity="0.25"/></svg>)";
-        assets_ = std::make_unique<AssetLibrary>(dir_);
-    }
-    ~SoftwarePaintTest() override {
-        assets_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        pictures_.Write("mixed", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="150">)") +
+                                     R"(<rect width="90" height="70" fill="#2a7"/><circle cx="95" cy="90" r="40" fill="#f40" fill-opacity="0.5"/>)" +
+                                     R"(<rect x="130" y="0" width="20" height="150" fill="#00f" fill-opacity="0.25"/></svg>)");
+        assets_ = std::make_unique<AssetLibrary>(pictures_.Dir());
     }
 
-    fs::path dir_;
+    vantorel::testing::TempPictures pictures_{"vt-software-test"};
     std::unique_ptr<AssetLibrary> assets_;
     TextRenderer text_;
 };
@@ -93,10 +79,7 @@ TEST_F(SoftwarePaintTest, APicturePaintedTileByTileEqualsAPlainBlend) {
     SDL_Rect at{25, 25, 150, 150};
     SDL_BlitSurface(raster.get(), nullptr, expected.get(), &at);
 
-    int differ = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) differ += (Pixel(drawn.get(), x, y) & 0xFFFFFF) != (Pixel(expected.get(), x, y) & 0xFFFFFF);
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(vantorel::testing::DifferentPixels(*drawn, *expected), 0);
 }
 
 TEST_F(SoftwarePaintTest, SeeThroughColourFromTilesEqualsABlendedFill) {
@@ -124,10 +107,7 @@ TEST_F(SoftwarePaintTest, SeeThroughColourFromTilesEqualsABlendedFill) {
     SDL_Rect at{8, 15, 187, 171};
     SDL_BlitSurface(colour.get(), nullptr, expected.get(), &at);
 
-    int differ = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) differ += (Pixel(drawn.get(), x, y) & 0xFFFFFF) != (Pixel(expected.get(), x, y) & 0xFFFFFF);
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(vantorel::testing::DifferentPixels(*drawn, *expected), 0);
 }
 
 }  // namespace

@@ -625,14 +625,18 @@ void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {
     ++stats_.painted;
 }
 
-void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
-    // Whole texels onto whole pixels, without SDL turning float coordinates back into rectangles.
+void Renderer::BeginCopies(const SDL_Rect& within) {
     Flush();
     batchTexture_ = nullptr;
     if (!SameRect(within, appliedClip_)) {
         SDL_RenderSetClipRect(sdl_, &within);
         appliedClip_ = within;
     }
+}
+
+void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
+    // Whole texels onto whole pixels, without SDL turning float coordinates back into rectangles.
+    BeginCopies(within);
     const SDL_Color& c = item.vertices[0].color;
     SDL_Rect dst{static_cast<int>(item.vertices[0].position.x), static_cast<int>(item.vertices[0].position.y), item.texels.w,
                  item.texels.h};
@@ -650,12 +654,7 @@ void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
 }
 
 void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) {
-    Flush();
-    batchTexture_ = nullptr;
-    if (!SameRect(within, appliedClip_)) {
-        SDL_RenderSetClipRect(sdl_, &within);
-        appliedClip_ = within;
-    }
+    BeginCopies(within);
     const render::OpacityTiles& tiles = *item.tiles;
     const int x0 = static_cast<int>(item.vertices[0].position.x), y0 = static_cast<int>(item.vertices[0].position.y);
     constexpr int kTile = render::OpacityTiles::kTile;

@@ -105,6 +105,7 @@ private:
                 const render::OpacityTiles* tiles = nullptr);
     void PaintTiles(const render::DrawItem& item, const SDL_Rect& within);
     void PaintBlit(const render::DrawItem& item, const SDL_Rect& within);
+    void BeginCopies(const SDL_Rect& within);  // ends the batch; the next copies clip to `within`
     bool PrepareCanvas();
     void Paint(const SDL_Rect& box);
     void Batch(const render::DrawItem& item, const SDL_Rect& box);
