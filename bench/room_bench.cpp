@@ -27,7 +27,9 @@ constexpr vt::Vec2 kCanvas{750, 1334};
 struct FurnishedRoom {
     bench::BenchApp bench{"room"};
 
-    FurnishedRoom() {
+    // `items`: how many room items to place (all of them by default); `effects`: whether the five
+    // room-filling effects are among them, or only the rain.
+    explicit FurnishedRoom(int items = 1000, bool allEffects = true) {
         if (!bench.Ok()) return;
         vantorel::Script* script = vantorel::Script::Instance();
         for (auto* panel : {"BunnyNamePromptUI", "HappyMeterPromptUI", "Tutorial", "Announcement", "MochletPromo",
@@ -42,7 +44,9 @@ struct FurnishedRoom {
             if (item.category == "wallpaper") {
                 r.visible = !wallpaper;
                 wallpaper = true;
-            } else if (item.category != "buncolor") {
+            } else if (item.category == "animated_undraggable") {
+                r.visible = allEffects || item.name == "rain";
+            } else if (item.category != "buncolor" && slot < items) {
                 r.visible = true;
                 r.x = -300.f + 100.f * static_cast<float>(slot % 7);
                 r.y = -500.f + 90.f * static_cast<float>((slot / 7) % 12);
@@ -81,9 +85,9 @@ struct KeptRenderer {
 // The benchmark's frames in the furnished room (after `setUp`), each drawn into a kept renderer;
 // `beforeDraw` runs between the update and the draw.
 void FurnishedFrames(benchmark::State& state, const std::function<void()>& setUp,
-                     const std::function<void(KeptRenderer&)>& beforeDraw) {
+                     const std::function<void(KeptRenderer&)>& beforeDraw, int items = 1000, bool allEffects = true) {
     vt::RenderSystem system;
-    FurnishedRoom room;
+    FurnishedRoom room(items, allEffects);
     if (!room.Ok()) return state.SkipWithError("the app did not start");
     if (setUp) setUp();
     KeptRenderer draw(room.App());
@@ -102,6 +106,10 @@ void BM_RoomFurnishedFrame(benchmark::State& state) {
     FurnishedFrames(state, {}, {});
 }
 BENCHMARK(BM_RoomFurnishedFrame)->Unit(benchmark::kMillisecond);
+
+// An ordinary room: 30 items, a wallpaper and the rain falling over them.
+void BM_RoomWithRain(benchmark::State& state) { FurnishedFrames(state, {}, {}, 30, false); }
+BENCHMARK(BM_RoomWithRain)->Unit(benchmark::kMillisecond);
 
 // The worst case: every pixel painted again each frame, as after a resize or with a new panel over all.
 void BM_RoomFurnishedRepaintAll(benchmark::State& state) {

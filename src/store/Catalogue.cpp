@@ -13,6 +13,7 @@
 
 #include "bunny/BunnyLook.h"
 #include "platform/Platform.h"
+#include "platform/files/TextFile.h"
 
 namespace vantorel {
 namespace {
@@ -159,11 +160,9 @@ CatalogueItem ParseItem(const Value& v, std::size_t index, std::string_view sour
 }
 
 std::string ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::optional<std::string> text = vt::ReadWholeFile(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+    return *text;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "store/Catalogue.h"
 #include "store/RoomAlarmClock.h"
 #include "store/RoomDrag.h"
+#include "store/RoomParticles.h"
 
 namespace vantorel {
 namespace {
@@ -40,7 +41,17 @@ void AddLayer(vt::Node& object, const PictureLayer& layer, const char* name) {
     image.raycastTarget = false;  // the object itself takes the touches
 }
 
-void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& catalogue) {
+void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& catalogue, const RoomEffects& effects) {
+    auto effect = effects.find(item.name);
+    if (effect != effects.end()) {
+        // A room-filling effect is its particles; the object itself draws nothing.
+        vt::Node& object = container.CreateChild(item.name);
+        object.SetSize(kRoomCanvas);
+        object.AddComponent<vt::Image>("", vt::Color{1, 1, 1, 0}).raycastTarget = false;
+        object.AddComponent<RoomParticles>(effect->second, static_cast<std::uint32_t>(std::hash<std::string>{}(item.name)));
+        object.SetActive(false);
+        return;
+    }
     bool fillsRoom = item.category == "wallpaper" || !item.roomPicture.empty();
     std::vector<PictureLayer> layers = item.Layers(true);
     vt::Node& object = container.CreateChild(item.name);
@@ -78,13 +89,13 @@ void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& 
 
 }  // namespace
 
-void BuildRoomObjects(vt::Node& uiContainer, const Catalogue& catalogue) {
+void BuildRoomObjects(vt::Node& uiContainer, const Catalogue& catalogue, const RoomEffects& effects) {
     vt::Node& wallpapers = Require(uiContainer, "Wallpapers");
     vt::Node& behind = Require(uiContainer, "DraggableItemsBehindBun");
     vt::Node& front = Require(uiContainer, "DraggableItems");
     for (const CatalogueItem& item : catalogue.Items())
         if (vt::Node* container = ContainerFor(item, catalogue, wallpapers, behind, front))
-            AddObject(*container, item, catalogue);
+            AddObject(*container, item, catalogue, effects);
     // Every item drags, and so do the objects the scene itself puts among them (the study book).
     for (vt::Node* items : {&behind, &front})
         for (std::size_t i = 0; i < items->ChildCount(); ++i)
@@ -93,7 +104,7 @@ void BuildRoomObjects(vt::Node& uiContainer, const Catalogue& catalogue) {
 
 void BuildRoomObjects(vt::Node& uiContainer) {
     try {
-        BuildRoomObjects(uiContainer, Catalogue::Get());
+        BuildRoomObjects(uiContainer, Catalogue::Get(), RoomEffect::All());
     } catch (const std::exception& e) {
         vt::log::Error(std::string("room objects not built: ") + e.what());
     }

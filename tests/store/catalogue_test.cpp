@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "store/RoomObjects.h"
+#include "store/RoomParticles.h"
 
 namespace vantorel {
 namespace {
@@ -356,10 +357,13 @@ TEST(CatalogueRoom, PutsEachItemInItsContainer) {
         {"name": "sofa", "displayName": "Sofa", "category": "misc", "tab": "office", "picture": "store/items/sofa", "roomSize": 400},
         {"name": "redBun", "displayName": "Red bunny", "category": "buncolor", "tab": "bunny", "picture": "bunny/body_fill", "tint": "#FF0000"},
         {"name": "lamp", "displayName": "Lamp", "category": "misc", "tab": "office", "picture": "emoji:1F4A1", "tint": "#FFFF00", "badge": "b"},
-        {"name": "snow", "displayName": "Snow", "category": "animated_undraggable", "tab": "limitededition", "picture": "emoji:2744", "roomPicture": "store/effects/snow"}
+        {"name": "snow", "displayName": "Snow", "category": "animated_undraggable", "tab": "limitededition", "picture": "emoji:2744"},
+        {"name": "poster", "displayName": "Poster", "category": "misc", "tab": "office", "picture": "emoji:1F5BC", "roomPicture": "store/posters/big"}
       ], "drawnBehindBunny": ["sofa"], "initialScales": {"lamp": [0.5, 0.6]}})");
+    RoomEffects effects = RoomEffect::Load(R"({"snow": {"count": 3, "pictures": ["flake"], "sizes": [10], "speed": [40, 40],
+        "direction": [0, -1], "sway": 0, "swayRate": [0, 0], "spin": 0, "pulse": 0}})", "test");
     Room room;
-    BuildRoomObjects(room.ui, c);
+    BuildRoomObjects(room.ui, c, effects);
 
     struct Case {
         const char* name;
@@ -371,6 +375,7 @@ TEST(CatalogueRoom, PutsEachItemInItsContainer) {
         {"sofa", &room.behind, {400, 400}, true},
         {"lamp", &room.front, {kRoomItemSize, kRoomItemSize}, true},
         {"snow", &room.front, kRoomCanvas, false},
+        {"poster", &room.front, kRoomCanvas, false},
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -382,7 +387,7 @@ TEST(CatalogueRoom, PutsEachItemInItsContainer) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->raycastTarget, k.raycast);
     }
-    EXPECT_EQ(room.wallpapers.ChildCount() + room.behind.ChildCount() + room.front.ChildCount(), 4u);
+    EXPECT_EQ(room.wallpapers.ChildCount() + room.behind.ChildCount() + room.front.ChildCount(), 5u);
     EXPECT_EQ(room.bunny.ChildCount(), 0u);  // colours are worn, not placed
 
     vt::Node& lamp = room.front.Require("lamp");
@@ -393,7 +398,14 @@ TEST(CatalogueRoom, PutsEachItemInItsContainer) {
     EXPECT_GT(badge.LocalPosition().x, 0);  // lower right
     EXPECT_LT(badge.LocalPosition().y, 0);
     EXPECT_FALSE(badge.GetComponent<vt::Image>()->raycastTarget);
-    EXPECT_EQ(room.front.Require("snow").GetComponent<vt::Image>()->sprite, "store/effects/snow");
+    EXPECT_EQ(room.front.Require("poster").GetComponent<vt::Image>()->sprite, "store/posters/big");
+    // An effect draws nothing itself; its particles come when it first wakes (when first shown).
+    vt::Node& snow = room.front.Require("snow");
+    EXPECT_EQ(snow.GetComponent<vt::Image>()->color.a, 0.f);
+    ASSERT_NE(snow.GetComponent<RoomParticles>(), nullptr);
+    EXPECT_EQ(snow.ChildCount(), 0u);
+    snow.GetComponent<RoomParticles>()->Awake();
+    EXPECT_EQ(snow.ChildCount(), 3u);
     EXPECT_EQ(room.behind.Require("sofa").LocalScale(), (vt::Vec3{1, 1, 1}));
 }
 
@@ -403,7 +415,7 @@ TEST(CatalogueRoom, MissingContainerIsAnError) {
     ui.CreateChild("Wallpapers");
     ui.CreateChild("DraggableItems");
     try {
-        BuildRoomObjects(ui, c);
+        BuildRoomObjects(ui, c, {});
         ADD_FAILURE() << "built";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("DraggableItemsBehindBun"), std::string::npos) << e.what();

@@ -238,48 +238,24 @@ def perfectattendance(s, ids):
     return o
 
 
-# ---------------------------------------------------------------- effects that fill the room
-def effect(name, items):
-    s = SVG(750, 1334)
+# ---------------------------------------------------------------- particles of the room-filling effects
+# The room moves them about (src/store/RoomParticles.cpp, assets/data/room_effects.json).
+def particle(name, size, items):
+    s = SVG(size, size)
     for it in items:
         s.add(it)
-    s.save("store/effects/%s.svg" % name)
+    s.save("store/effects/particles/%s.svg" % name)
 
 
-def effects():
-    rnd = random.Random(12)
-    o = []
-    for i in range(26):
-        x, y = rnd.uniform(20, 730), rnd.uniform(20, 1310)
-        o += leaf(x, y, rnd.uniform(34, 52), rnd.uniform(18, 26), rnd.uniform(0, 360), rnd.choice(["#E8742E", "#F2B33A", "#C9502E", "#B5772E"]), sw=3)
-    effect("fallleaves", o)
-    rnd = random.Random(13)
-    o = []
-    for i in range(34):
-        x, y = rnd.uniform(20, 730), rnd.uniform(200, 1300)
-        o.append(P(circle(x, y, 26), fill="#FFF27A", op=0.18))
-        o.append(P(circle(x, y, 12), fill="#FFF27A", op=0.35))
-        o.append(P(circle(x, y, 5), fill="#FFFCE0"))
-    effect("fireflies", o)
-    rnd = random.Random(14)
-    o = []
-    for i in range(24):
-        x, y, r = rnd.uniform(30, 720), rnd.uniform(30, 1300), rnd.uniform(16, 44)
-        o.append(P(circle(x, y, r), fill="#CFEFFF", op=0.25, stroke="#9FD8F5", sw=3))
-        o.append(P(ellipse(x - r * 0.35, y - r * 0.4, r * 0.25, r * 0.15, -30), fill=WHITE, op=0.8))
-    effect("bubbles", o)
-    rnd = random.Random(15)
-    o = []
-    for i in range(70):
-        x, y, r = rnd.uniform(5, 745), rnd.uniform(5, 1329), rnd.uniform(4, 11)
-        o.append(P(circle(x, y, r), fill=WHITE, op=0.9, stroke="#DDE8F5", sw=1.5))
-    effect("snow", o)
-    rnd = random.Random(16)
-    o = []
-    for i in range(90):
-        x, y, l = rnd.uniform(0, 760), rnd.uniform(0, 1334), rnd.uniform(28, 56)
-        o.append(line((x, y), (x - l * 0.25, y + l), stroke="#8FB8E8", sw=4, op=0.7))
-    effect("rain", o)
+def particles():
+    # White, so that the room gives each leaf its own autumn colour.
+    particle("leaf", 48, leaf(24, 24, 44, 22, -40, WHITE, sw=3))
+    particle("firefly", 52, [P(circle(26, 26, 26), fill="#FFF27A", op=0.18), P(circle(26, 26, 12), fill="#FFF27A", op=0.35),
+                             P(circle(26, 26, 5), fill="#FFFCE0")])
+    particle("bubble", 48, [P(circle(24, 24, 21), fill="#CFEFFF", op=0.25, stroke="#9FD8F5", sw=3),
+                            P(ellipse(16.5, 15.5, 5, 3, -30), fill=WHITE, op=0.8)])
+    particle("snowflake", 24, [P(circle(12, 12, 8), fill=WHITE, op=0.9, stroke="#DDE8F5", sw=1.5)])
+    particle("raindrop", 48, [line((30, 3), (18, 45), stroke="#8FB8E8", sw=4, op=0.7)])
 
 
 def build():
@@ -294,7 +270,7 @@ def build():
         save_item("items/buddy%sNormal" % colour, buddy(fur, False))
     for i, t in enumerate(TROPHIES):
         save_item("items/%shrs" % t, trophy(i))
-    effects()
+    particles()
 
 
 if __name__ == "__main__":

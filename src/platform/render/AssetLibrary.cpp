@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
 #include "platform/render/LruCache.h"
 #include "platform/render/OpacityTiles.h"
@@ -76,12 +77,9 @@ TextureKey ExactKey(SDL_Renderer* renderer, const NameInfo& info, int& width, in
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (text) out = std::move(*text);
+    return text.has_value();
 }
 
 render::SurfacePtr LoadSvg(const std::string& bytes, int w, int h) {

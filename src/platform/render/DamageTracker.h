@@ -15,8 +15,9 @@ namespace vt::render {
 
 class DamageTracker {
 public:
-    // More boxes than this are merged: each box costs a pass over the list when painting.
-    static constexpr std::size_t kMaxRects = 8;
+    // More boxes than this are merged: each box costs a pass over the list when painting, but rain
+    // over a room makes many small ones that would merge into a few large ones.
+    static constexpr std::size_t kMaxRects = 64;
 
     // Boxes to repaint, within `area`, merged and few; empty when nothing changed.
     const std::vector<SDL_Rect>& Compare(const DisplayList& before, const DisplayList& now, SDL_Rect area);
