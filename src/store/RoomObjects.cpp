@@ -43,12 +43,13 @@ void AddLayer(vt::Node& object, const PictureLayer& layer, const char* name) {
 
 void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& catalogue, const RoomEffects& effects) {
     auto effect = effects.find(item.name);
-    if (effect != effects.end()) {
+    auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(item.name));
+    if (effect != effects.end() && effect->second.FillsRoom()) {
         // A room-filling effect is its particles; the object itself draws nothing.
         vt::Node& object = container.CreateChild(item.name);
         object.SetSize(kRoomCanvas);
         object.AddComponent<vt::Image>("", vt::Color{1, 1, 1, 0}).raycastTarget = false;
-        object.AddComponent<RoomParticles>(effect->second, static_cast<std::uint32_t>(std::hash<std::string>{}(item.name)));
+        object.AddComponent<RoomParticles>(effect->second, seed);
         object.SetActive(false);
         return;
     }
@@ -83,6 +84,8 @@ void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& 
         t.bold = true;
         object.AddComponent<AlarmClockScript>();
     }
+    // An animated item's particles play over its picture and go where it goes.
+    if (effect != effects.end()) object.AddComponent<RoomParticles>(effect->second, seed);
     if (auto scale = catalogue.InitialScale(item.name)) object.SetLocalScale({scale->x, scale->y, 1});
     object.SetActive(false);
 }

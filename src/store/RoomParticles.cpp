@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -15,8 +16,8 @@
 namespace vantorel {
 namespace {
 
-constexpr vt::Vec2 kRoom{750, 1334};
-constexpr float kMargin = 40;  // particles wrap this far outside the room, so none pops into view
+// Particles wrap this far outside their area (40 units for the room), so none pops into view.
+constexpr float kMarginShare = 0.03f;
 
 [[noreturn]] void Fail(std::string_view source, std::string_view entry, const std::string& why) {
     throw std::runtime_error(std::string(source) + ": " + std::string(entry) + ": " + why);
@@ -73,15 +74,24 @@ RoomEffect ReadEffect(const rapidjson::Value& v, std::string_view source, std::s
     e.maxSwayRate = rate[1];
     e.spin = Number(v, "spin", source, name);
     e.pulse = Number(v, "pulse", source, name);
+    if (v.HasMember("area")) {
+        std::vector<float> a = Numbers(v, "area", 2, source, name);
+        if (a[0] <= 0 || a[1] <= 0) Fail(source, name, "area must be positive");
+        e.area = {a[0], a[1]};
+    }
+    if (v.HasMember("offset")) {
+        std::vector<float> o = Numbers(v, "offset", 2, source, name);
+        e.offset = {o[0], o[1]};
+    }
     return e;
 }
 
-// A particle's distance from the room's middle, wrapped into the room and its margins.
-float Wrap(float v, float half) {
-    float span = 2 * (half + kMargin);
-    float w = std::fmod(v + half + kMargin, span);
+// A particle's distance from its area's middle, wrapped into the area and its margins.
+float Wrap(float v, float half, float margin) {
+    float span = 2 * (half + margin);
+    float w = std::fmod(v + half + margin, span);
     if (w < 0) w += span;
-    return w - half - kMargin;
+    return w - half - margin;
 }
 
 }  // namespace
@@ -126,7 +136,7 @@ void RoomParticles::Awake() {
     particles_.clear();
     for (int i = 0; i < effect_.count; ++i) {
         Particle p;
-        p.at = {Uniform(-kRoom.x / 2, kRoom.x / 2), Uniform(-kRoom.y / 2, kRoom.y / 2)};
+        p.at = {Uniform(-effect_.area.x / 2, effect_.area.x / 2), Uniform(-effect_.area.y / 2, effect_.area.y / 2)};
         p.speed = Uniform(effect_.minSpeed, effect_.maxSpeed);
         p.swayRate = Uniform(effect_.minSwayRate, effect_.maxSwayRate);
         p.phase = Uniform(0, 2 * std::numbers::pi_v<float>);
@@ -149,7 +159,9 @@ void RoomParticles::Place(vt::Node& node, const Particle& p) const {
     // Sway runs across the direction of travel.
     vt::Vec2 across{-effect_.direction.y, effect_.direction.x};
     float s = effect_.sway * std::sin(p.phase + 2 * std::numbers::pi_v<float> * p.swayRate * time_);
-    node.SetLocalPosition(Wrap(p.at.x + across.x * s, kRoom.x / 2), Wrap(p.at.y + across.y * s, kRoom.y / 2));
+    float margin = kMarginShare * std::max(effect_.area.x, effect_.area.y);
+    node.SetLocalPosition(effect_.offset.x + Wrap(p.at.x + across.x * s, effect_.area.x / 2, margin),
+                          effect_.offset.y + Wrap(p.at.y + across.y * s, effect_.area.y / 2, margin));
     if (effect_.spin != 0) node.SetRotation(std::fmod(p.spin * time_ + p.phase * 57.3f, 360.f));
     if (effect_.pulse > 0) {
         if (auto* image = node.GetComponent<vt::Image>()) {
@@ -167,8 +179,9 @@ void RoomParticles::Update(float dt) {
         vt::Node& node = *effect.Child(c);
         if (node.Name() != kParticleName) continue;
         Particle& p = particles_[i++];
-        p.at = {Wrap(p.at.x + effect_.direction.x * p.speed * dt, kRoom.x / 2),
-                Wrap(p.at.y + effect_.direction.y * p.speed * dt, kRoom.y / 2)};
+        float margin = kMarginShare * std::max(effect_.area.x, effect_.area.y);
+        p.at = {Wrap(p.at.x + effect_.direction.x * p.speed * dt, effect_.area.x / 2, margin),
+                Wrap(p.at.y + effect_.direction.y * p.speed * dt, effect_.area.y / 2, margin)};
         Place(node, p);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The room-filling effects move: leaves, snow and rain fall, bubbles rise, fireflies wander and
-// glow. Each effect is a set of small particle objects under the effect's room object, described
-// in assets/data/room_effects.json; a particle leaving the room comes back in on the other side.
-// Small particles keep a frame's repainting to their own few pixels.
+// The room's effects move: leaves, snow and rain fall, bubbles rise, fireflies wander and glow, and
+// animated items sparkle, glow or send up notes. Each is a set of small particle objects under the
+// item's room object, described in assets/data/room_effects.json; a particle leaving its area (the
+// room, or a patch around the item) comes back in on the other side. Small particles keep a frame's
+// repainting to their own few pixels.
 #include <cstdint>
 #include <map>
 #include <random>
@@ -26,6 +27,9 @@ struct RoomEffect {
     float sway = 0, minSwayRate = 0, maxSwayRate = 0;  // side to side: units, cycles a second
     float spin = 0;   // degrees a second at most, either way
     float pulse = 0;  // seconds of one fade in and out; 0: always shown whole
+    vt::Vec2 area{750, 1334};  // where the particles wrap, centred on `offset` in the object
+    vt::Vec2 offset{0, 0};
+    bool FillsRoom() const { return area.x >= 750 && area.y >= 1334; }
 
     // The installed effects by item name. Throws std::runtime_error naming the file and entry when broken.
     static const std::map<std::string, RoomEffect, std::less<>>& All();

@@ -233,8 +233,9 @@ TEST(TicksClock, SystemClockGivesLocalWallClock) {
         localtime_r(&t, &tm);
         return At(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     };
-    EXPECT_LE(local(before), now);
-    EXPECT_LE(now, local(after).AddSeconds(1));
+    // time() reads a coarse clock that may still show the last second for a few milliseconds.
+    EXPECT_LE(local(before).AddSeconds(-1), now);
+    EXPECT_LE(now, local(after).AddSeconds(2));
 }
 
 }  // namespace

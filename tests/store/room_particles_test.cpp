@@ -88,6 +88,32 @@ TEST(RoomParticles, ParticlesFallAtTheirSpeedAndComeBackAtTheTop) {
     EXPECT_TRUE(wrapped);
 }
 
+TEST(RoomParticles, AnItemsParticlesStayInTheirPatchAroundIt) {
+    RoomEffects effects = RoomEffect::Load(R"({"notes": {"count": 3, "pictures": ["n"], "sizes": [30], "speed": [40, 40],
+        "direction": [0, 1], "sway": 0, "swayRate": [0, 0], "spin": 0, "pulse": 2, "area": [100, 120], "offset": [20, 70]}})",
+                                           "test");
+    const RoomEffect& notes = effects.at("notes");
+    EXPECT_FALSE(notes.FillsRoom());
+    vt::Node item("musicnotes");
+    auto& particles = item.AddComponent<RoomParticles>(notes, 3u);
+    particles.Awake();
+    ASSERT_EQ(item.ChildCount(), 3u);
+    float glowBefore = item.Child(0)->GetComponent<vt::Image>()->color.a;
+    bool rose = false;
+    for (int i = 0; i < 300; ++i) {
+        float y = item.Child(0)->LocalPosition().y;
+        particles.Update(1.f / 60.f);
+        rose |= item.Child(0)->LocalPosition().y > y;
+        for (std::size_t c = 0; c < item.ChildCount(); ++c) {
+            vt::Vec3 p = item.Child(c)->LocalPosition();
+            ASSERT_NEAR(p.x, 20, 50 + 4);  // half the patch, and its small margin
+            ASSERT_NEAR(p.y, 70, 60 + 4);
+        }
+    }
+    EXPECT_TRUE(rose);
+    EXPECT_NE(item.Child(0)->GetComponent<vt::Image>()->color.a, glowBefore) << "notes fade in and out";
+}
+
 TEST(RoomParticles, ACopyOfAnEffectMovesItsOwnParticlesInStep) {
     FallingEffect e;
     e.particles->Update(0.3f);
@@ -104,13 +130,17 @@ TEST(RoomParticles, ACopyOfAnEffectMovesItsOwnParticlesInStep) {
 using RoomEffectsInTheApp = testing::RoomFixture;
 
 TEST_F(RoomEffectsInTheApp, EveryEffectOfTheStoreMovesInTheRoomAndItsPicturesExist) {
-    LaunchWith(testing::Owned({{"rain", "animated_undraggable"}, {"fireflies", "animated_undraggable"}}));
+    LaunchWith(testing::Owned({{"rain", "animated_undraggable"}, {"fireflies", "animated_undraggable"}, {"sparkler", "animated"}}));
     vt::AssetLibrary assets(app->Platform().assetFolder);
     for (const CatalogueItem* item : Catalogue::Get().InCategory("animated_undraggable")) {
-        SCOPED_TRACE(item->name);
         const RoomEffect* effect = RoomEffect::Find(item->name);
-        ASSERT_NE(effect, nullptr) << "every room-filling effect has particles";
-        for (const std::string& picture : effect->pictures) EXPECT_TRUE(assets.Exists(picture)) << picture;
+        ASSERT_NE(effect, nullptr) << item->name << ": every room-filling effect has particles";
+        EXPECT_TRUE(effect->FillsRoom()) << item->name;
+    }
+    for (const auto& [name, effect] : RoomEffect::All()) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(Catalogue::Get().Find(name), nullptr) << "an effect belongs to an item of the store";
+        for (const std::string& picture : effect.pictures) EXPECT_TRUE(assets.Exists(picture)) << picture;
     }
     vt::Node& rain = Ui("DraggableItems/rain");
     ASSERT_TRUE(rain.ActiveInHierarchy());
@@ -123,6 +153,14 @@ TEST_F(RoomEffectsInTheApp, EveryEffectOfTheStoreMovesInTheRoomAndItsPicturesExi
     float glow = fly.GetComponent<vt::Image>()->color.a;
     for (int i = 0; i < 30; ++i) app->Frame(kDt);
     EXPECT_NE(fly.GetComponent<vt::Image>()->color.a, glow);
+    // An animated item sparkles over its picture; its sparks take no touches, so it still drags.
+    vt::Node& sparkler = Ui("DraggableItems/sparkler");
+    ASSERT_TRUE(sparkler.ActiveInHierarchy());
+    vt::Node* spark = sparkler.FindChild(RoomParticles::kParticleName);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_FALSE(spark->GetComponent<vt::Image>()->raycastTarget);
+    std::string took = Cmd(R"({"cmd":"tap","path":"DraggableItems/sparkler"})");
+    EXPECT_NE(took.find("\"took\":\"Canvas/UIContainer/DraggableItems/sparkler\""), std::string::npos) << took;
 }
 
 }  // namespace
