@@ -18,6 +18,7 @@ namespace {
 
 // Particles wrap this far outside their area (40 units for the room), so none pops into view.
 constexpr float kMarginShare = 0.03f;
+constexpr float kPulseSteps = 10;
 
 [[noreturn]] void Fail(std::string_view source, std::string_view entry, const std::string& why) {
     throw std::runtime_error(std::string(source) + ": " + std::string(entry) + ": " + why);
@@ -165,8 +166,10 @@ void RoomParticles::Place(vt::Node& node, const Particle& p) const {
     if (effect_.spin != 0) node.SetRotation(std::fmod(p.spin * time_ + p.phase * 57.3f, 360.f));
     if (effect_.pulse > 0) {
         if (auto* image = node.GetComponent<vt::Image>()) {
+            // In a few steps: each step's picture is made once and then copied, where a fade
+            // through every level would blend the picture anew each frame.
             float k = 0.5f + 0.5f * std::sin(p.phase + 2 * std::numbers::pi_v<float> * time_ / effect_.pulse);
-            image->color.a = 0.25f + 0.75f * k;
+            image->color.a = 0.25f + 0.75f * std::round(k * kPulseSteps) / kPulseSteps;
         }
     }
 }
