@@ -1,0 +1,150 @@
+// Painting the display list into the boxes that changed: batched quads, 1:1 copies, tiles.
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "platform/render/OpacityTiles.h"
+#include "platform/render/RendererShared.h"
+
+namespace vt {
+namespace {
+
+using render::SameRect;
+using render::ToSdl;
+
+// An opaque colour quad that paints every pixel of `box`.
+bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
+    const SDL_Vertex* v = item.vertices;
+    if (item.texture || v[0].color.a != 255 || v[0].position.y != v[1].position.y || v[0].position.x != v[3].position.x)
+        return false;
+    float x0 = std::min(v[0].position.x, v[2].position.x), x1 = std::max(v[0].position.x, v[2].position.x);
+    float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
+    SDL_Rect fill{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
+    fill.w = static_cast<int>(std::floor(x1)) - fill.x;
+    fill.h = static_cast<int>(std::floor(y1)) - fill.y;
+    SDL_Rect covered, within;
+    if (!SDL_IntersectRect(&fill, &item.clip, &covered) || !SDL_IntersectRect(&covered, &box, &within)) return false;
+    return within.x == box.x && within.y == box.y && within.w == box.w && within.h == box.h;
+}
+
+}  // namespace
+
+void Renderer::Paint(const SDL_Rect& box) {
+    Flush();
+    SDL_RenderSetClipRect(sdl_, &box);
+    appliedClip_ = box;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_Color bars = ToSdl(letterbox_), paper = ToSdl(canvasColor_);
+    SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderFillRect(sdl_, &box);
+    SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
+    SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
+    opaqueBatch_ = false;
+    stats_.damagePixels += std::int64_t{box.w} * box.h;
+    // Whatever lies under an opaque colour that fills the whole box cannot show: start there. A
+    // screen-filling panel over a furnished room paints the panel alone.
+    std::size_t from = items_.size();
+    while (from > 0 && !CoversOpaquely(items_[from - 1], box)) --from;
+    from = from > 0 ? from - 1 : 0;
+    for (std::size_t i = from; i < items_.size(); ++i)
+        if (SDL_HasIntersection(&items_[i].bounds, &box)) Batch(items_[i], box);
+}
+
+void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&item.clip, &box, &within)) return;
+    if (item.tiles) {
+        PaintTiles(item, within);
+        return;
+    }
+    if (item.blit) {
+        PaintBlit(item, within);
+        return;
+    }
+    // Opaque colour is filled, not blended: the software renderer fills several times faster.
+    bool opaque = !item.texture && item.vertices[0].color.a == 255;
+    if (item.texture != batchTexture_ || !SameRect(within, appliedClip_) || opaque != opaqueBatch_) {
+        Flush();
+        batchTexture_ = item.texture;
+        if (opaque != opaqueBatch_) {
+            SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            opaqueBatch_ = opaque;
+        }
+        if (!SameRect(within, appliedClip_)) {
+            SDL_RenderSetClipRect(sdl_, &within);
+            appliedClip_ = within;
+        }
+    }
+    int base = static_cast<int>(vertices_.size());
+    for (const SDL_Vertex& v : item.vertices) vertices_.push_back(v);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    ++stats_.painted;
+}
+
+void Renderer::BeginCopies(const SDL_Rect& within) {
+    Flush();
+    batchTexture_ = nullptr;
+    if (!SameRect(within, appliedClip_)) {
+        SDL_RenderSetClipRect(sdl_, &within);
+        appliedClip_ = within;
+    }
+}
+
+void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
+    // Whole texels onto whole pixels, without SDL turning float coordinates back into rectangles.
+    BeginCopies(within);
+    const SDL_Color& c = item.vertices[0].color;
+    SDL_Rect dst{static_cast<int>(item.vertices[0].position.x), static_cast<int>(item.vertices[0].position.y), item.texels.w,
+                 item.texels.h};
+    bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(item.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(item.texture, c.a);
+    }
+    SDL_RenderCopy(sdl_, item.texture, &item.texels, &dst);
+    if (tinted) {
+        SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(item.texture, 255);
+    }
+    ++stats_.painted;
+}
+
+void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) {
+    BeginCopies(within);
+    const render::OpacityTiles& tiles = *item.tiles;
+    const int x0 = static_cast<int>(item.vertices[0].position.x), y0 = static_cast<int>(item.vertices[0].position.y);
+    constexpr int kTile = render::OpacityTiles::kTile;
+    auto first = [](int from, int origin) { return std::max(0, (from - origin) / kTile); };
+    int c0 = first(within.x, x0), r0 = first(within.y, y0);
+    int c1 = std::min(tiles.Columns() - 1, (within.x + within.w - 1 - x0) / kTile);
+    int r1 = std::min(tiles.Rows() - 1, (within.y + within.h - 1 - y0) / kTile);
+    // Solid tiles first, copied; then the see-through ones, blended. Tiles do not overlap, so their
+    // order does not matter.
+    for (auto kind : {render::OpacityTiles::Solid, render::OpacityTiles::Partial}) {
+        SDL_SetTextureBlendMode(item.texture, kind == render::OpacityTiles::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                if (tiles.At(c, r) != kind) continue;
+                SDL_Rect src = tiles.Texels(c, r);
+                SDL_Rect dst{x0 + src.x, y0 + src.y, src.w, src.h};
+                SDL_RenderCopy(sdl_, item.texture, &src, &dst);
+                ++stats_.tiles;
+            }
+    }
+    SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+    ++stats_.painted;
+}
+
+void Renderer::Flush() {
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++stats_.batches;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace vt
