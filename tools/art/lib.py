@@ -368,6 +368,17 @@ def P(segs_or_d, **kw):
     return '<path d="%s"%s/>' % (dd, attrs(**kw))
 
 
+def draw(rel, items, w, h, setup=None):
+    """Saves the items as a w x h picture at pictures/<rel>.svg; `setup` may add definitions to the
+    picture (gradients, clip paths) and returns items to draw first."""
+    s = SVG(w, h)
+    if setup:
+        items = setup(s) + list(items)
+    for it in items:
+        s.add(it)
+    return s.save(rel + ".svg")
+
+
 def line(a, b, stroke=INK, sw=6, op=None, cap="round"):
     return '<path d="M%sL%s"%s/>' % (pt(a), pt(b), attrs(stroke=stroke, sw=sw, op=op, cap=cap))
 

@@ -1,12 +1,7 @@
 """Store pictures of hats, glasses, jewellery, badges and other things the bunny wears (256 x 256)."""
 from store_lib import *
 
-ITEMS = {}
-
-
-def item(fn):
-    ITEMS[fn.__name__] = fn
-    return fn
+ITEMS, item = item_registry()
 
 
 # ---------------------------------------------------------------- hats
@@ -630,11 +625,7 @@ def hanger_badge():
 
 
 def build():
-    for name, fn in ITEMS.items():
-        if name == "costume_badge":
-            continue
-        ids = Ids()
-        save_item("items/" + name.lstrip("_"), [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+    save_items(ITEMS, skip=("costume_badge",), rename=lambda name: name.lstrip("_"))
     for name, (colors, year) in PARTY.items():
         dots = [(110, 96), (146, 98), (98, 140), (158, 136), (128, 176), (112, 186), (150, 184)]
         ids = Ids()

@@ -1,12 +1,7 @@
 """Store pictures of food and drink that the emoji font has no glyph for (256 x 256)."""
 from store_lib import *
 
-ITEMS = {}
-
-
-def item(fn):
-    ITEMS[fn.__name__] = fn
-    return fn
+ITEMS, item = item_registry()
 
 
 def steam(xs, y, h=40, op=0.5):
@@ -307,9 +302,7 @@ def grilledcheesesandwich(s, ids):
 
 
 def build():
-    for name, fn in ITEMS.items():
-        ids = Ids()
-        save_item("items/" + name, [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+    save_items(ITEMS)
 
 
 if __name__ == "__main__":

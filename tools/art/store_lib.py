@@ -7,13 +7,27 @@ N = 256      # item canvas
 SW = 5       # outline width on the item canvas
 
 
+def item_registry():
+    """A script's item pictures by name, and the decorator that adds a drawing function to them."""
+    items = {}
+
+    def item(fn):
+        items[fn.__name__] = fn
+        return fn
+    return items, item
+
+
+def save_items(items, skip=(), rename=lambda name: name):
+    """Draws every registered item picture into store/items/."""
+    for name, fn in items.items():
+        if name in skip:
+            continue
+        ids = Ids()
+        save_item("items/" + rename(name), [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+
+
 def save_item(rel, items, w=N, h=N, setup=None):
-    s = SVG(w, h)
-    if setup:
-        items = setup(s) + list(items)
-    for it in items:
-        s.add(it)
-    return s.save("store/" + rel + ".svg")
+    return draw("store/" + rel, items, w, h, setup)
 
 
 def hexrgb(c):
@@ -166,4 +180,29 @@ def leaf(cx, cy, length, width, rot, fill, sw=3, vein=True):
     if vein:
         a, b = rotp((cx - length * 0.35, cy), rot, (cx, cy)), rotp((cx + length * 0.35, cy), rot, (cx, cy))
         o.append(line(a, b, stroke=dark(fill, 0.3), sw=max(1.5, sw * 0.6)))
+    return o
+
+
+# ---------------------------------------------------------------- buddy bunnies (store pictures and the room)
+BUDDIES = {"Brown": "#B58363", "White": "#FFFFFF", "Gray": "#A9A4AE", "Black": "#4E4953", "Orange": "#FFA85C", "Pink": "#F8AFCB"}
+
+
+def buddy_body(fur, lop):
+    edge = dark(fur, 0.4) if fur != "#FFFFFF" else "#A9A2AD"
+    inner = "#F9C9D6"
+    o = [shadow(128, 236, 70, 10)]
+    if lop:
+        for sx in (-1, 1):
+            ear = spline([(128 + sx * 40, 70), (128 + sx * 78, 86), (128 + sx * 86, 150), (128 + sx * 70, 170), (128 + sx * 52, 120)], t=0.7)
+            o.append(S(ear, fur, stroke=edge))
+            o.append(P(spline([(128 + sx * 50, 88), (128 + sx * 72, 100), (128 + sx * 76, 146), (128 + sx * 64, 150), (128 + sx * 56, 116)], t=0.7), fill=inner, op=0.8))
+    else:
+        for sx in (-1, 1):
+            ear = rotate(ellipse(128 + sx * 30, 48, 18, 46), sx * 10, (128 + sx * 30, 80))
+            o.append(S(ear, fur, stroke=edge))
+            o.append(P(rotate(ellipse(128 + sx * 30, 52, 9, 32), sx * 10, (128 + sx * 30, 80)), fill=inner, op=0.8))
+    o.append(S(spline([(78, 230), (74, 170), (128, 150), (182, 170), (178, 230)], t=0.6), fur, stroke=edge))
+    o.append(S(ellipse(128, 120, 70, 58), fur, stroke=edge))
+    for x in (100, 156):
+        o.append(S(ellipse(x, 230, 22, 10), fur, stroke=edge, sw=4))
     return o

@@ -4,12 +4,7 @@ import random
 from store_lib import *
 from store_office import globe_dome
 
-ITEMS = {}
-
-
-def item(fn):
-    ITEMS[fn.__name__] = fn
-    return fn
+ITEMS, item = item_registry()
 
 
 def face(cx, cy, k=1.0, ink=EYE, sleepy=False):
@@ -57,28 +52,9 @@ def mochlet(c, topper, year):
 
 
 # ---------------------------------------------------------------- buddy bunnies
-BUDDIES = {"Brown": "#B58363", "White": "#FFFFFF", "Gray": "#A9A4AE", "Black": "#4E4953", "Orange": "#FFA85C", "Pink": "#F8AFCB"}
-
-
 def buddy(fur, lop, extra=()):
-    edge = dark(fur, 0.4) if fur != "#FFFFFF" else "#A9A2AD"
     ink = "#F4EEF6" if fur == "#4E4953" else EYE
-    inner = "#F9C9D6"
-    o = [shadow(128, 236, 70, 10)]
-    if lop:
-        for sx in (-1, 1):
-            ear = spline([(128 + sx * 40, 70), (128 + sx * 78, 86), (128 + sx * 86, 150), (128 + sx * 70, 170), (128 + sx * 52, 120)], t=0.7)
-            o.append(S(ear, fur, stroke=edge))
-            o.append(P(spline([(128 + sx * 50, 88), (128 + sx * 72, 100), (128 + sx * 76, 146), (128 + sx * 64, 150), (128 + sx * 56, 116)], t=0.7), fill=inner, op=0.8))
-    else:
-        for sx in (-1, 1):
-            ear = rotate(ellipse(128 + sx * 30, 48, 18, 46), sx * 10, (128 + sx * 30, 80))
-            o.append(S(ear, fur, stroke=edge))
-            o.append(P(rotate(ellipse(128 + sx * 30, 52, 9, 32), sx * 10, (128 + sx * 30, 80)), fill=inner, op=0.8))
-    o.append(S(spline([(78, 230), (74, 170), (128, 150), (182, 170), (178, 230)], t=0.6), fur, stroke=edge))
-    o.append(S(ellipse(128, 120, 70, 58), fur, stroke=edge))
-    for x in (100, 156):
-        o.append(S(ellipse(x, 230, 22, 10), fur, stroke=edge, sw=4))
+    o = buddy_body(fur, lop)
     o += face(128, 118, 1.15, ink)
     o.append(P(poly([(122, 128), (134, 128), (128, 134)]), fill="#E88AAA"))
     o += list(extra)
@@ -259,10 +235,7 @@ def particles():
 
 
 def build():
-    for name, fn in ITEMS.items():
-        ids = Ids()
-        out = "2019plushie" if name == "plushie2019" else name
-        save_item("items/" + out, [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+    save_items(ITEMS, rename=lambda name: "2019plushie" if name == "plushie2019" else name)
     for name, (c, topper, year) in MOCHLETS.items():
         save_item("items/" + name, mochlet(c, topper, year))
     for colour, fur in BUDDIES.items():

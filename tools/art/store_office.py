@@ -4,12 +4,7 @@ import random
 from store_lib import *
 from store_accessories import wreath
 
-ITEMS = {}
-
-
-def item(fn):
-    ITEMS[fn.__name__] = fn
-    return fn
+ITEMS, item = item_registry()
 
 
 WOOD = "#C99A6A"
@@ -839,11 +834,7 @@ def poster(s, ids):
 
 
 def build():
-    for name, fn in ITEMS.items():
-        if name == "calendarpad":
-            continue
-        ids = Ids()
-        save_item("items/" + name, [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+    save_items(ITEMS, skip=("calendarpad",))
 
 
 if __name__ == "__main__":

@@ -1,12 +1,7 @@
 """Store pictures of pets and pet things that the emoji font has no glyph for (256 x 256)."""
 from store_lib import *
 
-ITEMS = {}
-
-
-def item(fn):
-    ITEMS[fn.__name__] = fn
-    return fn
+ITEMS, item = item_registry()
 
 
 def eye(x, y, r=7):
@@ -242,9 +237,7 @@ def sleeping_cat(fur, stripe, patches):
 
 
 def build():
-    for name, fn in ITEMS.items():
-        ids = Ids()
-        save_item("items/" + name, [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+    save_items(ITEMS)
     for name, (fur, stripe, patches) in CATS.items():
         save_item("items/sleepingcat_" + name, sleeping_cat(fur, stripe, patches))
     # googly eyes over the rock glyph (136 x 128, the emoji box)

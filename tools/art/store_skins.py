@@ -32,10 +32,7 @@ def scatter(n, seed, margin=8):
 
 
 def save(name, items):
-    s = SVG(W, H)
-    for it in items:
-        s.add(it)
-    s.save("store/skins/%s.svg" % name)
+    draw("store/skins/" + name, items, W, H)
 
 
 def sparkles_around(cols, seed):

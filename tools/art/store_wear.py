@@ -2,12 +2,7 @@
 hard-stop gradients laid over the garment's own outline."""
 from store_lib import *
 
-ITEMS = {}
-
-
-def item(fn):
-    ITEMS[fn.__name__] = fn
-    return fn
+ITEMS, item = item_registry()
 
 
 TEE = [(100, 38), (72, 46), (18, 92), (42, 128), (68, 112), (66, 226), (190, 226), (188, 112), (214, 128), (238, 92), (184, 46), (156, 38),
@@ -234,9 +229,7 @@ def mummycostume(s, ids):
 
 
 def build():
-    for name, fn in ITEMS.items():
-        ids = Ids()
-        save_item("items/" + name, [], setup=lambda s, fn=fn, ids=ids: fn(s, ids))
+    save_items(ITEMS)
 
 
 if __name__ == "__main__":

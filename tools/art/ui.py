@@ -5,10 +5,7 @@ S = 6  # outline width
 
 
 def save(name, items, w=128, h=128, setup=None):
-    s = SVG(w, h)
-    for it in items:
-        s.add(it)
-    s.save("ui/" + name)
+    draw("ui/" + name.removesuffix(".svg"), items, w, h, setup)
 
 
 def shine(x, y, rx, ry, rot=-30, op=0.55):
