@@ -146,15 +146,12 @@ void ScriptTimer::StopStudyYes() {
     countdown_studytimeleft = 0.00001f;
     break_breaktimeleft = 0.00001f;
     if (Script::state->selectedTimerMode != STOPWATCH) return;
-    HappyMeter::FinishedStudying(stopwatch_studiedtime / 60.f);
-    PayAndShowAccumulation();
-    ResetTimerValues();
-    s.StartPlayCoinAudio(false);
-    s.PlayHMBonusCoinAudio();
+    FinishStudySession(stopwatch_studiedtime / 60.f);
 }
 
-void ScriptTimer::PayAndShowAccumulation() {
+void ScriptTimer::FinishStudySession(float minutesStudied) {
     Script& s = self();
+    HappyMeter::FinishedStudying(minutesStudied);
     s.CoinsEarnedCalculate();
     ShopManagerScript::UpdateFakeCoinCounter();
     ShopManagerScript::CreateFakeCoinAnimation(coinsEarned);
@@ -170,16 +167,12 @@ void ScriptTimer::PayAndShowAccumulation() {
     s.RecordStats();
     s.ShowAccumulationPageUIAndUpdateDoubleRedeemedCoins();
     s.UpdateAccmPageNumbers();
-}
-
-void ScriptTimer::EndOfCountdown() {
-    Script& s = self();
-    HappyMeter::FinishedStudying(countdown_studiedtime / 60.f);
-    PayAndShowAccumulation();
     ResetTimerValues();
     s.StartPlayCoinAudio(false);
     s.PlayHMBonusCoinAudio();
 }
+
+void ScriptTimer::EndOfCountdown() { FinishStudySession(countdown_studiedtime / 60.f); }
 
 void ScriptTimer::EndOfBreak() {
     ToggleStudyUI(false);

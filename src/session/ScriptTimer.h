@@ -74,8 +74,9 @@ private:
     void StartFromResultPage(const std::string& mode);
     void EndOfCountdown();
     void EndOfBreak();
-    // The payout shared by the end of a countdown and a stopped stopwatch, after FinishedStudying.
-    void PayAndShowAccumulation();
+    // The end shared by a finished countdown and a stopped stopwatch: happy meter, payout,
+    // accumulation page, reset and the coin sounds.
+    void FinishStudySession(float minutesStudied);
     void BunnyStudyPose(const char* action);
     void ClearBunnyAction();
     void TickCounters(float dt);
