@@ -38,6 +38,7 @@ inline const char* kStoreCatalogue = R"({"items": [
   {"name": "mochlet2023", "displayName": "Mochlet 2023", "category": "discontinued", "tab": "limitededition", "coins": 0, "carrots": 30, "carrotOnly": true, "availability": "dated", "lastDay": "2024-01-01", "picture": "emoji:1F430"},
   {"name": "buddyPinkNormal", "displayName": "Pink buddy", "category": "discontinued", "tab": "limitededition", "coins": 99999, "availability": "alwaysOwned", "picture": "emoji:1F407"},
   {"name": "sparkler", "displayName": "Sparkler", "category": "animated", "tab": "limitededition", "coins": 500, "carrots": 20, "discountedCoins": 200, "picture": "emoji:1F387"},
+  {"name": "rain", "displayName": "Rain", "category": "animated_undraggable", "tab": "limitededition", "coins": 500, "carrots": 20, "discountedCoins": 200, "picture": "emoji:1F327"},
   {"name": "alarmclock", "displayName": "Alarm clock", "category": "animated", "tab": "limitededition", "coins": 500, "carrots": 20, "discountedCoins": 200, "picture": "emoji:23F0"},
   {"name": "1khrs", "displayName": "1k hours trophy", "category": "awards", "tab": "trophies", "coins": 100, "carrots": 20, "picture": "emoji:1F3C6"},
   {"name": "1.5khrs", "displayName": "1.5k hours trophy", "category": "awards", "tab": "trophies", "coins": 100, "carrots": 20, "picture": "emoji:1F947"}
@@ -80,7 +81,12 @@ class StoreFixture : public AppFixture {
             {"office", "OfficeCtgButton"},  {"food", "FoodCtgButton"},
             {"pets", "PetsCtgButton"},      {"limitededition", "LimEditCtgButton"},
             {"trophies", "TrophyCtgButton"}};
-        const std::string& tab = catalogue.Find(item)->tab;
+        const CatalogueItem* entry = catalogue.Find(item);
+        if (!entry) {
+            ADD_FAILURE() << item << " is not in the store test catalogue";
+            return false;
+        }
+        const std::string& tab = entry->tab;
         if (!Press("Store UI/Tabs/" + tabButtons.at(tab))) return false;
         if (tab != "trophies") {
             bool owned = ShopManagerScript::OwnsItem(item);

@@ -27,6 +27,7 @@ TEST_F(StorePreviewTest, APreviewShowsACopyForThirtySecondsAndSavesNothing) {
         {"beach", "PreviewButton", "Wallpapers", true},
         {"pizza", "PreviewButton", "DraggableItems", false},
         {"sparkler", "ANIMATED_PreviewButton", "DraggableItems", false},
+        {"rain", "ANIMATED_PreviewButton", "DraggableItems", false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -50,6 +51,14 @@ TEST_F(StorePreviewTest, APreviewShowsACopyForThirtySecondsAndSavesNothing) {
         EXPECT_EQ(clone.LocalScale(), original.LocalScale());
         if (c.onTop) {
             EXPECT_EQ(clone.SiblingIndex(), static_cast<int>(Ui(c.container).ChildCount()) - 1);
+        }
+        if (std::string(c.item) == "rain") {
+            // The previewed effect moves as it will in the room.
+            vt::Node* drop = clone.FindChild("particle");
+            ASSERT_NE(drop, nullptr);
+            float y = drop->LocalPosition().y;
+            Frames(0.1);
+            EXPECT_LT(drop->LocalPosition().y, y);
         }
 
         Frames(29.5);
