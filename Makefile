@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build run test test-sanitize bench clean
+.PHONY: deps build run test test-sanitize bench format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +26,12 @@ test-sanitize: deps
 
 bench: build
 	./build/bin/vantorel_bench $(ARGS)
+
+format:
+	@scripts/check-format.sh --fix
+
+format-check:
+	@scripts/check-format.sh
 
 clean:
 	rm -rf build build-sanitize

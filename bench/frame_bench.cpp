@@ -1,8 +1,8 @@
 // Start-up to the first drawn frame, and one frame of the main screen (update and draw).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/AppRuntime.h"
 #include "core/Script.h"
@@ -17,7 +17,8 @@
 namespace {
 
 std::filesystem::path BenchFolder(const char* tag) {
-    auto dir = std::filesystem::temp_directory_path() / ("vantorel-bench-" + std::string(tag) + "-" + std::to_string(getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("vantorel-bench-" + std::string(tag) + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

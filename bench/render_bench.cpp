@@ -13,11 +13,10 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Node.h"
 #include "platform/log/Log.h"
-#include "support/AllocationCounter.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
-
+#include "support/AllocationCounter.h"
 
 namespace vt {
 namespace {
@@ -25,15 +24,18 @@ namespace {
 namespace fs = std::filesystem;
 
 class BenchAssets {
-public:
+  public:
     BenchAssets() {
         dir_ = fs::temp_directory_path() / ("vt-render-bench-" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "pictures" / "icons");
         const char* fills[] = {"#f4b942", "#6cc4a1", "#f28fad", "#8c7ae6", "#5fa8d3", "#ff8c42"};
         for (int i = 0; i < 6; ++i) {
             std::ofstream(dir_ / "pictures" / "icons" / ("icon" + std::to_string(i) + ".svg"))
-                << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><circle cx=\"32\" cy=\"32\" r=\"28\" fill=\""
-                << fills[i] << "\" stroke=\"#4a3b47\" stroke-width=\"4\"/><path d=\"M20 34 L30 44 L46 22\" stroke=\"#fff\" stroke-width=\"6\" fill=\"none\"/></svg>";
+                << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><circle cx=\"32\" "
+                   "cy=\"32\" r=\"28\" fill=\""
+                << fills[i]
+                << "\" stroke=\"#4a3b47\" stroke-width=\"4\"/><path d=\"M20 34 L30 44 L46 22\" "
+                   "stroke=\"#fff\" stroke-width=\"6\" fill=\"none\"/></svg>";
         }
     }
     ~BenchAssets() {
@@ -42,7 +44,7 @@ public:
     }
     const fs::path& Dir() const { return dir_; }
 
-private:
+  private:
     fs::path dir_;
 };
 
@@ -69,7 +71,8 @@ int BuildScreen(Node& root) {
             Add(card, 28, 18, 12, 12).AddComponent<Image>("", Color::Rgb8(255, 120, 120)).cornerRadius = 6;
             Node& track = Add(card, 0, -19, cw - 16, 6);
             track.AddComponent<Image>("", Color::Rgb8(230, 221, 250)).cornerRadius = 3;
-            Add(track, 0, 0, cw - 16, 6).AddComponent<Image>("", Color::Rgb8(140, 122, 230)).fillAmount = (i % 10) / 10.f;
+            Add(track, 0, 0, cw - 16, 6).AddComponent<Image>("", Color::Rgb8(140, 122, 230)).fillAmount =
+                (i % 10) / 10.f;
             Node& tick = Add(card, -28, 18, 10, 10);
             tick.SetRotation(45);
             tick.AddComponent<Image>("", Color::Rgb8(108, 196, 161));
@@ -108,7 +111,8 @@ void DrawScreen(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(renderer.LastStats().nodes);
     state.counters["quads"] = static_cast<double>(renderer.LastStats().quads);
     state.counters["batches"] = static_cast<double>(renderer.LastStats().batches);
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 // Painted whole every frame (0), or standing still (1): the tree is walked and compared, nothing painted.
 BENCHMARK(DrawScreen)->Args({750, 0})->Args({1500, 0})->Args({750, 1})->Unit(benchmark::kMillisecond);
@@ -144,7 +148,8 @@ void ChangingText(benchmark::State& state) {
     for (auto _ : state) {
         text.NewFrame();
         int s = tick++ % 3600;
-        std::string label = std::to_string(s / 60) + ":" + std::to_string(s % 60 / 10) + std::to_string(s % 10);
+        std::string label =
+            std::to_string(s / 60) + ":" + std::to_string(s % 60 / 10) + std::to_string(s % 10);
         benchmark::DoNotOptimize(text.Get(sdl.get(), label, style));
     }
 }

@@ -4,11 +4,10 @@
 // Goals: a frame with the drag preview within 2× the furnished frame without it (a frame whose
 // pictures overflow the picture cache and are rasterised again costs 10× or more); DisplayOwnedItems
 // over the whole catalogue under 1 ms, well inside a frame.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <functional>
-
-#include <SDL.h>
 
 #include "core/Script.h"
 #include "platform/render/AssetLibrary.h"
@@ -32,8 +31,8 @@ struct FurnishedRoom {
     explicit FurnishedRoom(int items = 1000, bool allEffects = true) {
         if (!bench.Ok()) return;
         vantorel::Script* script = vantorel::Script::Instance();
-        for (auto* panel : {"BunnyNamePromptUI", "HappyMeterPromptUI", "Tutorial", "Announcement", "MochletPromo",
-                            "LanguageSelectionUI"})
+        for (auto* panel : {"BunnyNamePromptUI", "HappyMeterPromptUI", "Tutorial", "Announcement",
+                            "MochletPromo", "LanguageSelectionUI"})
             if (vt::Node* n = script->UI().Find(panel)) n->SetActive(false);
         auto& owned = vantorel::Script::state->ownedItems;
         owned.clear();
@@ -85,7 +84,8 @@ struct KeptRenderer {
 // The benchmark's frames in the furnished room (after `setUp`), each drawn into a kept renderer;
 // `beforeDraw` runs between the update and the draw.
 void FurnishedFrames(benchmark::State& state, const std::function<void()>& setUp,
-                     const std::function<void(KeptRenderer&)>& beforeDraw, int items = 1000, bool allEffects = true) {
+                     const std::function<void(KeptRenderer&)>& beforeDraw, int items = 1000,
+                     bool allEffects = true) {
     vt::RenderSystem system;
     FurnishedRoom room(items, allEffects);
     if (!room.Ok()) return state.SkipWithError("the app did not start");
@@ -108,7 +108,9 @@ void BM_RoomFurnishedFrame(benchmark::State& state) {
 BENCHMARK(BM_RoomFurnishedFrame)->Unit(benchmark::kMillisecond);
 
 // An ordinary room: 30 items, a wallpaper and the rain falling over them.
-void BM_RoomWithRain(benchmark::State& state) { FurnishedFrames(state, {}, {}, 30, false); }
+void BM_RoomWithRain(benchmark::State& state) {
+    FurnishedFrames(state, {}, {}, 30, false);
+}
 BENCHMARK(BM_RoomWithRain)->Unit(benchmark::kMillisecond);
 
 // The worst case: every pixel painted again each frame, as after a resize or with a new panel over all.
@@ -119,13 +121,12 @@ BENCHMARK(BM_RoomFurnishedRepaintAll)->Unit(benchmark::kMillisecond);
 
 // The bunny in its most animated colour (twinkling sparkles and a breathing aura) in the full room.
 void BM_RoomFurnishedShiningBunny(benchmark::State& state) {
-    FurnishedFrames(
-        state,
-        [] {
-            vantorel::Script::Instance()->bunnyColorState = "diamondBun";
-            vantorel::Script::Instance()->SetBunAppearance("happy", "");
-        },
-        {});
+    FurnishedFrames(state,
+                    [] {
+                        vantorel::Script::Instance()->bunnyColorState = "diamondBun";
+                        vantorel::Script::Instance()->SetBunAppearance("happy", "");
+                    },
+                    {});
 }
 BENCHMARK(BM_RoomFurnishedShiningBunny)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 // The main controller's tick during a running countdown: it runs every frame and must not allocate.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/AppRuntime.h"
 #include "core/Script.h"

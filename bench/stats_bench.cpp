@@ -1,6 +1,6 @@
-// The statistics week view with many recorded blocks: every drawing scans the whole session list and makes one
-// bar per block of the shown week. Goal: a redraw (navigation, showing the screen) well inside one 60 fps frame
-// (16 ms) at 10,000 blocks.
+// The statistics week view with many recorded blocks: every drawing scans the whole session list and makes
+// one bar per block of the shown week. Goal: a redraw (navigation, showing the screen) well inside one 60 fps
+// frame (16 ms) at 10,000 blocks.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "app/AppRuntime.h"
-#include "support/BenchApp.h"
 #include "core/Script.h"
 #include "platform/log/Log.h"
 #include "store/Catalogue.h"
 #include "store/ShopManagerScript.h"
+#include "support/BenchApp.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ struct StoreApp {
             vantorel::Script::state->ownedItems.push_back(
                 {.name = items[i].name, .category = items[i].category});
     }
-    vantorel::ShopManagerScript* Shop() const { return app.Ok() ? vantorel::ShopManagerScript::Instance() : nullptr; }
+    vantorel::ShopManagerScript* Shop() const {
+        return app.Ok() ? vantorel::ShopManagerScript::Instance() : nullptr;
+    }
 };
 
 void BM_StoreBuildTabLists(benchmark::State& state) {

@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
 )
+if [ "${1:-}" = "--format" ]; then
+  packages=(clang-format)
+fi
 if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display.
   packages+=(xvfb xauth)

@@ -24,7 +24,8 @@ void BenchApp::RunToMainScene(vantorel::AppRuntime& app) {
 
 BenchApp::BenchApp(const std::string& tag) {
     vt::log::SetStderrEnabled(false);
-    dir_ = std::filesystem::temp_directory_path() / ("vantorel-bench-" + tag + "-" + std::to_string(getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("vantorel-bench-" + tag + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     vantorel::Script::state.reset();
     app_ = std::make_unique<vantorel::AppRuntime>(HeadlessOptions(dir_));

@@ -9,7 +9,7 @@
 namespace bench {
 
 class BenchApp {
-public:
+  public:
     // Starts the app in its own folder named by `tag`; Ok() tells whether it reached the main screen.
     explicit BenchApp(const std::string& tag);
     ~BenchApp();
@@ -22,7 +22,7 @@ public:
     // Runs frames until the main scene has started (at most a few seconds of frames).
     static void RunToMainScene(vantorel::AppRuntime& app);
 
-private:
+  private:
     std::filesystem::path dir_;
     std::unique_ptr<vantorel::AppRuntime> app_;
     bool ok_ = false;

@@ -5,8 +5,8 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/services/DesktopNotifications.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/services/DesktopNotifications.h"
 
 namespace vantorel {
 
@@ -31,7 +31,8 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     platform_.links = links_.get();
     platform_.ads = &ads_;
     platform_.world = &world_;
-    platform_.assetFolder = options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
+    platform_.assetFolder =
+        options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -41,7 +42,9 @@ AppRuntime::~AppRuntime() {
     vt::AudioSource::SetOutput(nullptr);
 }
 
-vt::PreferenceStore& AppRuntime::Prefs() { return *prefs_; }
+vt::PreferenceStore& AppRuntime::Prefs() {
+    return *prefs_;
+}
 
 bool AppRuntime::Start(std::string* error) {
     std::filesystem::path data = options_.dataDir.empty() ? vt::DefaultDataFolder() : options_.dataDir;
@@ -84,13 +87,16 @@ void AppRuntime::SetBackground(bool background) {
     world_.NotifyApplicationPause(background);
 }
 
-void AppRuntime::SetFocus(bool focused) { world_.NotifyApplicationFocus(focused); }
+void AppRuntime::SetFocus(bool focused) {
+    world_.NotifyApplicationFocus(focused);
+}
 
 void AppRuntime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     HostedServices::Join();
-    if (prefs_ && !prefs_->Flush()) vt::log::Error("Could not write the preferences at exit: " + prefs_->LastError());
+    if (prefs_ && !prefs_->Flush())
+        vt::log::Error("Could not write the preferences at exit: " + prefs_->LastError());
 }
 
 }  // namespace vantorel

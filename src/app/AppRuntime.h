@@ -21,7 +21,7 @@ class SqlitePreferenceStore;
 namespace vantorel {
 
 class AppRuntime {
-public:
+  public:
     explicit AppRuntime(Options options);
     ~AppRuntime();
     AppRuntime(const AppRuntime&) = delete;
@@ -43,7 +43,7 @@ public:
     const Options& GetOptions() const { return options_; }
     vt::RecordingAudioOutput& Audio() { return audio_; }
 
-private:
+  private:
     Options options_;
     vt::World world_;
     vt::Platform platform_;

@@ -51,9 +51,12 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
 
     // Events come in window points; the renderer knows the letterbox and the pixel density.
     auto toCanvas = [&](int x, int y) {
-        return renderer.WindowToCanvas(win.Window(), {static_cast<float>(x), static_cast<float>(y)}, CanvasSize(app));
+        return renderer.WindowToCanvas(win.Window(), {static_cast<float>(x), static_cast<float>(y)},
+                                       CanvasSize(app));
     };
-    auto fingerToCanvas = [&](float nx, float ny) { return renderer.NormalizedToCanvas({nx, ny}, CanvasSize(app)); };
+    auto fingerToCanvas = [&](float nx, float ny) {
+        return renderer.NormalizedToCanvas({nx, ny}, CanvasSize(app));
+    };
 
     int frames = 0;
     const Options& options = app.GetOptions();
@@ -68,25 +71,40 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
                         case SDL_WINDOWEVENT_MINIMIZED:
-                        case SDL_WINDOWEVENT_HIDDEN: app.SetBackground(true); break;
+                        case SDL_WINDOWEVENT_HIDDEN:
+                            app.SetBackground(true);
+                            break;
                         case SDL_WINDOWEVENT_RESTORED:
                         case SDL_WINDOWEVENT_SHOWN:
                         case SDL_WINDOWEVENT_EXPOSED:
                             app.SetBackground(false);
                             uncovered();
                             break;
-                        case SDL_WINDOWEVENT_SIZE_CHANGED: uncovered(); break;
-                        case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocus(true); break;
-                        case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocus(false); break;
-                        default: break;
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            uncovered();
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            app.SetFocus(true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            app.SetFocus(false);
+                            break;
+                        default:
+                            break;
                     }
                     break;
-                case SDL_APP_WILLENTERBACKGROUND: app.SetBackground(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: app.SetBackground(false); break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    app.SetBackground(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    app.SetBackground(false);
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                     pinch.Down(in, toCanvas(e.button.x, e.button.y), (SDL_GetModState() & KMOD_CTRL) != 0);
@@ -106,24 +124,44 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                     break;
                 }
                 // Real touches: finger ids start above the mouse's 0 and the emulated second finger.
-                case SDL_FINGERDOWN: in.PushDown(100 + static_cast<int>(e.tfinger.fingerId), fingerToCanvas(e.tfinger.x, e.tfinger.y)); break;
-                case SDL_FINGERMOTION: in.PushMove(100 + static_cast<int>(e.tfinger.fingerId), fingerToCanvas(e.tfinger.x, e.tfinger.y)); break;
-                case SDL_FINGERUP: in.PushUp(100 + static_cast<int>(e.tfinger.fingerId), fingerToCanvas(e.tfinger.x, e.tfinger.y)); break;
-                case SDL_TEXTINPUT: in.PushText(e.text.text); break;
+                case SDL_FINGERDOWN:
+                    in.PushDown(100 + static_cast<int>(e.tfinger.fingerId),
+                                fingerToCanvas(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERMOTION:
+                    in.PushMove(100 + static_cast<int>(e.tfinger.fingerId),
+                                fingerToCanvas(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_FINGERUP:
+                    in.PushUp(100 + static_cast<int>(e.tfinger.fingerId),
+                              fingerToCanvas(e.tfinger.x, e.tfinger.y));
+                    break;
+                case SDL_TEXTINPUT:
+                    in.PushText(e.text.text);
+                    break;
                 case SDL_KEYDOWN:
                     switch (e.key.keysym.sym) {
                         case SDLK_ESCAPE:
-                        case SDLK_AC_BACK: in.PushKey(vt::Key::Back); break;
-                        case SDLK_BACKSPACE: in.PushKey(vt::Key::Backspace); break;
+                        case SDLK_AC_BACK:
+                            in.PushKey(vt::Key::Back);
+                            break;
+                        case SDLK_BACKSPACE:
+                            in.PushKey(vt::Key::Backspace);
+                            break;
                         case SDLK_RETURN:
-                        case SDLK_KP_ENTER: in.PushKey(vt::Key::Return); break;
-                        default: break;
+                        case SDLK_KP_ENTER:
+                            in.PushKey(vt::Key::Return);
+                            break;
+                        default:
+                            break;
                     }
                     break;
                 case SDL_KEYUP:
-                    if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) pinch.CtrlReleased(in);
+                    if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL)
+                        pinch.CtrlReleased(in);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
 
@@ -154,7 +192,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         std::int64_t repainted = 0;
         if (!control.inBackground || last) {
             stats.Begin(FrameStats::Phase::Draw);
-            if (last && !options.screenshotAtExit.empty()) renderer.RefreshOutput();  // the whole frame is read
+            if (last && !options.screenshotAtExit.empty())
+                renderer.RefreshOutput();  // the whole frame is read
             renderer.Draw(app.World().Root(), CanvasSize(app));
             repainted = renderer.LastStats().damagePixels;
             if (last && !options.screenshotAtExit.empty()) {
@@ -172,7 +211,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         double frameSeconds = 1.0 / fps;
         double spent = (SDL_GetPerformanceCounter() - now) / freq;
         // A frame that showed nothing did not wait for the screen either.
-        if (!(vsync && shown) && spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+        if (!(vsync && shown) && spent < frameSeconds)
+            SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }
     SDL_StopTextInput();
     vt::AudioSource::SetOutput(&app.Audio());

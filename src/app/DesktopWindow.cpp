@@ -57,8 +57,10 @@ bool DesktopWindow::Open(int requestedHeight, std::string* error) {
             renderer_ = nullptr;
             // SDL would otherwise show the software picture through that same OpenGL.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            if (UseRenderer(SDL_RENDERER_SOFTWARE)) rendererName_ = "software (OpenGL runs on the CPU here: " + gl + ")";
-            else UseRenderer(SDL_RENDERER_ACCELERATED);
+            if (UseRenderer(SDL_RENDERER_SOFTWARE))
+                rendererName_ = "software (OpenGL runs on the CPU here: " + gl + ")";
+            else
+                UseRenderer(SDL_RENDERER_ACCELERATED);
         }
     } else {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

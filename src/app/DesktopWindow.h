@@ -1,14 +1,14 @@
 #pragma once
 // The app's window and the SDL renderer that draws into it, and showing a drawn frame.
+#include <SDL.h>
+
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 namespace vantorel {
 
 class DesktopWindow {
-public:
+  public:
     DesktopWindow() = default;
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
@@ -29,7 +29,7 @@ public:
     // The window system lost what was shown (exposed, resized): the next Present shows all of it.
     void Uncovered() { showAll_ = true; }
 
-private:
+  private:
     bool UseRenderer(Uint32 flags);
 
     SDL_Window* window_ = nullptr;

@@ -1,9 +1,9 @@
 #include "app/FrameStats.h"
 
-#include <ctime>
-
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include <ctime>
 
 #include "platform/log/Log.h"
 
@@ -17,7 +17,9 @@ double CpuSeconds(clockid_t clock) {
 }
 }  // namespace
 
-double FrameStats::ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+double FrameStats::ThreadCpuSeconds() {
+    return CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
 
 void FrameStats::Stop() {
     if (current_ < 0) return;
@@ -43,7 +45,8 @@ void FrameStats::EndFrame(std::int64_t repaintedPixels, bool presented) {
         windowStart_ = now;
         processStart_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     }
-    double seconds = static_cast<double>(now - windowStart_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double seconds =
+        static_cast<double>(now - windowStart_) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (seconds < kReportSeconds) return;
     processSpent_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
     vt::log::Info(Report(seconds));
@@ -57,7 +60,8 @@ std::string FrameStats::Report(double seconds) const {
     auto perFrame = [&](Phase p) { return spent_[static_cast<int>(p)] * 1000.0 / frames_; };
     return fmt::format(
         "Frames: {:.1f} per second; CPU per frame {:.2f} ms update, {:.2f} ms draw, {:.2f} ms present; "
-        "{:.2f} ms for the whole process (its other threads too); {} of {} frames shown; {:.0f} pixels repainted per frame",
+        "{:.2f} ms for the whole process (its other threads too); {} of {} frames shown; {:.0f} pixels "
+        "repainted per frame",
         frames_ / seconds, perFrame(Phase::Update), perFrame(Phase::Draw), perFrame(Phase::Present),
         processSpent_ * 1000.0 / frames_, presented_, frames_, static_cast<double>(repainted_) / frames_);
 }

@@ -7,7 +7,7 @@
 namespace vantorel {
 
 class FrameStats {
-public:
+  public:
     enum class Phase { Update, Draw, Present, Count };
     static constexpr double kReportSeconds = 5;
 
@@ -21,7 +21,7 @@ public:
     // The report line for the frames so far, or empty when there were none.
     std::string Report(double seconds) const;
 
-private:
+  private:
     static double ThreadCpuSeconds();
     void Stop();
 

@@ -10,7 +10,9 @@
 namespace vantorel {
 namespace {
 std::atomic<bool> gStop{false};
-void OnSignal(int) { gStop = true; }
+void OnSignal(int) {
+    gStop = true;
+}
 }  // namespace
 
 int RunHeadless(AppRuntime& app) {

@@ -51,7 +51,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
         } else if (a == "--seed") {
             auto v = value("--seed");
             std::uint64_t seed = 0;
-            if (!v || std::from_chars(v->data(), v->data() + v->size(), seed).ec != std::errc() )
+            if (!v || std::from_chars(v->data(), v->data() + v->size(), seed).ec != std::errc())
                 return "--seed needs a whole number";
             out.seed = seed;
         } else if (a == "--frames") {

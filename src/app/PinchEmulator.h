@@ -6,7 +6,7 @@
 namespace vantorel {
 
 class PinchEmulator {
-public:
+  public:
     static constexpr int kMouseFinger = 0;
     static constexpr int kMirrorFinger = 1;
 
@@ -16,7 +16,7 @@ public:
     // Letting go of Ctrl lifts the second finger; the mouse finger stays down.
     void CtrlReleased(vt::Input& in);
 
-private:
+  private:
     vt::Vec2 Mirror(vt::Vec2 p) const { return center_ * 2.f - p; }
     bool down_ = false;
     bool mirrored_ = false;

@@ -12,7 +12,9 @@
 namespace vantorel {
 namespace {
 
-float RandomRange(float a, float b) { return vt::Platform::Current().random->Range(a, b); }
+float RandomRange(float a, float b) {
+    return vt::Platform::Current().random->Range(a, b);
+}
 
 bool MainBunnyStudies() {
     const std::string& action = ScriptBunny::mostRecentBunAction;
@@ -35,7 +37,9 @@ vt::Node& AddPicture(vt::Node& parent, const char* name, const std::string& spri
 
 }  // namespace
 
-void BuddyBehavior::Start() { StartBlinkLoop(); }
+void BuddyBehavior::Start() {
+    StartBlinkLoop();
+}
 
 void BuddyBehavior::StartBlinkLoop() {
     if (vt::World* world = GetWorld()) blinkLoop_ = world->GetCoroutines().Start(BlinkLoop(), &GetNode());
@@ -73,7 +77,8 @@ void BuddyBehavior::Update(float) {
 }
 
 void EquipBuddyBunnies(vt::Node& uiContainer) {
-    static constexpr std::array<const char*, 6> kColours = {"Brown", "White", "Gray", "Black", "Orange", "Pink"};
+    static constexpr std::array<const char*, 6> kColours = {"Brown", "White",  "Gray",
+                                                            "Black", "Orange", "Pink"};
     for (const char* containerName : {"DraggableItems", "DraggableItemsBehindBun"}) {
         vt::Node* container = uiContainer.FindChild(containerName);
         if (!container) continue;

@@ -8,7 +8,7 @@
 namespace vantorel {
 
 class BuddyBehavior final : public vt::Cloneable<BuddyBehavior> {
-public:
+  public:
     BuddyBehavior() = default;
     // A copy runs a loop of its own.
     BuddyBehavior(const BuddyBehavior& other) : vt::Cloneable<BuddyBehavior>(other) {}
@@ -18,7 +18,7 @@ public:
     void Update(float dt) override;
     bool BlinkLoopRunning() const { return blinkLoop_ != 0; }
 
-private:
+  private:
     void StartBlinkLoop();
     vt::Task BlinkLoop();
     vt::Coroutines::Id blinkLoop_ = 0;

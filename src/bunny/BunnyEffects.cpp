@@ -16,7 +16,8 @@ void Twinkle::Update(float dt) {
     for (std::size_t i = 0; i < n.ChildCount(); ++i) {
         vt::Node& star = *n.Child(i);
         // Irregular phases and speeds, so that no two stars pulse together.
-        float k = 0.5f + 0.5f * std::sin(time_ * (2.6f + 0.37f * static_cast<float>(i % 4)) + 1.9f * static_cast<float>(i));
+        float k = 0.5f + 0.5f * std::sin(time_ * (2.6f + 0.37f * static_cast<float>(i % 4)) +
+                                         1.9f * static_cast<float>(i));
         star.SetLocalScale(0.55f + 0.5f * k);
         star.SetRotation(12.f * std::sin(time_ * 0.8f + static_cast<float>(i)));
         if (auto* image = star.GetComponent<vt::Image>()) image->color.a = 0.35f + 0.65f * k;

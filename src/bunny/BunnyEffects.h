@@ -10,33 +10,33 @@ namespace vantorel {
 
 // Each child pulses in size and brightness, out of step with its siblings.
 class Twinkle final : public vt::Cloneable<Twinkle> {
-public:
+  public:
     std::string_view TypeName() const override { return "Twinkle"; }
     void Update(float dt) override;
 
-private:
+  private:
     float time_ = 0;
 };
 
 // The object swells and shrinks gently, as a glow does.
 class Breathe final : public vt::Cloneable<Breathe> {
-public:
+  public:
     std::string_view TypeName() const override { return "Breathe"; }
     void Update(float dt) override;
 
-private:
+  private:
     float time_ = 0;
 };
 
 // Shows one child at a time, the next every `kInterval` seconds; starts again from the first when shown.
 class FrameCycle final : public vt::Cloneable<FrameCycle> {
-public:
+  public:
     static constexpr float kInterval = 0.2f;
     std::string_view TypeName() const override { return "FrameCycle"; }
     void OnEnable() override;
     void Update(float dt) override;
 
-private:
+  private:
     void ShowFrame(std::size_t index);
     float time_ = 0;
     std::size_t frame_ = 0;
@@ -44,14 +44,14 @@ private:
 
 // On `BunnyAnimationTapArea`: a tap makes the bunny wave for 1.25 seconds.
 class BunnyAnimationTapAreaScript final : public vt::Cloneable<BunnyAnimationTapAreaScript> {
-public:
+  public:
     static constexpr double kWaveSeconds = 1.25;
     std::string_view TypeName() const override { return "BunnyAnimationTapAreaScript"; }
     void Start() override;
     // Bound to a tap on the area.
     void Tap();
 
-private:
+  private:
     static vt::Task EndWave(vt::NodeRef hands);
 };
 

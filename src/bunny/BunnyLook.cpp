@@ -9,21 +9,26 @@
 namespace vantorel::bunny {
 namespace {
 
-constexpr vt::Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
+constexpr vt::Color Rgb(int r, int g, int b) {
+    return {r / 255.f, g / 255.f, b / 255.f, 1};
+}
 
 constexpr vt::Color kDefaultFill = Rgb(175, 175, 175);
 constexpr vt::Color kWhite{1, 1, 1, 1};
 
-BunColor Plain(std::string_view name, vt::Color fill) { return {name, fill, fill}; }
-BunColor Pair(std::string_view name, vt::Color fill, vt::Color paw, std::string_view normal, std::string_view flipped,
-              bool hidden = false) {
+BunColor Plain(std::string_view name, vt::Color fill) {
+    return {name, fill, fill};
+}
+BunColor Pair(std::string_view name, vt::Color fill, vt::Color paw, std::string_view normal,
+              std::string_view flipped, bool hidden = false) {
     return {name, fill, paw, PatternKind::Pair, normal, flipped, hidden};
 }
 BunColor Nested(std::string_view name, vt::Color paw, bool gem) {
     return {name, kDefaultFill, paw, PatternKind::Nested, name, {}, true, gem};
 }
 
-// The default bunny and the 30 colours. The pattern colours come from the pattern pictures (tools/art/bunny_looks.py), so that the paws match the body.
+// The default bunny and the 30 colours. The pattern colours come from the pattern pictures
+// (tools/art/bunny_looks.py), so that the paws match the body.
 const std::array<BunColor, 31>& Colours() {
     static const std::array<BunColor, 31> table = {
         BunColor{{}, kDefaultFill, kDefaultFill},
@@ -44,7 +49,8 @@ const std::array<BunColor, 31>& Colours() {
         Pair("goldBun", Rgb(255, 222, 0), Rgb(255, 222, 0), "Shine", "ShineFlipped"),
         Nested("diamondBun", Rgb(0xCD, 0xEF, 0xFF), false),
         Pair("blackopalBun", Rgb(0, 0, 0), Rgb(0x5A, 0x4F, 0x80), "Opal", "OpalFlipped", true),
-        BunColor{"cosmicSkin", kDefaultFill, Rgb(0x54, 0x43, 0xA8), PatternKind::Single, "cosmicSkin", {}, true},
+        BunColor{
+            "cosmicSkin", kDefaultFill, Rgb(0x54, 0x43, 0xA8), PatternKind::Single, "cosmicSkin", {}, true},
         Nested("januarySkin", Rgb(0xC2, 0x47, 0x5E), true),
         Nested("februarySkin", Rgb(0xA7, 0x84, 0xD8), true),
         Nested("marchSkin", Rgb(0x8F, 0xE3, 0xD6), true),
@@ -90,8 +96,8 @@ void PatternPicture(vt::Image& image, std::string_view colour, bool studying) {
 
 // The parts that turn with the body: mirrored in the mirrored study pose. The flipped pattern and body
 // parts are mirrored for good in the layout.
-constexpr std::array<const char*, 6> kTurning = {"Outline", "Cheeks", "EyeExpressions", "MouthExpressions", "Hands",
-                                                 "StudyAccessories"};
+constexpr std::array<const char*, 6> kTurning = {"Outline",          "Cheeks", "EyeExpressions",
+                                                 "MouthExpressions", "Hands",  "StudyAccessories"};
 
 void Turn(vt::Node& n, bool mirrored) {
     vt::Vec3 s = n.LocalScale();
@@ -151,8 +157,11 @@ void Apply(vt::Node& bunny, vt::Node* studyBook, std::string_view emotion, std::
     ImageOf(fill).color = c.fill;
     ImageOf(flippedFill).color = c.fill;
     switch (c.pattern) {
-        case PatternKind::None: break;
-        case PatternKind::Pair: patterns.Require(study2 ? c.flipped : c.normal).SetActive(true); break;
+        case PatternKind::None:
+            break;
+        case PatternKind::Pair:
+            patterns.Require(study2 ? c.flipped : c.normal).SetActive(true);
+            break;
         case PatternKind::Nested: {
             vt::Node& p = patterns.Require(c.normal);
             p.SetActive(true);
@@ -160,7 +169,9 @@ void Apply(vt::Node& bunny, vt::Node* studyBook, std::string_view emotion, std::
             p.Require("flipped").SetActive(study2);
             break;
         }
-        case PatternKind::Single: patterns.Require(c.normal).SetActive(true); break;
+        case PatternKind::Single:
+            patterns.Require(c.normal).SetActive(true);
+            break;
     }
 
     // The face of the emotion; the empty emotion is the happy one.
@@ -218,8 +229,9 @@ void Apply(vt::Node& bunny, vt::Node* studyBook, std::string_view emotion, std::
     const bool sad = emotion == "sad";
     Picture(eyes.Require("Open"), sad ? "bunny/eyes_sad" : "bunny/eyes_open");
     Picture(eyes.Require("Open/Shine"), sad ? "bunny/eyes_sad_shine" : "bunny/eyes_open_shine");
-    Picture(mouths.Require("HappySmile"),
-            studying ? "bunny/study_mouth_happy" : munching ? "bunny/mouth_munch2" : "bunny/mouth_happy");
+    Picture(mouths.Require("HappySmile"), studying   ? "bunny/study_mouth_happy"
+                                          : munching ? "bunny/mouth_munch2"
+                                                     : "bunny/mouth_happy");
     Picture(mouths.Require("SuperHappySmile"), munching ? "bunny/mouth_munch1" : "bunny/mouth_superhappy");
     for (const char* side : {"Left", "Right"}) {
         vt::Node& paw = hands.Require(side);

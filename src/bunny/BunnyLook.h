@@ -21,9 +21,10 @@ struct BunColor {
     // The paws and the waving arm: the fill, or the pattern's body colour where the pattern is the body.
     vt::Color paw;
     PatternKind pattern = PatternKind::None;
-    std::string_view normal = {};  // the pattern part of the normal pose (Pair), or the part itself (Nested, Single)
+    std::string_view normal =
+        {};  // the pattern part of the normal pose (Pair), or the part itself (Nested, Single)
     std::string_view flipped = {};  // Pair only
-    bool bodyHidden = false;   // the pattern is the body: no fill is shown
+    bool bodyHidden = false;        // the pattern is the body: no fill is shown
     bool monthlyGem = false;
 };
 

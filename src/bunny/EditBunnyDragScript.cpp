@@ -37,8 +37,8 @@ void EditBunnyDragScript::Update(float) {
 
 // The room's pinch, with its angle measure and limits, so that both gestures feel the same.
 void EditBunnyDragScript::Pinch(vt::Vec2 p0, vt::Vec2 p1) {
-    DragScript::PinchStep(GetNode(), p0, p1, pinching, startingTouchDistance, startingItemScaleX, startingPinchAngle,
-                          startingRotationZ);
+    DragScript::PinchStep(GetNode(), p0, p1, pinching, startingTouchDistance, startingItemScaleX,
+                          startingPinchAngle, startingRotationZ);
 }
 
 }  // namespace vantorel

@@ -8,7 +8,7 @@
 namespace vantorel {
 
 class EditBunnyDragScript final : public vt::Cloneable<EditBunnyDragScript> {
-public:
+  public:
     std::string_view TypeName() const override { return "EditBunnyDragScript"; }
     unsigned PointerEventsTaken() const override { return vt::kPointerDown | vt::kPointerUp; }
     void OnPointerDown(const vt::PointerEvent& e) override;
@@ -26,7 +26,7 @@ public:
     float startingPinchAngle = 0;
     float countdown = 0;  // kept with the room's gesture fields; nothing waits to be saved here
 
-private:
+  private:
     void Pinch(vt::Vec2 p0, vt::Vec2 p1);
 
     int pointerId_ = 0;  // the finger that took the press; only its lifting ends the gesture

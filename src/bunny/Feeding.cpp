@@ -11,7 +11,9 @@
 
 namespace vantorel {
 
-void DraggableCarrot::Awake() { initialPosition = GetNode().LocalPosition(); }
+void DraggableCarrot::Awake() {
+    initialPosition = GetNode().LocalPosition();
+}
 
 void DraggableCarrot::OnDisable() {
     // Locked by a session (or hidden) while held: it goes back rather than hanging in mid-air.

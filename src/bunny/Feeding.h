@@ -9,7 +9,7 @@
 namespace vantorel {
 
 class DraggableCarrot final : public vt::Cloneable<DraggableCarrot> {
-public:
+  public:
     static constexpr const char* kEatingAreaTag = "bunnyEatingArea";
     static constexpr double kBiteStep = 0.3;  // seconds between the munch faces
 
@@ -28,7 +28,7 @@ public:
     bool dragging = false;
     vt::Vec3 initialPosition;
 
-private:
+  private:
     void ReturnToPlace();
     static vt::Task Munch();
 

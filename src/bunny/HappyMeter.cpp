@@ -1,8 +1,9 @@
 #include "bunny/HappyMeter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <stdexcept>
 
 #include "core/ControlBinding.h"
@@ -43,13 +44,20 @@ std::size_t HappyMeter::ColorIndexFor(float points) {
 }
 
 std::string_view HappyMeter::EmotionFor(float points) {
-    static constexpr std::array<std::string_view, 5> kEmotions = {"crying", "sad", "neutral", "happy", "superhappy"};
+    static constexpr std::array<std::string_view, 5> kEmotions = {"crying", "sad", "neutral", "happy",
+                                                                  "superhappy"};
     return kEmotions[ColorIndexFor(points)];
 }
 
-float HappyMeter::GetPts() { return Script::state->hmPoints; }
-bool HappyMeter::IsHappyMeterShown() { return Script::state->happyMeterToggle; }
-bool HappyMeter::IsChallengeModeOn() { return Script::state->challengeModeToggle; }
+float HappyMeter::GetPts() {
+    return Script::state->hmPoints;
+}
+bool HappyMeter::IsHappyMeterShown() {
+    return Script::state->happyMeterToggle;
+}
+bool HappyMeter::IsChallengeModeOn() {
+    return Script::state->challengeModeToggle;
+}
 
 void HappyMeter::UpdateHMBar(float pointsToAdd) {
     State& s = *Script::state;
@@ -64,13 +72,15 @@ void HappyMeter::UpdateHMBar(float pointsToAdd) {
             vt::Node& panel = script->Find("Menu UI/HappyMeterUI");
             vt::Node& fill = panel.Require("meterFill");
             fill.SetSize(std::clamp(points / kMaxPoints * kBarWidth, 0.f, kBarWidth), kBarHeight);
-            if (auto* image = fill.GetComponent<vt::Image>()) image->color = listOfColors()[ColorIndexFor(points)];
+            if (auto* image = fill.GetComponent<vt::Image>())
+                image->color = listOfColors()[ColorIndexFor(points)];
             panel.Require("maxedOutParticles").SetActive(points >= kMaxPoints);
         });
     }
     s.hmPoints = points;
     Script::Save("Saving Happy Meter Points: " + FloatText(points));
-    if (script && IsHappyMeterShown()) script->SetBunAppearance(EmotionFor(points), Script::mostRecentBunAction);
+    if (script && IsHappyMeterShown())
+        script->SetBunAppearance(EmotionFor(points), Script::mostRecentBunAction);
 }
 
 void HappyMeter::ShowHappyMeterBasedOffPref() {
@@ -85,9 +95,15 @@ void HappyMeter::LimitedGain(std::int32_t& counter, const char* message) {
     Script::Save(message + std::to_string(counter));
 }
 
-void HappyMeter::TodoListCheck() { LimitedGain(Script::state->hmCheckCounter, "Saving HM todo list check counter: "); }
-void HappyMeter::FlashcardsQuiz() { LimitedGain(Script::state->hmQuizCounter, "Saving HM quiz counter: "); }
-void HappyMeter::MusicPlayed() { LimitedGain(Script::state->hmMusicCounter, "Saving HM music counter: "); }
+void HappyMeter::TodoListCheck() {
+    LimitedGain(Script::state->hmCheckCounter, "Saving HM todo list check counter: ");
+}
+void HappyMeter::FlashcardsQuiz() {
+    LimitedGain(Script::state->hmQuizCounter, "Saving HM quiz counter: ");
+}
+void HappyMeter::MusicPlayed() {
+    LimitedGain(Script::state->hmMusicCounter, "Saving HM music counter: ");
+}
 
 void HappyMeter::DeductIfNextDay() {
     try {
@@ -101,8 +117,12 @@ void HappyMeter::DeductIfNextDay() {
             return;
         }
         auto saved = vt::ParseTicksText(s.hmSavedDateTime);
-        if (!saved) throw std::runtime_error("Input string was not in a correct format: \"" + s.hmSavedDateTime + "\"");
-        if (*saved > vt::DateTime::kMaxTicks) throw std::runtime_error("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        if (!saved)
+            throw std::runtime_error("Input string was not in a correct format: \"" + s.hmSavedDateTime +
+                                     "\"");
+        if (*saved > vt::DateTime::kMaxTicks)
+            throw std::runtime_error(
+                "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
         const double days = static_cast<double>(now.Ticks() - *saved) / static_cast<double>(vt::kTicksPerDay);
         if (days < 1) return;
         UpdateHMBar(static_cast<float>((IsChallengeModeOn() ? -99999.0 : -150.0) * days));
@@ -122,7 +142,8 @@ void HappyMeter::Start() {
     if (!script) return;
     vt::Guarded("Bind Controls", [&] {
         vt::Node& ui = script->UI();
-        BindToggle(ui, "Settings UI/Panel/happyToggle", [this](bool on) { HappyMeterToggleOnValueChanged(on); });
+        BindToggle(ui, "Settings UI/Panel/happyToggle",
+                   [this](bool on) { HappyMeterToggleOnValueChanged(on); });
         BindClick(ui, "Settings UI/Panel/Help", [this] { Help(); });
     });
 }
@@ -138,7 +159,9 @@ void HappyMeter::CloseHappyMeterAskUI() {
         s.hmTutorialCompleted = true;
         Script::Save("Saving HM toggle: true, Saving HM tutorial completed: true");
     }
-    if (!vt::Guarded("Close Happy Meter Ask UI", [&] { script->Find("HappyMeterPromptUI").SetActive(false); })) return;
+    if (!vt::Guarded("Close Happy Meter Ask UI",
+                     [&] { script->Find("HappyMeterPromptUI").SetActive(false); }))
+        return;
     if (IsHappyMeterShown()) ShowDragHand();
 }
 
@@ -185,7 +208,8 @@ vt::Task HappyMeter::DragHint(vt::NodeRef handRef) {
     if (bunny && carrotNode) {
         // The fingertip keeps its offset from the carrot all the way.
         // The mouth is at 262 of the bunny pictures' 440 units, counted from the top.
-        vt::Vec2 p = panel->ToLocal(bunny->WorldTransform().Apply({0, bunny->Size().y * (220.f - 262.f) / 440.f}));
+        vt::Vec2 p =
+            panel->ToLocal(bunny->WorldTransform().Apply({0, bunny->Size().y * (220.f - 262.f) / 440.f}));
         vt::Vec3 c = carrotNode->LocalPosition();
         mouth = {p.x + carrot.x - c.x, p.y + carrot.y - c.y};
     }
@@ -195,7 +219,8 @@ vt::Task HappyMeter::DragHint(vt::NodeRef handRef) {
         double t = std::fmod(world->Time() - start, kCycle) / kCycle;
         float travel = t < 0.2 ? 0.f : static_cast<float>(std::min(1.0, (t - 0.2) / 0.6));
         travel = travel * travel * (3 - 2 * travel) * 0.75f;
-        hand->SetLocalPosition({carrot.x + (mouth.x - carrot.x) * travel, carrot.y + (mouth.y - carrot.y) * travel, 0});
+        hand->SetLocalPosition(
+            {carrot.x + (mouth.x - carrot.x) * travel, carrot.y + (mouth.y - carrot.y) * travel, 0});
         hand->SetLocalScale(t < 0.2 ? 1.f - 0.6f * static_cast<float>(t) : 0.88f);
         if (auto* image = hand->GetComponent<vt::Image>())
             image->color.a = t > 0.85 ? static_cast<float>((1 - t) / 0.15) : 1.f;

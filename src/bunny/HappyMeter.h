@@ -12,7 +12,7 @@
 namespace vantorel {
 
 class HappyMeter final : public vt::Component {
-public:
+  public:
     std::string_view TypeName() const override { return "HappyMeter"; }
 
     static constexpr float kMaxPoints = 500;
@@ -53,7 +53,7 @@ public:
     // Bound to the happy-meter help button in the settings.
     void Help();
 
-private:
+  private:
     static void LimitedGain(std::int32_t& counter, const char* message);
     static void ShowDragHand();
     static vt::Task DragHint(vt::NodeRef hand);

@@ -8,7 +8,9 @@
 
 namespace vantorel {
 
-Script& ScriptBunny::self() { return static_cast<Script&>(*this); }
+Script& ScriptBunny::self() {
+    return static_cast<Script&>(*this);
+}
 
 void ScriptBunny::SetBunAppearance(std::string_view emotion, std::string_view action) {
     // Callers pass the statics themselves: copy before they change.
@@ -21,12 +23,14 @@ void ScriptBunny::SetBunAppearance(std::string_view emotion, std::string_view ac
         const std::string &emotion, &action, &colour;
     } call{self(), e, a, bunnyColorState};
     vt::Guarded("Set Bun Appearance", [c = &call] {
-        bunny::Apply(c->s.Find("Bunny"), c->s.UI().Find("DraggableItems/StudyBook"), c->emotion, c->action, c->colour);
+        bunny::Apply(c->s.Find("Bunny"), c->s.UI().Find("DraggableItems/StudyBook"), c->emotion, c->action,
+                     c->colour);
     });
 }
 
 void ScriptBunny::ToggleBunnyAnimationTapArea(bool flag) {
-    vt::Guarded("Toggle Bunny Animation Tap Area", [&] { self().Find("BunnyAnimationTapArea").SetActive(flag); });
+    vt::Guarded("Toggle Bunny Animation Tap Area",
+                [&] { self().Find("BunnyAnimationTapArea").SetActive(flag); });
 }
 
 void ScriptBunny::UpdateBunnyNameText() {
@@ -59,8 +63,10 @@ void ScriptBunny::BunnyNameShowToggleOnValueChange(bool value) {
 void ScriptBunny::BindBunnyControls() {
     Script& s = self();
     vt::Node& ui = s.UI();
-    BindToggle(ui, "Settings UI/Panel/bunnyToggle", [&s](bool on) { s.BunnyNameShowToggleOnValueChange(on); });
-    BindEndEdit(ui, "Settings UI/Panel/bunnyNameInputField", [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
+    BindToggle(ui, "Settings UI/Panel/bunnyToggle",
+               [&s](bool on) { s.BunnyNameShowToggleOnValueChange(on); });
+    BindEndEdit(ui, "Settings UI/Panel/bunnyNameInputField",
+                [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
 }
 
 // Our animations run on frame time whether or not they are shown, so a hidden background

@@ -8,7 +8,7 @@ namespace vantorel {
 class Script;
 
 class ScriptBunny {
-public:
+  public:
     static inline std::string mostRecentEmotionalState;
     static inline std::string mostRecentBunAction;
     std::string bunnyColorState;
@@ -25,7 +25,7 @@ public:
     // The settings' name controls.
     void BindBunnyControls();
 
-private:
+  private:
     Script& self();
 };
 

@@ -47,7 +47,9 @@ void StoreBookPlace(const PlayerOwnedItem& place) {
 
 }  // namespace
 
-Script& ScriptEditBunny::self() { return static_cast<Script&>(*this); }
+Script& ScriptEditBunny::self() {
+    return static_cast<Script&>(*this);
+}
 
 std::optional<PlayerOwnedItem> ScriptEditBunny::ReadPlace(const std::string& json) {
     auto parsed = FromJson<PlayerOwnedItem>(json);
@@ -144,7 +146,8 @@ void ScriptEditBunny::UpdateStudyBookPosition() {
         if (!prefs.HasKey(kBookPositionKey)) return;
         std::optional<PlayerOwnedItem> place = ReadPlace(prefs.GetString(kBookPositionKey));
         // The unreadable text stays stored; the next drag of the book replaces it.
-        if (!place) throw std::runtime_error("\"" + std::string(kBookPositionKey) + "\" is not a readable place");
+        if (!place)
+            throw std::runtime_error("\"" + std::string(kBookPositionKey) + "\" is not a readable place");
         Put(self().Find(kStudyBook), *place, true);
         vt::log::Info("Updated book position");
     } catch (const std::exception& e) {

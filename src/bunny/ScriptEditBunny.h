@@ -11,7 +11,7 @@ namespace vantorel {
 class Script;
 
 class ScriptEditBunny {
-public:
+  public:
     static constexpr const char* kBookPositionKey = "bookPosition";
     static constexpr float kResetBookX = -2.7f;
     static constexpr float kResetBookY = -233.f;
@@ -32,7 +32,7 @@ public:
     // and a scale that leaves the object visible; nothing otherwise.
     static std::optional<PlayerOwnedItem> ReadPlace(const std::string& json);
 
-private:
+  private:
     // The edit screen shows the bunny as it looks now (colour and face), drawn on the copy.
     void DrawBunnyCopy();
     Script& self();

@@ -10,12 +10,12 @@
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
+#include "stats/UltimateStatsUI.h"
 #include "store/CoinFlight.h"
 #include "store/RoomDrag.h"
 #include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
-#include "stats/UltimateStatsUI.h"
 
 namespace vantorel {
 namespace {
@@ -26,7 +26,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
-    loader.AddController("BunnyAnimationTapAreaScript", [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
+    loader.AddController("BunnyAnimationTapAreaScript",
+                         [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
     loader.AddController("Twinkle", [](vt::Node& n) { n.AddComponent<Twinkle>(); });
     loader.AddController("Breathe", [](vt::Node& n) { n.AddComponent<Breathe>(); });
     loader.AddController("FrameCycle", [](vt::Node& n) { n.AddComponent<FrameCycle>(); });

@@ -1,8 +1,8 @@
 #include "core/Script.h"
 
 #include "platform/Platform.h"
-#include "platform/engine/Node.h"
 #include "platform/engine/Guarded.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/World.h"
 
 namespace vantorel {
@@ -12,9 +12,13 @@ void Script::Start() {
     RunStartupSequence();
 }
 
-vt::Node& Script::UI() const { return GetNode().Root()->Require("Canvas/UIContainer"); }
+vt::Node& Script::UI() const {
+    return GetNode().Root()->Require("Canvas/UIContainer");
+}
 
-vt::Node& Script::Find(std::string_view path) const { return UI().Require(path); }
+vt::Node& Script::Find(std::string_view path) const {
+    return UI().Require(path);
+}
 
 Script* Script::Instance() {
     auto* world = vt::Platform::Current().world;

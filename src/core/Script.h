@@ -1,5 +1,6 @@
 #pragma once
-// The main controller: one component on `Main Script`, its operations grouped by the subsystem that owns them.
+// The main controller: one component on `Main Script`, its operations grouped by the subsystem that owns
+// them.
 #include <string_view>
 
 #include "bunny/ScriptBunny.h"
@@ -35,7 +36,7 @@ class Script final : public vt::Component,
                      public ScriptEditBunny,
                      public ScriptRoom,
                      public ScriptEngagement {
-public:
+  public:
     std::string_view TypeName() const override { return "Script"; }
     void Start() override;
     void Update(float dt) override { PerFrameTick(dt); }

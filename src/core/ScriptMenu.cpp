@@ -8,16 +8,18 @@
 #include "bunny/HappyMeter.h"
 #include "core/ControlBinding.h"
 #include "core/Script.h"
-#include "store/ShopManagerScript.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/InputField.h"
 #include "platform/log/Log.h"
+#include "store/ShopManagerScript.h"
 
 namespace vantorel {
 
-Script& ScriptMenu::self() { return static_cast<Script&>(*this); }
+Script& ScriptMenu::self() {
+    return static_cast<Script&>(*this);
+}
 
 void ScriptMenu::ToggleHamburgerMenu() {
     Script& s = self();
@@ -26,8 +28,10 @@ void ScriptMenu::ToggleHamburgerMenu() {
         vt::Node& burger = s.Find("Menu UI/Hamburger");
         burger.Require("Content").SetActive(!open);
         float alpha = open ? 1.f : 191.f / 255.f;
-        if (auto* img = burger.GetComponent<vt::Image>()) img->color = {230.f / 255.f, 251.f / 255.f, 1.f, alpha};
-        if (auto* icon = burger.Require("HamburgerIcon").GetComponent<vt::Image>()) icon->color = {0, 0, 0, alpha};
+        if (auto* img = burger.GetComponent<vt::Image>())
+            img->color = {230.f / 255.f, 251.f / 255.f, 1.f, alpha};
+        if (auto* icon = burger.Require("HamburgerIcon").GetComponent<vt::Image>())
+            icon->color = {0, 0, 0, alpha};
     });
     hamburger = !hamburger;
 }
@@ -50,13 +54,27 @@ void ScriptMenu::ShowScreenOrComingSoon(const char* screen) {
 void ScriptMenu::ShopButton() {
     if (ShopManagerScript* shop = ShopManagerScript::Instance()) shop->OpenShop();
 }
-void ScriptMenu::StatsButton() { ShowScreenOrComingSoon("Newstats UI"); }
-void ScriptMenu::MusicButton() { ShowScreenOrComingSoon("Music UI"); }
-void ScriptMenu::TodoButton() { ShowScreenOrComingSoon("Todo UI"); }
-void ScriptMenu::FlashCardsButton() { ShowScreenOrComingSoon("Flashcard UI"); }
-void ScriptMenu::DailycheckinButton() { ShowScreenOrComingSoon("DailyCheckinUI"); }
-void ScriptMenu::AnnouncementButton() { ShowScreenOrComingSoon("Announcement"); }
-void ScriptMenu::CloudButton() { ShowScreenOrComingSoon("Cloud"); }
+void ScriptMenu::StatsButton() {
+    ShowScreenOrComingSoon("Newstats UI");
+}
+void ScriptMenu::MusicButton() {
+    ShowScreenOrComingSoon("Music UI");
+}
+void ScriptMenu::TodoButton() {
+    ShowScreenOrComingSoon("Todo UI");
+}
+void ScriptMenu::FlashCardsButton() {
+    ShowScreenOrComingSoon("Flashcard UI");
+}
+void ScriptMenu::DailycheckinButton() {
+    ShowScreenOrComingSoon("DailyCheckinUI");
+}
+void ScriptMenu::AnnouncementButton() {
+    ShowScreenOrComingSoon("Announcement");
+}
+void ScriptMenu::CloudButton() {
+    ShowScreenOrComingSoon("Cloud");
+}
 
 void ScriptMenu::CloseComingSoonPopUp() {
     vt::Guarded("Close Coming Soon Pop Up", [&] { self().Find("Menu UI/ComingSoonPopUp").SetActive(false); });
@@ -76,7 +94,6 @@ void ScriptMenu::CloseDamagedStateNotice() {
     Script::damagedStateNotice.clear();
 }
 
-
 void ScriptMenu::BindControls() {
     Script& s = self();
     vt::Node& ui = s.UI();
@@ -87,7 +104,10 @@ void ScriptMenu::BindControls() {
         {content + "shopButton", [&s] { s.ShopButton(); }},
         {content + "statsButton", [&s] { s.StatsButton(); }},
         {content + "freeRewardButtonOnMainPage", [&s] { s.ShowScreenOrComingSoon("AdpageUI"); }},
-        {content + "settingsButton", [] { if (auto* shop = ShopManagerScript::Instance()) shop->SettingsButton(); }},
+        {content + "settingsButton",
+         [] {
+             if (auto* shop = ShopManagerScript::Instance()) shop->SettingsButton();
+         }},
         {content + "accountButton", [&s] { s.CloudButton(); }},
         {content + "ANNOUNCEMENTBUTTON", [&s] { s.AnnouncementButton(); }},
         {content + "dailycheckinButton", [&s] { s.DailycheckinButton(); }},
@@ -119,7 +139,8 @@ void ScriptMenu::BindControls() {
         BindClick(languages, name, [&s, index] { s.LanguageSelectionChosen(index); });
     }
 
-    BindEndEdit(ui, "BunnyNamePromptUI/Panel/BunnyNameOnEndEdit", [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
+    BindEndEdit(ui, "BunnyNamePromptUI/Panel/BunnyNameOnEndEdit",
+                [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
     s.BindTimerControls();
     s.BindRecordingControls();
     s.BindBunnyControls();

@@ -5,7 +5,7 @@ namespace vantorel {
 class Script;
 
 class ScriptMenu {
-public:
+  public:
     bool hamburger = false;  // the hamburger list is open
 
     void ToggleHamburgerMenu();
@@ -25,7 +25,7 @@ public:
     // Wires every control of the screens to its operation, by the controls' names.
     void BindControls();
 
-private:
+  private:
     // Shows a screen that is not built yet as the "coming soon" notice instead.
     void ShowScreenOrComingSoon(const char* screen);
     Script& self();

@@ -16,7 +16,9 @@
 
 namespace vantorel {
 
-Script& ScriptStartup::self() { return static_cast<Script&>(*this); }
+Script& ScriptStartup::self() {
+    return static_cast<Script&>(*this);
+}
 
 void ScriptStartup::RunStartupSequence() {
     Script& s = self();
@@ -28,49 +30,49 @@ void ScriptStartup::RunStartupSequence() {
     SetFPS();                                                            // 3
     if (vt::Node* shop = s.GetNode().Root()->FindChild("Shop Manager"))  // 4
         shopManager_ = shop->GetComponent<ShopManagerScript>();
-    platform.app.screenNeverSleeps = true;                               // 5
+    platform.app.screenNeverSleeps = true;  // 5
     State& st = *Script::state;
-    if (!st.bunnyName) {                                                 // 6
+    if (!st.bunnyName) {  // 6
         vt::Guarded("Bunny Name Prompt", [&] { s.Find("BunnyNamePromptUI").SetActive(true); });
         st.bunnyName = "";
     }
-    s.UpdateBunnyNameText();                                             // 7
+    s.UpdateBunnyNameText();  // 7
     s.AutomaticallyShowOrHideBunnyNameText();
-    if (!st.hmTutorialCompleted)                                         // 8
+    if (!st.hmTutorialCompleted)  // 8
         vt::Guarded("Happy Meter Prompt", [&] { s.Find("HappyMeterPromptUI").SetActive(true); });
-    DefaultValues();                                                     // 9
-    if (!st.isTutorialCompleted) {                                       // 10
+    DefaultValues();                // 9
+    if (!st.isTutorialCompleted) {  // 10
         st.isTutorialCompleted = true;
         vt::Guarded("Tutorial", [&] { s.Find("Tutorial").SetActive(true); });
     }
-    if (st.announcementCounter != ANNOUNCEMENT_COUNTER) {                // 11
+    if (st.announcementCounter != ANNOUNCEMENT_COUNTER) {  // 11
         st.announcementCounter = ANNOUNCEMENT_COUNTER;
         vt::Guarded("Announcement", [&] { s.Find("Announcement").SetActive(true); });
     }
-    if (!prefs.HasKey("2023MochletPromo")) {                             // 12
+    if (!prefs.HasKey("2023MochletPromo")) {  // 12
         prefs.SetInt("2023MochletPromo", 1);
         s.MochletPromoToggle();
     }
-    if (!prefs.HasKey("askLanguage")) {                                  // 13
+    if (!prefs.HasKey("askLanguage")) {  // 13
         prefs.SetInt("askLanguage", 1);
         s.LanguageSelectionToggle();
     }
-    AdjustBelowNotch();                                                  // 14
-    s.AndroidNotificationInit();                                         // 15
-    s.CrashRecovery();                                                   // 16
-    NextDayCheck();                                                      // 17
-    HappyMeter::UpdateHMBar(0);                                          // 18
+    AdjustBelowNotch();           // 14
+    s.AndroidNotificationInit();  // 15
+    s.CrashRecovery();            // 16
+    NextDayCheck();               // 17
+    HappyMeter::UpdateHMBar(0);   // 18
     HappyMeter::ShowHappyMeterBasedOffPref();
     HappyMeter::DeductIfNextDay();
-    s.MoveBunnyOrientation();                                            // 19
+    s.MoveBunnyOrientation();  // 19
     s.UpdateStudyBookPosition();
-    if (st.languageIndex != 0) s.LoadLanguage(st.languageIndex);         // 20
-    MultiplayerScript::DisplayBunnyFriends();                            // 21
-    s.KeepCosmicBackgroundAnimating();                                   // 22
-    s.UpdatePerfectAttendanceItem();                                     // 23
-    s.InitializeRewardedAds();                                           // 24
-    s.InitAndroidInAppReview();                                          // 25
-    s.UpdateVisualCueMenuIcon();                                         // 26
+    if (st.languageIndex != 0) s.LoadLanguage(st.languageIndex);  // 20
+    MultiplayerScript::DisplayBunnyFriends();                     // 21
+    s.KeepCosmicBackgroundAnimating();                            // 22
+    s.UpdatePerfectAttendanceItem();                              // 23
+    s.InitializeRewardedAds();                                    // 24
+    s.InitAndroidInAppReview();                                   // 25
+    s.UpdateVisualCueMenuIcon();                                  // 26
 
     if (!Script::damagedStateNotice.empty()) s.ShowDamagedStateNotice();
 }
@@ -113,7 +115,8 @@ void ScriptStartup::DefaultValues() {
         s.timerSliderPicked = platform.prefs->GetInt("lastTimerSliderValue", 30);
         if (vt::Node* settings = s.UI().Find("Study Settings UI"))
             if (vt::Node* slider = settings->Find("timerSlider"))
-                if (auto* sl = slider->GetComponent<vt::Slider>()) sl->SetValue(static_cast<float>(s.timerSliderPicked));
+                if (auto* sl = slider->GetComponent<vt::Slider>())
+                    sl->SetValue(static_cast<float>(s.timerSliderPicked));
         s.SetBunAppearance(Script::mostRecentEmotionalState, "");
         s.timeToBlink = 2;
         s.timeToStopBlinking = 0.2f;

@@ -6,7 +6,7 @@ class Script;
 class ShopManagerScript;
 
 class ScriptStartup {
-public:
+  public:
     static constexpr int ANNOUNCEMENT_COUNTER = 69;
 
     // The start-up sequence; runs once, when the main scene has been created.
@@ -17,10 +17,10 @@ public:
     void DefaultValues();
     void AdjustBelowNotch();
 
-protected:
+  protected:
     ShopManagerScript* shopManager_ = nullptr;
 
-private:
+  private:
     Script& self();
 };
 

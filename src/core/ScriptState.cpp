@@ -11,11 +11,13 @@ void ScriptState::LoadState() {
     LoadOutcome outcome = vantorel::LoadState(*platform.prefs, platform.dataFolder, *platform.clock);
     state = std::make_unique<State>(std::move(outcome.state));
     if (outcome.damaged) {
-        damagedStateNotice = outcome.keptAside.empty()
-                                 ? "Your saved data could not be read, so Vantorel started fresh. The old data "
-                                   "was kept in the app's storage."
-                                 : "Your saved data could not be read, so Vantorel started fresh. The old data "
-                                   "was kept in " + outcome.keptAside + ".";
+        damagedStateNotice =
+            outcome.keptAside.empty()
+                ? "Your saved data could not be read, so Vantorel started fresh. The old data "
+                  "was kept in the app's storage."
+                : "Your saved data could not be read, so Vantorel started fresh. The old data "
+                  "was kept in " +
+                      outcome.keptAside + ".";
     }
 }
 

@@ -9,7 +9,7 @@
 namespace vantorel {
 
 class ScriptState {
-public:
+  public:
     static constexpr const char* PLAYERPREF_STATE = "STATE";
     // The one saved state; set by LoadState, replaced only by a cloud load.
     static inline std::unique_ptr<State> state;

@@ -8,12 +8,12 @@
 namespace vantorel {
 
 class SplashScript final : public vt::Component {
-public:
+  public:
     static constexpr double kSplashSeconds = 0.5;
     std::string_view TypeName() const override { return "SplashScript"; }
     void Start() override;
 
-private:
+  private:
     vt::Task ShowThenLoad();
 };
 

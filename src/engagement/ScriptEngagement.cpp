@@ -8,10 +8,14 @@
 
 namespace vantorel {
 
-Script& ScriptEngagement::self() { return static_cast<Script&>(*this); }
+Script& ScriptEngagement::self() {
+    return static_cast<Script&>(*this);
+}
 
 namespace {
-void Flip(vt::Node& n) { n.SetActive(!n.ActiveSelf()); }
+void Flip(vt::Node& n) {
+    n.SetActive(!n.ActiveSelf());
+}
 }  // namespace
 
 void ScriptEngagement::LanguageSelectionToggle() {

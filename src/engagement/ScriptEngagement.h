@@ -7,7 +7,7 @@ namespace vantorel {
 class Script;
 
 class ScriptEngagement {
-public:
+  public:
     std::string adRewardType = "dailyLuck";
 
     void LanguageSelectionToggle();
@@ -28,7 +28,7 @@ public:
     void CloseTutorial();
     void CloseAnnouncement();
 
-private:
+  private:
     Script& self();
 };
 

@@ -29,6 +29,8 @@ void HostedServices::Join() {
     if (gCheck.joinable()) gCheck.join();
 }
 
-bool HostedServices::AnalyticsEnabled() { return gAnalytics; }
+bool HostedServices::AnalyticsEnabled() {
+    return gAnalytics;
+}
 
 }  // namespace vantorel

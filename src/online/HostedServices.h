@@ -11,7 +11,7 @@ struct ReadinessResult {
 };
 
 class HostedServices {
-public:
+  public:
     // The check runs on another thread; `done` is called there and must only log.
     static void CheckReadinessAsync(std::function<ReadinessResult()> check);
     // Waits for a running check to finish (at exit, so the thread is never left behind).

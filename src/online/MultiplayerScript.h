@@ -5,7 +5,7 @@
 namespace vantorel {
 
 class MultiplayerScript {
-public:
+  public:
     static void DisplayBunnyFriends() {}
     // Visiting friends' bunnies take the same action as the user's.
     static void SetAllBunAppearances(std::string_view /*emotion*/, std::string_view /*action*/) {}

@@ -12,7 +12,11 @@ Platform& Platform::Current() {
     return *gCurrent;
 }
 
-Platform::Scope::Scope(Platform& platform) : previous_(gCurrent) { gCurrent = &platform; }
-Platform::Scope::~Scope() { gCurrent = previous_; }
+Platform::Scope::Scope(Platform& platform) : previous_(gCurrent) {
+    gCurrent = &platform;
+}
+Platform::Scope::~Scope() {
+    gCurrent = previous_;
+}
 
 }  // namespace vt

@@ -30,12 +30,12 @@ struct Platform {
     // The platform in force; a Scope installs one for its lifetime.
     static Platform& Current();
     class Scope {
-    public:
+      public:
         explicit Scope(Platform& platform);
         ~Scope();
         Scope(const Scope&) = delete;
 
-    private:
+      private:
         Platform* previous_;
     };
 };

@@ -14,10 +14,14 @@
 
 namespace vantorel {
 
-Script& ScriptBackground::self() { return static_cast<Script&>(*this); }
+Script& ScriptBackground::self() {
+    return static_cast<Script&>(*this);
+}
 
 namespace {
-vt::PreferenceStore& Prefs() { return *vt::Platform::Current().prefs; }
+vt::PreferenceStore& Prefs() {
+    return *vt::Platform::Current().prefs;
+}
 
 // The six counters of a session, each stored under "crashed_" + its name.
 struct Counter {
@@ -44,13 +48,17 @@ bool ScriptBackground::AddTimeAway() {
     const std::string& mode = Script::state->selectedTimerMode;
     bool paused = s.isPaused;
     if (mode == Script::COUNTDOWN) {
-        s.countdown_pausedtime = std::min(std::max(s.countdown_pausedtime + (paused ? g : 0.f), 0.f), 10800.f);
+        s.countdown_pausedtime =
+            std::min(std::max(s.countdown_pausedtime + (paused ? g : 0.f), 0.f), 10800.f);
         s.countdown_studiedtime = std::min(std::max(s.countdown_studiedtime + (paused ? 0.f : g), 0.f),
                                            static_cast<float>(s.timerSliderPicked) * 60.f);
-        s.countdown_studytimeleft = std::min(std::max(s.countdown_studytimeleft - (paused ? 0.f : g), 1.f), 10800.f);
+        s.countdown_studytimeleft =
+            std::min(std::max(s.countdown_studytimeleft - (paused ? 0.f : g), 1.f), 10800.f);
     } else if (mode == Script::STOPWATCH) {
-        s.stopwatch_pausedtime = std::min(std::max(s.stopwatch_pausedtime + (paused ? g : 0.f), 0.f), s.stopwatch_studycap);
-        s.stopwatch_studiedtime = std::min(std::max(s.stopwatch_studiedtime + (paused ? 0.f : g), 0.f), s.stopwatch_studycap);
+        s.stopwatch_pausedtime =
+            std::min(std::max(s.stopwatch_pausedtime + (paused ? g : 0.f), 0.f), s.stopwatch_studycap);
+        s.stopwatch_studiedtime =
+            std::min(std::max(s.stopwatch_studiedtime + (paused ? 0.f : g), 0.f), s.stopwatch_studycap);
     } else if (mode == Script::BREAK) {
         s.break_breaktimeleft = std::min(std::max(s.break_breaktimeleft - g, 1.f), 10800.f);
     }
@@ -117,15 +125,16 @@ void ScriptBackground::AndroidNotificationInit() {
         auto* n = vt::Platform::Current().notifications;
         if (!n) return;
         constexpr int kImportanceHigh = 4;
-        n->RegisterChannel({NOTIFICATION_CHANNEL, "[Android] Vantorel notification channel", "Vantorel notifications",
-                            kImportanceHigh});
+        n->RegisterChannel({NOTIFICATION_CHANNEL, "[Android] Vantorel notification channel",
+                            "Vantorel notifications", kImportanceHigh});
         CancelAllDisplayedNotifications();
     } catch (...) {
         // Without notifications the app works the same; nothing to tell.
     }
 }
 
-void ScriptBackground::ScheduleMobileNotification(float timeLeft, const std::string& title, const std::string& body) {
+void ScriptBackground::ScheduleMobileNotification(float timeLeft, const std::string& title,
+                                                  const std::string& body) {
     auto& platform = vt::Platform::Current();
     if (!platform.notifications) return;
     std::int64_t fire = platform.clock->Now().AddSeconds(timeLeft).Ticks();
@@ -142,8 +151,9 @@ void ScriptBackground::CancelAllDisplayedNotifications() {
 
 void ScriptBackground::NotificationVolumeReminderShow() {
     vt::Guarded("Notification Volume Reminder Show", [&] {
-        self().Find("Study Settings UI/NotificationVolumeReminder/Android").SetActive(
-            Prefs().GetInt("notificationVolumeReminder", 1) == 1);
+        self()
+            .Find("Study Settings UI/NotificationVolumeReminder/Android")
+            .SetActive(Prefs().GetInt("notificationVolumeReminder", 1) == 1);
     });
 }
 

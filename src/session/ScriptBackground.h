@@ -7,7 +7,7 @@ namespace vantorel {
 class Script;
 
 class ScriptBackground {
-public:
+  public:
     static constexpr const char* NOTIFICATION_CHANNEL = "anc";
     // Time away of this length or more counts as no time at all.
     static constexpr double kIgnoredAwaySeconds = 8 * 3600;
@@ -24,7 +24,7 @@ public:
     void NotificationVolumeReminderShow();
     void NotificationVolumeReminderShowDontShowMeAgainToggle(bool value);
 
-private:
+  private:
     // Adds the wall-clock time since the stored moment of leaving to the session's counters.
     // False when that moment cannot be read.
     bool AddTimeAway();

@@ -17,7 +17,9 @@
 
 namespace vantorel {
 
-Script& ScriptCoins::self() { return static_cast<Script&>(*this); }
+Script& ScriptCoins::self() {
+    return static_cast<Script&>(*this);
+}
 
 int ScriptCoins::HMBonusFor(int gross) {
     if (gross <= 0) return 0;
@@ -76,9 +78,11 @@ void ScriptCoins::UpdateAccmPageNumbers() {
         const std::string& mode = Script::state->selectedTimerMode;
         long studied = 0, paused = 0;
         if (mode == Script::COUNTDOWN) {
-            studied = static_cast<long>(s.countdown_studiedtime), paused = static_cast<long>(s.countdown_pausedtime);
+            studied = static_cast<long>(s.countdown_studiedtime),
+            paused = static_cast<long>(s.countdown_pausedtime);
         } else if (mode == Script::STOPWATCH) {
-            studied = static_cast<long>(s.stopwatch_studiedtime), paused = static_cast<long>(s.stopwatch_pausedtime);
+            studied = static_cast<long>(s.stopwatch_studiedtime),
+            paused = static_cast<long>(s.stopwatch_pausedtime);
         }
         vt::Node& page = s.Find("Study Accm UI");
         auto set = [&](const char* name, long v) { vt::SetNodeText(page.Require(name), std::to_string(v)); };
@@ -108,7 +112,8 @@ void ScriptCoins::DoubleCoinGrant() {
     AccmPageHideAllAdContainers();
     vt::Guarded("Double Coin Grant", [&] { s.Find("Study Accm UI/AdContainer/AdRedeemed").SetActive(true); });
     State& st = *Script::state;
-    int grant = st.doubleCoinRedeemedCoins + s.coinsEarned > 10 ? 10 - st.doubleCoinRedeemedCoins : s.coinsEarned;
+    int grant =
+        st.doubleCoinRedeemedCoins + s.coinsEarned > 10 ? 10 - st.doubleCoinRedeemedCoins : s.coinsEarned;
     ShopManagerScript::CreateFakeCoinAnimation(grant);
     ShopManagerScript::AddCoins(grant);
     st.doubleCoinRedeemedCoins = std::clamp(st.doubleCoinRedeemedCoins + grant, 0, 10);

@@ -7,7 +7,7 @@ namespace vantorel {
 class Script;
 
 class ScriptCoins {
-public:
+  public:
     void CoinsEarnedCalculate();
     void ShowAccumulationPageUIAndUpdateDoubleRedeemedCoins();
     void UpdateAccmPageNumbers();
@@ -24,7 +24,7 @@ public:
     // The bonus for a session's gross coins.
     static int HMBonusFor(int grossCoins);
 
-private:
+  private:
     Script& self();
 };
 

@@ -3,7 +3,7 @@
 namespace vantorel {
 
 class ScriptHonesty {
-public:
+  public:
     // Asks whether the user was distracted while away; comes with honesty mode.
     void ShowHonestyModePrompt() {}
 };

@@ -17,7 +17,9 @@
 
 namespace vantorel {
 
-Script& ScriptRecording::self() { return static_cast<Script&>(*this); }
+Script& ScriptRecording::self() {
+    return static_cast<Script&>(*this);
+}
 
 namespace {
 constexpr const char* kStartedKey = "lastSessionStarted";
@@ -28,11 +30,14 @@ vt::DateTime ReadTicksKey(const char* key) {
     auto& prefs = *vt::Platform::Current().prefs;
     if (!prefs.HasKey(key)) throw std::runtime_error(std::string("the key ") + key + " is absent");
     auto ticks = vt::ParseTicksText(prefs.GetString(key));
-    if (!ticks) throw std::runtime_error(std::string("the key ") + key + " holds no date: " + prefs.GetString(key));
+    if (!ticks)
+        throw std::runtime_error(std::string("the key ") + key + " holds no date: " + prefs.GetString(key));
     return vt::DateTime::FromTicks(*ticks);
 }
 
-bool SameMonth(const vt::DateTime& a, const vt::DateTime& b) { return a.month == b.month && a.year == b.year; }
+bool SameMonth(const vt::DateTime& a, const vt::DateTime& b) {
+    return a.month == b.month && a.year == b.year;
+}
 }  // namespace
 
 void ScriptRecording::PrepRecordingStats() {
@@ -91,12 +96,13 @@ void ScriptRecording::RecordStats() {
     prefs.DeleteKey(kExpectedEndKey);
 }
 
-void ScriptRecording::SaveColorAndSubjectToStats(StatsData& statsData, const vt::DateTime& when, std::int32_t color,
-                                                 const std::string& subject) {
+void ScriptRecording::SaveColorAndSubjectToStats(StatsData& statsData, const vt::DateTime& when,
+                                                 std::int32_t color, const std::string& subject) {
     for (MonthLegend& legend : statsData.monthLegends) {
         if (!SameMonth(vt::DateTime::FromTicks(legend.monthYear), when)) continue;
         auto& rows = legend.colorsAndSubjectsOfThisMonth;
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const ColorSubjectRowData& r) { return r.color == color; });
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const ColorSubjectRowData& r) { return r.color == color; });
         if (row != rows.end()) {
             row->subject = subject;
         } else {
@@ -164,7 +170,9 @@ void ScriptRecording::MoveColorIndicator(std::int32_t colorIndex) {
     if (!IsSessionColorIndex(colorIndex)) return;
     int c = (colorIndex - 1) % 5, r = (colorIndex - 1) / 5;
     vt::Guarded("Move Color Indicator", [&] {
-        self().Find("StatColor UI/colorpalette/Indicator").SetLocalPosition({-180.f + 90.f * c, 87.f - 90.f * r, 0});
+        self()
+            .Find("StatColor UI/colorpalette/Indicator")
+            .SetLocalPosition({-180.f + 90.f * c, 87.f - 90.f * r, 0});
     });
 }
 
@@ -182,7 +190,8 @@ void ScriptRecording::BindRecordingControls() {
     BindClick(ui, "StatColor UI/CloseColorPicker", [&s] { s.CloseColorPicker(); });
     BindEndEdit(ui, "StatColor UI/subjectname", [&s](const std::string& v) { s.ColorSubjectOnEndEdit(v); });
     for (int i = 1; i <= 15; ++i)
-        BindClick(ui, "StatColor UI/colorpalette/ColorPicked(" + std::to_string(i) + ")", [&s, i] { s.ColorPicked(i); });
+        BindClick(ui, "StatColor UI/colorpalette/ColorPicked(" + std::to_string(i) + ")",
+                  [&s, i] { s.ColorPicked(i); });
 }
 
 }  // namespace vantorel

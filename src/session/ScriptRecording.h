@@ -11,11 +11,12 @@ namespace vantorel {
 class Script;
 
 class ScriptRecording {
-public:
+  public:
     void PrepRecordingStats();
     void RecordStats();
     static void SaveColorAndSubjectToStats(StatsData& statsData, const vt::DateTime& realSessionEndedDateTime,
-                                           std::int32_t colorIndexSelected, const std::string& colorSubjectInputted);
+                                           std::int32_t colorIndexSelected,
+                                           const std::string& colorSubjectInputted);
     void OpenColorPicker();
     void CloseColorPicker();
     void ColorPicked(std::int32_t colorIndex);
@@ -26,7 +27,7 @@ public:
     void UpdateTagFill();
     void BindRecordingControls();
 
-private:
+  private:
     Script& self();
 };
 

@@ -14,11 +14,17 @@
 
 namespace vantorel {
 
-Script& ScriptTimer::self() { return static_cast<Script&>(*this); }
+Script& ScriptTimer::self() {
+    return static_cast<Script&>(*this);
+}
 
 namespace {
-bool Crashed() { return vt::Platform::Current().prefs->GetString("crashed", "no") == "yes"; }
-float RandomRange(float a, float b) { return vt::Platform::Current().random->Range(a, b); }
+bool Crashed() {
+    return vt::Platform::Current().prefs->GetString("crashed", "no") == "yes";
+}
+float RandomRange(float a, float b) {
+    return vt::Platform::Current().random->Range(a, b);
+}
 }  // namespace
 
 void ScriptTimer::ResetTimerValues() {
@@ -39,7 +45,9 @@ void ScriptTimer::BunnyStudyPose(const char* action) {
     MultiplayerScript::SetAllBunAppearances("happy", action);
 }
 
-void ScriptTimer::ClearBunnyAction() { BunnyStudyPose(""); }
+void ScriptTimer::ClearBunnyAction() {
+    BunnyStudyPose("");
+}
 
 void ScriptTimer::StartStudyButton() {
     Script& s = self();
@@ -77,13 +85,16 @@ void ScriptTimer::StartStudyButton() {
     });
     if (!Crashed()) {
         if (mode == COUNTDOWN) {
-            s.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!", "Study session is done. Collect your coins!");
+            s.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!",
+                                         "Study session is done. Collect your coins!");
         } else if (mode == STOPWATCH) {
             s.ScheduleMobileNotification(7200, "Reminder!", "You are still in Stopwatch Mode. 2h");
             s.ScheduleMobileNotification(14400, "Reminder!", "You are still in Stopwatch Mode. 4h");
-            s.ScheduleMobileNotification(stopwatch_studycap, "Great Work!", "Please take a break and collect your coins!");
+            s.ScheduleMobileNotification(stopwatch_studycap, "Great Work!",
+                                         "Please take a break and collect your coins!");
         } else if (mode == BREAK) {
-            s.ScheduleMobileNotification(break_breaktimeleft, "A well deserved break!", "Break session is over!");
+            s.ScheduleMobileNotification(break_breaktimeleft, "A well deserved break!",
+                                         "Break session is over!");
         }
         if (mode == COUNTDOWN || mode == STOPWATCH) s.PrepRecordingStats();
     }
@@ -113,13 +124,16 @@ void ScriptTimer::PlayResumeButton() {
     isPaused = false;
     vt::Guarded("Play Resume Button", [&] {
         vt::Node& breakUi = s.Find("Break UI");
-        for (int i = 1; i <= 18; ++i) breakUi.Require("BreakPosters/BreakPoster (" + std::to_string(i) + ")").SetActive(false);
-        for (int i = 1; i <= 6; ++i) breakUi.Require("BreakBuns/breakbun (" + std::to_string(i) + ")").SetActive(false);
+        for (int i = 1; i <= 18; ++i)
+            breakUi.Require("BreakPosters/BreakPoster (" + std::to_string(i) + ")").SetActive(false);
+        for (int i = 1; i <= 6; ++i)
+            breakUi.Require("BreakBuns/breakbun (" + std::to_string(i) + ")").SetActive(false);
         breakUi.SetActive(false);
     });
     const std::string& mode = Script::state->selectedTimerMode;
     if (mode == COUNTDOWN) {
-        s.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!", "Study session is done. Collect your coins!");
+        s.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!",
+                                     "Study session is done. Collect your coins!");
     } else if (mode == STOPWATCH) {
         s.ScheduleMobileNotification(stopwatch_studycap - stopwatch_studiedtime, "Great Work!",
                                      "Please take a break and collect your coins!");
@@ -172,7 +186,9 @@ void ScriptTimer::FinishStudySession(float minutesStudied) {
     s.PlayHMBonusCoinAudio();
 }
 
-void ScriptTimer::EndOfCountdown() { FinishStudySession(countdown_studiedtime / 60.f); }
+void ScriptTimer::EndOfCountdown() {
+    FinishStudySession(countdown_studiedtime / 60.f);
+}
 
 void ScriptTimer::EndOfBreak() {
     ToggleStudyUI(false);
@@ -261,7 +277,8 @@ void ScriptTimer::PerFrameTick(float dt) {
         TickCounters(dt);
         UpdateTimerUI();
     }
-    if (platform.world && platform.world->GetInput().KeyPressedThisFrame(vt::Key::Back)) platform.app.MoveTaskToBack();
+    if (platform.world && platform.world->GetInput().KeyPressedThisFrame(vt::Key::Back))
+        platform.app.MoveTaskToBack();
     if (demoMusicCounter < demoMusicTimeLimit) {
         demoMusicCounter += dt;
     } else if (demoMusicCounter > demoMusicTimeLimit) {

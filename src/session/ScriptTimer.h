@@ -9,7 +9,7 @@ namespace vantorel {
 class Script;
 
 class ScriptTimer {
-public:
+  public:
     static constexpr const char* COUNTDOWN = "Countdown";
     static constexpr const char* STOPWATCH = "Stopwatch";
     static constexpr const char* BREAK = "Break (no coins)";
@@ -69,7 +69,7 @@ public:
     // "mm:ss" with at least two digits of minutes; whole seconds (the fraction is dropped).
     static void FormatTimerText(float seconds, std::string& out);
 
-private:
+  private:
     // Study again / take a break from the accumulation or break-over page.
     void StartFromResultPage(const std::string& mode);
     void EndOfCountdown();

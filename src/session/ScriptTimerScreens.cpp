@@ -47,7 +47,9 @@ void ScriptTimer::UpdateTimerUI() {
         if (isPaused) {
             v = mode == COUNTDOWN ? countdown_pausedtime : mode == STOPWATCH ? stopwatch_pausedtime : 0;
         } else {
-            v = mode == COUNTDOWN ? countdown_studytimeleft : mode == STOPWATCH ? stopwatch_studiedtime : break_breaktimeleft;
+            v = mode == COUNTDOWN   ? countdown_studytimeleft
+                : mode == STOPWATCH ? stopwatch_studiedtime
+                                    : break_breaktimeleft;
         }
         FormatTimerText(v, timerText_);
         SetText(s, "Study UI/studyTimerText", timerText_);
@@ -77,8 +79,10 @@ void ScriptTimer::SetDefaultTimerSliderValues() {
     }
     timerSliderPicked = value;
     vt::Guarded("Set Default Timer Slider Values", [&] {
-        self().Find("Study Settings UI/timerSlider").GetComponent<vt::Slider>()->SetValueWithoutNotify(
-            static_cast<float>(value));
+        self()
+            .Find("Study Settings UI/timerSlider")
+            .GetComponent<vt::Slider>()
+            ->SetValueWithoutNotify(static_cast<float>(value));
     });
 }
 
@@ -135,13 +139,15 @@ void ScriptTimer::TimerModeButton() {
     ToggleTimerMode(true);
     vt::Guarded("Timer Mode Button", [&] {
         vt::Node& radios = self().Find("Study Settings UI/TimerModePrompt/RadioButtons");
-        if (vt::Node* t = radios.FindChild(Script::state->selectedTimerMode)) t->GetComponent<vt::Toggle>()->SetIsOn(true);
+        if (vt::Node* t = radios.FindChild(Script::state->selectedTimerMode))
+            t->GetComponent<vt::Toggle>()->SetIsOn(true);
     });
 }
 
 void ScriptTimer::TimerModeOk() {
     vt::Guarded("Timer Mode Ok", [&] {
-        auto* group = self().Find("Study Settings UI/TimerModePrompt/RadioButtons").GetComponent<vt::ToggleGroup>();
+        auto* group =
+            self().Find("Study Settings UI/TimerModePrompt/RadioButtons").GetComponent<vt::ToggleGroup>();
         // With nothing ticked (an unknown stored mode) the mode stays as it is.
         if (vt::Toggle* on = group->FirstActiveToggle()) {
             Script::state->selectedTimerMode = on->GetNode().Name();
@@ -166,8 +172,9 @@ void ScriptTimer::LockCertainMenuUIWhileStudying(bool flag) {
     Script& s = self();
     vt::Guarded("Lock Certain Menu UI While Studying", [&] {
         vt::Node& content = s.Find("Menu UI/Hamburger/Content");
-        for (const char* name : {"studyButton", "shopButton", "statsButton", "freeRewardButtonOnMainPage", "settingsButton",
-                                 "accountButton", "ANNOUNCEMENTBUTTON", "dailycheckinButton"})
+        for (const char* name :
+             {"studyButton", "shopButton", "statsButton", "freeRewardButtonOnMainPage", "settingsButton",
+              "accountButton", "ANNOUNCEMENTBUTTON", "dailycheckinButton"})
             content.Require(name).SetActive(!flag);
         struct Place {
             const char* name;
@@ -225,10 +232,13 @@ void ScriptTimer::StartFromResultPage(const std::string& mode) {
 }
 
 void ScriptTimer::StudyAgain() {
-    StartFromResultPage(vt::Platform::Current().prefs->GetString("timermodeLastPickedThatsNotBreak", COUNTDOWN));
+    StartFromResultPage(
+        vt::Platform::Current().prefs->GetString("timermodeLastPickedThatsNotBreak", COUNTDOWN));
 }
 
-void ScriptTimer::TakeBreakImmediately() { StartFromResultPage(BREAK); }
+void ScriptTimer::TakeBreakImmediately() {
+    StartFromResultPage(BREAK);
+}
 
 void ScriptTimer::BindTimerControls() {
     Script& s = self();
@@ -250,8 +260,11 @@ void ScriptTimer::BindTimerControls() {
     BindClick(ui, "Study Accm UI/StudyAgain", [&s] { s.StudyAgain(); });
     BindClick(ui, "Study Accm UI/TakeBreakImmediately", [&s] { s.TakeBreakImmediately(); });
     BindClick(ui, "Study Accm UI/AccmPageHomeButton", [&s] { s.AccmPageHomeButton(); });
-    BindClick(ui, "Study Accm UI/AdContainer/AdAvailable/WatchDoubleCoinButton", [&s] { s.WatchDoubleCoinButton(); });
-    BindToggle(ui, "Study Settings UI/NotificationVolumeReminder/Android/NotificationVolumeReminderShowDontShowMeAgainToggle",
+    BindClick(ui, "Study Accm UI/AdContainer/AdAvailable/WatchDoubleCoinButton",
+              [&s] { s.WatchDoubleCoinButton(); });
+    BindToggle(ui,
+               "Study Settings "
+               "UI/NotificationVolumeReminder/Android/NotificationVolumeReminderShowDontShowMeAgainToggle",
                [&s](bool v) { s.NotificationVolumeReminderShowDontShowMeAgainToggle(v); });
 }
 

@@ -8,7 +8,7 @@
 namespace vantorel {
 
 class StatBarPrefabScript final : public vt::Cloneable<StatBarPrefabScript> {
-public:
+  public:
     std::string_view TypeName() const override { return "StatBarPrefabScript"; }
     void ClickLogic();
     // The block index a bar's name stands for, or -1 when the name is not a plain decimal number.

@@ -31,8 +31,10 @@ Formats& For(const std::string& name) {
     auto [it, added] = cache.try_emplace(locale.getName());
     if (added) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::DateTimePatternGenerator> gen(icu::DateTimePatternGenerator::createInstance(locale, status));
-        icu::UnicodeString pattern = U_SUCCESS(status) ? gen->getBestPattern("yMd", status) : icu::UnicodeString();
+        std::unique_ptr<icu::DateTimePatternGenerator> gen(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
+        icu::UnicodeString pattern =
+            U_SUCCESS(status) ? gen->getBestPattern("yMd", status) : icu::UnicodeString();
         if (U_FAILURE(status)) pattern = "M/d/yyyy";
         it->second.month = Make("LLLL", locale);
         it->second.shortDate = Make(pattern, locale);
@@ -43,8 +45,8 @@ Formats& For(const std::string& name) {
 std::string Format(icu::SimpleDateFormat& f, const vt::DateTime& d) {
     // Milliseconds from 1970-01-01, reading the local date-time as if it were universal time.
     constexpr std::int64_t kTicksAt1970 = 621'355'968'000'000'000;
-    UDate ms = static_cast<double>((vt::DateTime{d.year, d.month, d.day, d.hour, d.minute, d.second}.Ticks() -
-                                    kTicksAt1970) / 10'000);
+    UDate ms = static_cast<double>(
+        (vt::DateTime{d.year, d.month, d.day, d.hour, d.minute, d.second}.Ticks() - kTicksAt1970) / 10'000);
     icu::UnicodeString out;
     f.format(ms, out);
     std::string text;
@@ -54,7 +56,11 @@ std::string Format(icu::SimpleDateFormat& f, const vt::DateTime& d) {
 
 }  // namespace
 
-std::string MonthName(const vt::DateTime& d, const std::string& locale) { return Format(*For(locale).month, d); }
-std::string ShortDate(const vt::DateTime& d, const std::string& locale) { return Format(*For(locale).shortDate, d); }
+std::string MonthName(const vt::DateTime& d, const std::string& locale) {
+    return Format(*For(locale).month, d);
+}
+std::string ShortDate(const vt::DateTime& d, const std::string& locale) {
+    return Format(*For(locale).shortDate, d);
+}
 
 }  // namespace vantorel::stats

@@ -7,7 +7,9 @@ namespace {
 bool SameDate(const vt::DateTime& a, const vt::DateTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
-float Hours(const vt::DateTime& t) { return static_cast<float>(t.hour) + static_cast<float>(t.minute) / 60.f; }
+float Hours(const vt::DateTime& t) {
+    return static_cast<float>(t.hour) + static_cast<float>(t.minute) / 60.f;
+}
 }  // namespace
 
 WeekRange WeekOf(const vt::DateTime& date) {
@@ -17,7 +19,9 @@ WeekRange WeekOf(const vt::DateTime& date) {
     return r;
 }
 
-vt::DateTime DayOfWeekOf(const vt::DateTime& date, int offset) { return date.AddDays(offset - date.DayOfWeek()); }
+vt::DateTime DayOfWeekOf(const vt::DateTime& date, int offset) {
+    return date.AddDays(offset - date.DayOfWeek());
+}
 
 BarGeometry BarFor(const SessionBlock& block) {
     vt::DateTime start = vt::DateTime::FromTicks(block.sessionStarted);

@@ -37,7 +37,9 @@ State& St() {
     return *Script::state;
 }
 
-const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+const char* TrueFalse(bool v) {
+    return v ? "True" : "False";
+}
 
 vt::Text& TextAt(vt::Node& root, std::string_view path) {
     auto* t = root.Require(path).GetComponent<vt::Text>();
@@ -112,7 +114,9 @@ void UltimateStatsUI::CreateScreen() {
     UpdateTimeFormat(false);
 }
 
-void UltimateStatsUI::OnEnable() { ShowCurrentView(); }
+void UltimateStatsUI::OnEnable() {
+    ShowCurrentView();
+}
 
 void UltimateStatsUI::ShowCurrentView() {
     if (weekView) {
@@ -185,7 +189,9 @@ void UltimateStatsUI::ToggleHamburger(std::string_view weekOrMonth) {
     bool& open = month ? monthHamburger : weekHamburger;
     open = !open;
     vt::Guarded("Toggle Hamburger", [&] {
-        GetNode().Require(std::string(month ? "MonthView" : "WeekView") + "/Hamburger/content").SetActive(open);
+        GetNode()
+            .Require(std::string(month ? "MonthView" : "WeekView") + "/Hamburger/content")
+            .SetActive(open);
     });
 }
 
@@ -212,7 +218,8 @@ void UltimateStatsUI::ToggleMonthDayFormat(bool toggle) {
         State& st = St();
         if (toggle) {
             st.statsWeeklyViewMDFormat = !st.statsWeeklyViewMDFormat;
-            Script::Save(std::string("Saving stats weekly view md format: ") + TrueFalse(st.statsWeeklyViewMDFormat));
+            Script::Save(std::string("Saving stats weekly view md format: ") +
+                         TrueFalse(st.statsWeeklyViewMDFormat));
         }
         TextAt(GetNode(), std::string(kWeekOptions) + "/monthDayFormatToggle/Text").text =
             st.statsWeeklyViewMDFormat ? "M/D" : "D/M";
@@ -274,7 +281,8 @@ void UltimateStatsUI::MarkToday(const vt::DateTime& sunday) {
     vt::Node& labels = nav.Require("WeekText");
     for (int i = 0; i < 7; ++i) {
         TextAt(labels, std::to_string(i)).color = i == column ? kTodayLabelColor : kLabelColor;
-        TextAt(nav, kDayNames[static_cast<std::size_t>(i)]).color = i == column ? kTodayLabelColor : kDayNameColor;
+        TextAt(nav, kDayNames[static_cast<std::size_t>(i)]).color =
+            i == column ? kTodayLabelColor : kDayNameColor;
     }
     vt::Node& marker = nav.Require("TodayMarker");
     vt::Node& shade = GetNode().Require(std::string(kGrid) + "/TodayColumn");
@@ -341,7 +349,9 @@ void UltimateStatsUI::SetColor(vt::Node& inst, std::int32_t colorIndex) {
     vt::log::Warn("set color error on index " + std::to_string(colorIndex) + ". Defaulting to colorIndex 10");
 }
 
-void UltimateStatsUI::SaveStatsData() { Script::Save("Saving stats"); }
+void UltimateStatsUI::SaveStatsData() {
+    Script::Save("Saving stats");
+}
 
 // ---- the carry-over question
 
@@ -353,8 +363,9 @@ void UltimateStatsUI::CarryoverUIClose(bool /*agreed*/) {
 
 void UltimateStatsUI::MoveIndicator(vt::Node& palette, std::int32_t c) {
     if (!IsSessionColorIndex(c)) return;  // the marker stays where it is
-    palette.Require("Indicator").SetLocalPosition(26.f + 50.f * static_cast<float>((c - 1) % 5),
-                                                  116.f - 50.f * static_cast<float>((c - 1) / 5));
+    palette.Require("Indicator")
+        .SetLocalPosition(26.f + 50.f * static_cast<float>((c - 1) % 5),
+                          116.f - 50.f * static_cast<float>((c - 1) / 5));
 }
 
 void UltimateStatsUI::EditSeshBlk_MoveIndicator_OnLoad() {
@@ -372,8 +383,9 @@ void UltimateStatsUI::EditSeshBlk_MoveIndicator_OnLoad() {
 
 void UltimateStatsUI::EditStatBarColorPicked(std::int32_t colorIndex) {
     editSeshBlk_lastColorPickedIndex = colorIndex;
-    vt::Guarded("Edit Stat Bar Color Picked",
-                [&] { MoveIndicator(GetNode().Require(std::string(kDialog) + "/colorpalette"), colorIndex); });
+    vt::Guarded("Edit Stat Bar Color Picked", [&] {
+        MoveIndicator(GetNode().Require(std::string(kDialog) + "/colorpalette"), colorIndex);
+    });
 }
 
 void UltimateStatsUI::OpenEditSession(std::int32_t blockIndex) {
@@ -384,8 +396,10 @@ void UltimateStatsUI::OpenEditSession(std::int32_t blockIndex) {
         const auto& blocks = St().stats.sessionBlocks;
         if (blockIndex >= 0 && static_cast<std::size_t>(blockIndex) < blocks.size()) {
             const SessionBlock& b = blocks[static_cast<std::size_t>(blockIndex)];
-            InputAt(dialog, "BegTimeInput").SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionStarted)));
-            InputAt(dialog, "EndTimeInput").SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionEnded)));
+            InputAt(dialog, "BegTimeInput")
+                .SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionStarted)));
+            InputAt(dialog, "EndTimeInput")
+                .SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionEnded)));
         }
         TextAt(dialog, "bg/genericText").text = "Edit Session Block";
         dialog.Require("deleteButton").SetActive(true);

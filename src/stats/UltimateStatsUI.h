@@ -15,7 +15,7 @@
 namespace vantorel {
 
 class UltimateStatsUI final : public vt::Component {
-public:
+  public:
     std::string_view TypeName() const override { return "UltimateStatsUI"; }
     // Screen creation: the first time the screen becomes active in a run.
     void Awake() override;
@@ -85,7 +85,7 @@ public:
     // The bar tap: opens the dialog in edit mode for the block at `blockIndex` of the session list.
     void OpenEditSession(std::int32_t blockIndex);
 
-private:
+  private:
     void BindControls();
     void CreateScreen();
     void ShowCurrentView();

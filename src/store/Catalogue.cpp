@@ -48,13 +48,13 @@ bool OneOf(const std::array<const char*, N>& names, std::string_view v) {
 
 // Errors name the source and the entry, so a broken install points at the line to fix.
 class Context {
-public:
+  public:
     Context(std::string_view source, std::string where) : source_(source), where_(std::move(where)) {}
     [[noreturn]] void Fail(const std::string& what) const {
         throw std::runtime_error(std::string(source_) + ": " + where_ + ": " + what);
     }
 
-private:
+  private:
     std::string_view source_;
     std::string where_;
 };

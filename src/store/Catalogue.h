@@ -52,7 +52,7 @@ struct CatalogueItem {
 };
 
 class Catalogue {
-public:
+  public:
     // The catalogue of the installed data; loaded once, on first use. Throws std::runtime_error
     // naming the file and entry when the data is broken (a broken install, caught by the tests).
     static const Catalogue& Get();
@@ -71,7 +71,7 @@ public:
     bool DrawnBehindBunny(std::string_view name) const;
     std::optional<vt::Vec2> InitialScale(std::string_view name) const;
 
-private:
+  private:
     std::vector<CatalogueItem> items_;
     std::map<std::string, std::size_t, std::less<>> index_;
     std::vector<std::string> behindBunny_;

@@ -33,14 +33,22 @@ void FakeCoinGravitate::Update(float dt) {
     if (age_ >= kLifetime) GetNode().Destroy();
 }
 
-vt::Node* FakeCoinGravitate::Target() const { return gFakeTarget.Get(); }
-vt::Node* CoinGravitate::Target() const { return gRealTarget.Get(); }
+vt::Node* FakeCoinGravitate::Target() const {
+    return gFakeTarget.Get();
+}
+vt::Node* CoinGravitate::Target() const {
+    return gRealTarget.Get();
+}
 
-void FakeCoinImageTrigger::Awake() { gFakeTarget = &GetNode(); }
+void FakeCoinImageTrigger::Awake() {
+    gFakeTarget = &GetNode();
+}
 void FakeCoinImageTrigger::OnDestroy() {
     if (gFakeTarget.Get() == &GetNode()) gFakeTarget = nullptr;
 }
-vt::Node* FakeCoinImageTrigger::Current() { return gFakeTarget.Get(); }
+vt::Node* FakeCoinImageTrigger::Current() {
+    return gFakeTarget.Get();
+}
 
 void FakeCoinImageTrigger::OnTriggerEnter(vt::Collider2D& other) {
     vt::Node& coin = other.GetNode();
@@ -60,11 +68,15 @@ void FakeCoinImageTrigger::OnTriggerEnter(vt::Collider2D& other) {
     }
 }
 
-void CoinMainTrigger::Awake() { gRealTarget = &GetNode(); }
+void CoinMainTrigger::Awake() {
+    gRealTarget = &GetNode();
+}
 void CoinMainTrigger::OnDestroy() {
     if (gRealTarget.Get() == &GetNode()) gRealTarget = nullptr;
 }
-vt::Node* CoinMainTrigger::Current() { return gRealTarget.Get(); }
+vt::Node* CoinMainTrigger::Current() {
+    return gRealTarget.Get();
+}
 
 void CoinMainTrigger::OnTriggerEnter(vt::Collider2D& other) {
     vt::Node& coin = other.GetNode();

@@ -9,37 +9,37 @@ namespace vantorel {
 
 // Moves its coin to a target once its delay has run out, 20 units per fixed step.
 class CoinFlight : public vt::Component {
-public:
+  public:
     static constexpr float kStep = 20;
     float delay = 0.5f;
     void FixedUpdate(float dt) override;
 
-protected:
+  protected:
     virtual vt::Node* Target() const = 0;
 };
 
 class FakeCoinGravitate final : public vt::Cloneable<FakeCoinGravitate, CoinFlight> {
-public:
+  public:
     static constexpr float kLifetime = 3;
     std::string_view TypeName() const override { return "FakeCoinGravitate"; }
     void Update(float dt) override;
 
-private:
+  private:
     vt::Node* Target() const override;
     float age_ = 0;
 };
 
 class CoinGravitate final : public vt::Cloneable<CoinGravitate, CoinFlight> {
-public:
+  public:
     std::string_view TypeName() const override { return "CoinGravitate"; }
 
-private:
+  private:
     vt::Node* Target() const override;
 };
 
 // Where fake coins fly to; counts them on its text as they land.
 class FakeCoinImageTrigger final : public vt::Component {
-public:
+  public:
     std::string_view TypeName() const override { return "FakeCoinImageTrigger"; }
     void Awake() override;
     void OnDestroy() override;
@@ -49,7 +49,7 @@ public:
 
 // Where real coins fly to; each adds one coin as it lands.
 class CoinMainTrigger final : public vt::Component {
-public:
+  public:
     std::string_view TypeName() const override { return "CoinMainTrigger"; }
     void Awake() override;
     void OnDestroy() override;

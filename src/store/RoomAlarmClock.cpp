@@ -22,7 +22,8 @@ struct Designators {
 const Designators& DesignatorsFor(std::string_view localeName) {
     static Designators cached;
     static bool filled = false;
-    icu::Locale locale = localeName.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(localeName).c_str());
+    icu::Locale locale =
+        localeName.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(localeName).c_str());
     std::string name = locale.getName();
     if (filled && cached.locale == name) return cached;
     Designators d;
@@ -46,7 +47,8 @@ const Designators& DesignatorsFor(std::string_view localeName) {
 
 }  // namespace
 
-std::string AlarmClockScript::TimeText(const vt::DateTime& time, bool twentyFourHour, std::string_view localeName) {
+std::string AlarmClockScript::TimeText(const vt::DateTime& time, bool twentyFourHour,
+                                       std::string_view localeName) {
     char digits[8];
     if (twentyFourHour) {
         std::snprintf(digits, sizeof digits, "%02d:%02d", time.hour % 24, time.minute % 60);

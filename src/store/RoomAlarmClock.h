@@ -12,7 +12,7 @@ struct DateTime;
 namespace vantorel {
 
 class AlarmClockScript : public vt::Cloneable<AlarmClockScript> {
-public:
+  public:
     std::string_view TypeName() const override { return "AlarmClockScript"; }
     void OnEnable() override { WriteTime(); }
     void FixedUpdate(float dt) override;
@@ -21,7 +21,8 @@ public:
 
     // "HH:mm", or "hh:mm" followed directly by the culture's AM/PM designator. An empty locale name is
     // the process locale.
-    static std::string TimeText(const vt::DateTime& time, bool twentyFourHour, std::string_view localeName = "");
+    static std::string TimeText(const vt::DateTime& time, bool twentyFourHour,
+                                std::string_view localeName = "");
 
     float interval = 1;
 };

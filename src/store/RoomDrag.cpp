@@ -113,8 +113,9 @@ void DragScript::Update(float dt) {
     }
 }
 
-bool DragScript::PinchStep(vt::Node& node, vt::Vec2 p0, vt::Vec2 p1, bool& pinching, float& startingTouchDistance,
-                           float& startingItemScaleX, float& startingPinchAngle, float& startingRotationZ) {
+bool DragScript::PinchStep(vt::Node& node, vt::Vec2 p0, vt::Vec2 p1, bool& pinching,
+                           float& startingTouchDistance, float& startingItemScaleX, float& startingPinchAngle,
+                           float& startingRotationZ) {
     float distance = (p0 - p1).Length();
     float angle = SignedAngle({0, 100}, p1 - node.ScreenPosition());
     if (!pinching) {

@@ -9,7 +9,7 @@
 namespace vantorel {
 
 class DragScript : public vt::Cloneable<DragScript> {
-public:
+  public:
     static constexpr float kMinScale = 0.35f;
     static constexpr float kMaxScale = 2.f;
     static constexpr float kSaveDelay = 0.3f;
@@ -49,10 +49,11 @@ public:
     // The two-finger step shared by everything that pinches: the first call with the fingers apart
     // notes where the gesture starts; later calls scale (clamped, proportions kept) and turn `node`.
     // False while the gesture has not started.
-    static bool PinchStep(vt::Node& node, vt::Vec2 p0, vt::Vec2 p1, bool& pinching, float& startingTouchDistance,
-                          float& startingItemScaleX, float& startingPinchAngle, float& startingRotationZ);
+    static bool PinchStep(vt::Node& node, vt::Vec2 p0, vt::Vec2 p1, bool& pinching,
+                          float& startingTouchDistance, float& startingItemScaleX, float& startingPinchAngle,
+                          float& startingRotationZ);
 
-private:
+  private:
     void Pinch(vt::Vec2 p0, vt::Vec2 p1);
     void Release();
     void CachedDragPreviewInit();

@@ -33,7 +33,9 @@ Script& MainScript() {
     return *script;
 }
 
-vt::Node& Content(vt::Node& screen) { return screen.Require("Panel/scrollable/content"); }
+vt::Node& Content(vt::Node& screen) {
+    return screen.Require("Panel/scrollable/content");
+}
 
 // The owned items of the room's front layer, topmost first.
 std::vector<std::string> OrderInRoom(const vt::Node& items) {
@@ -51,7 +53,6 @@ std::vector<vt::Node*> Rows(vt::Node& content) {
         if (!content.Child(i)->IsDestroyed()) rows.push_back(content.Child(i));
     return rows;
 }
-
 
 }  // namespace
 
@@ -101,7 +102,8 @@ void SortItemsLayer::RefreshSortOrderList() {
             row.SetLocalPosition(0, kFirstRowY - kRowStep * static_cast<float>(i));
             vt::SetNodeText(row.Require("name"), order[i]);
             if (vt::Node* picture = row.Find("Picture"))
-                if (const CatalogueItem* item = catalogue.Find(order[i])) store::ShowItemPicture(*picture, *item);
+                if (const CatalogueItem* item = catalogue.Find(order[i]))
+                    store::ShowItemPicture(*picture, *item);
         }
         if (vt::Node* empty = screen.Find("Panel/Empty")) empty->SetActive(order.empty());
         content.SetSize(kContentWidth, ContentHeight(order.size()));

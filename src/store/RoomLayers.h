@@ -12,7 +12,7 @@
 namespace vantorel {
 
 class SortItemsLayer : public vt::Cloneable<SortItemsLayer> {
-public:
+  public:
     static constexpr const char* SORTITEMDATAKEY = "sortItemsData";
     static constexpr float kFirstRowY = -25;
     static constexpr float kRowStep = 70;
@@ -33,26 +33,28 @@ public:
     static std::optional<std::vector<std::string>> StoredOrder();
     static float ContentHeight(std::size_t rows);
 
-private:
+  private:
     static void PlaceRows(vt::Node& content);
 };
 
 // On a row's drag handle: moves its row up and down with the pointer; letting go saves the order.
 // Held near the top or bottom of the list, the list scrolls so that far rows can be reached.
 class SortItemDraggable : public vt::Cloneable<SortItemDraggable> {
-public:
+  public:
     static constexpr float kHeldScale = 1.03f;
-    static constexpr float kEdge = 70;         // canvas units from the list's edge where scrolling starts
+    static constexpr float kEdge = 70;          // canvas units from the list's edge where scrolling starts
     static constexpr float kScrollSpeed = 700;  // canvas units a second
 
     std::string_view TypeName() const override { return "SortItemDraggable"; }
-    unsigned PointerEventsTaken() const override { return vt::kPointerDown | vt::kPointerUp | vt::kPointerDrag; }
+    unsigned PointerEventsTaken() const override {
+        return vt::kPointerDown | vt::kPointerUp | vt::kPointerDrag;
+    }
     void OnPointerDown(const vt::PointerEvent& e) override;
     void OnDrag(const vt::PointerEvent& e) override;
     void OnPointerUp(const vt::PointerEvent& e) override;
     void Update(float dt) override;
 
-private:
+  private:
     void FollowPointer();
     bool held_ = false;
     bool moved_ = false;

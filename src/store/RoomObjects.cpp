@@ -41,7 +41,8 @@ void AddLayer(vt::Node& object, const PictureLayer& layer, const char* name) {
     image.raycastTarget = false;  // the object itself takes the touches
 }
 
-void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& catalogue, const RoomEffects& effects) {
+void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& catalogue,
+               const RoomEffects& effects) {
     auto effect = effects.find(item.name);
     auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(item.name));
     if (effect != effects.end() && effect->second.FillsRoom()) {

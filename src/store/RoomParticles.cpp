@@ -29,15 +29,17 @@ float Number(const rapidjson::Value& v, const char* key, std::string_view source
     return v[key].GetFloat();
 }
 
-std::vector<float> Numbers(const rapidjson::Value& v, const char* key, std::size_t count, std::string_view source,
-                           std::string_view entry) {
-    if (!v.HasMember(key) || !v[key].IsArray()) Fail(source, entry, std::string(key) + " must be a list of numbers");
+std::vector<float> Numbers(const rapidjson::Value& v, const char* key, std::size_t count,
+                           std::string_view source, std::string_view entry) {
+    if (!v.HasMember(key) || !v[key].IsArray())
+        Fail(source, entry, std::string(key) + " must be a list of numbers");
     std::vector<float> out;
     for (const auto& n : v[key].GetArray()) {
         if (!n.IsNumber()) Fail(source, entry, std::string(key) + " must be a list of numbers");
         out.push_back(n.GetFloat());
     }
-    if (count > 0 && out.size() != count) Fail(source, entry, std::string(key) + " must hold " + std::to_string(count) + " numbers");
+    if (count > 0 && out.size() != count)
+        Fail(source, entry, std::string(key) + " must hold " + std::to_string(count) + " numbers");
     return out;
 }
 
@@ -56,7 +58,8 @@ RoomEffect ReadEffect(const rapidjson::Value& v, std::string_view source, std::s
         if (!v["tints"].IsArray()) Fail(source, name, "tints must be a list of colours");
         for (const auto& t : v["tints"].GetArray()) {
             vt::Color c;
-            if (!t.IsString() || !vt::ParseHexColor(t.GetString(), c)) Fail(source, name, "tints must be colours such as \"#C9502E\"");
+            if (!t.IsString() || !vt::ParseHexColor(t.GetString(), c))
+                Fail(source, name, "tints must be colours such as \"#C9502E\"");
             e.tints.push_back(c);
         }
     }
@@ -97,12 +100,14 @@ float Wrap(float v, float half, float margin) {
 
 }  // namespace
 
-std::map<std::string, RoomEffect, std::less<>> RoomEffect::Load(const std::string& jsonText, std::string_view source) {
+std::map<std::string, RoomEffect, std::less<>> RoomEffect::Load(const std::string& jsonText,
+                                                                std::string_view source) {
     rapidjson::Document doc;
     doc.Parse(jsonText.c_str(), jsonText.size());
     if (doc.HasParseError())
-        Fail(source, "top level", std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at offset " +
-                                      std::to_string(doc.GetErrorOffset()));
+        Fail(source, "top level",
+             std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at offset " +
+                 std::to_string(doc.GetErrorOffset()));
     if (!doc.IsObject()) Fail(source, "top level", "must be an object");
     std::map<std::string, RoomEffect, std::less<>> effects;
     for (const auto& m : doc.GetObject()) {
@@ -129,7 +134,9 @@ const RoomEffect* RoomEffect::Find(std::string_view itemName) {
     return it == all.end() ? nullptr : &it->second;
 }
 
-float RoomParticles::Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
+float RoomParticles::Uniform(float a, float b) {
+    return std::uniform_real_distribution<float>(a, b)(random_);
+}
 
 void RoomParticles::Awake() {
     vt::Node& effect = GetNode();
@@ -137,7 +144,8 @@ void RoomParticles::Awake() {
     particles_.clear();
     for (int i = 0; i < effect_.count; ++i) {
         Particle p;
-        p.at = {Uniform(-effect_.area.x / 2, effect_.area.x / 2), Uniform(-effect_.area.y / 2, effect_.area.y / 2)};
+        p.at = {Uniform(-effect_.area.x / 2, effect_.area.x / 2),
+                Uniform(-effect_.area.y / 2, effect_.area.y / 2)};
         p.speed = Uniform(effect_.minSpeed, effect_.maxSpeed);
         p.swayRate = Uniform(effect_.minSwayRate, effect_.maxSwayRate);
         p.phase = Uniform(0, 2 * std::numbers::pi_v<float>);
@@ -148,7 +156,9 @@ void RoomParticles::Awake() {
         float side = effect_.sizes[static_cast<std::size_t>(i) % effect_.sizes.size()];
         node.SetSize(side, side);
         const std::string& picture = effect_.pictures[static_cast<std::size_t>(i) % effect_.pictures.size()];
-        vt::Color tint = effect_.tints.empty() ? vt::Color{} : effect_.tints[static_cast<std::size_t>(i) % effect_.tints.size()];
+        vt::Color tint = effect_.tints.empty()
+                             ? vt::Color{}
+                             : effect_.tints[static_cast<std::size_t>(i) % effect_.tints.size()];
         auto& image = node.AddComponent<vt::Image>(picture, tint);
         image.preserveAspect = true;
         image.raycastTarget = false;

@@ -23,23 +23,24 @@ struct RoomEffect {
     std::vector<vt::Color> tints;  // empty: drawn as the picture is
     std::vector<float> sizes;      // canvas units; each particle takes one
     float minSpeed = 0, maxSpeed = 0;
-    vt::Vec2 direction{0, -1};  // normalised when read
+    vt::Vec2 direction{0, -1};                         // normalised when read
     float sway = 0, minSwayRate = 0, maxSwayRate = 0;  // side to side: units, cycles a second
-    float spin = 0;   // degrees a second at most, either way
-    float pulse = 0;  // seconds of one fade in and out; 0: always shown whole
+    float spin = 0;                                    // degrees a second at most, either way
+    float pulse = 0;           // seconds of one fade in and out; 0: always shown whole
     vt::Vec2 area{750, 1334};  // where the particles wrap, centred on `offset` in the object
     vt::Vec2 offset{0, 0};
     bool FillsRoom() const { return area.x >= 750 && area.y >= 1334; }
 
     // The installed effects by item name. Throws std::runtime_error naming the file and entry when broken.
     static const std::map<std::string, RoomEffect, std::less<>>& All();
-    static std::map<std::string, RoomEffect, std::less<>> Load(const std::string& jsonText, std::string_view source);
+    static std::map<std::string, RoomEffect, std::less<>> Load(const std::string& jsonText,
+                                                               std::string_view source);
     static const RoomEffect* Find(std::string_view itemName);
 };
 using RoomEffects = std::map<std::string, RoomEffect, std::less<>>;
 
 class RoomParticles final : public vt::Cloneable<RoomParticles> {
-public:
+  public:
     static constexpr const char* kParticleName = "particle";
 
     RoomParticles() = default;
@@ -49,7 +50,7 @@ public:
     void Awake() override;
     void Update(float dt) override;
 
-private:
+  private:
     struct Particle {
         vt::Vec2 at;  // where it would be without its sway
         float speed = 0, swayRate = 0, phase = 0, spin = 0;

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Script.h"
 #include "core/ControlBinding.h"
+#include "core/Script.h"
 #include "platform/engine/Guarded.h"
 #include "platform/log/Log.h"
 #include "store/Catalogue.h"
@@ -99,11 +99,15 @@ std::unique_ptr<vt::Node> FriendWallpaper(const vt::Node& wallpapers, const Frie
 
 }  // namespace
 
-Script& ScriptRoom::self() { return static_cast<Script&>(*this); }
+Script& ScriptRoom::self() {
+    return static_cast<Script&>(*this);
+}
 
 // ---- the owned list and the room
 
-void ScriptRoom::SavePlayerOwnedData() { Script::Save("Saving owneditems"); }
+void ScriptRoom::SavePlayerOwnedData() {
+    Script::Save("Saving owneditems");
+}
 
 bool ScriptRoom::IsItemOwned(std::string_view itemName) {
     if (!Script::state) return false;
@@ -120,7 +124,8 @@ void ScriptRoom::DisplayOwnedItems() {
         vt::Node& wallpapers = ui.Require("Wallpapers");
         vt::Node& behind = ui.Require("DraggableItemsBehindBun");
         vt::Node& front = ui.Require("DraggableItems");
-        auto wallpaperObjects = ByName(wallpapers), behindObjects = ByName(behind), frontObjects = ByName(front);
+        auto wallpaperObjects = ByName(wallpapers), behindObjects = ByName(behind),
+             frontObjects = ByName(front);
         const Catalogue& catalogue = ShopManagerScript::StoreCatalogue();
         bool wallpaperShown = false;
         for (const PlayerOwnedItem& record : Script::state->ownedItems) {
@@ -190,7 +195,8 @@ void ScriptRoom::RemoveItemFromRoom(const std::string& itemName) {
     for (PlayerOwnedItem& record : Script::state->ownedItems) {
         if (record.name != itemName) continue;
         if (record.category == "wallpaper")
-            vt::Guarded("Remove From Room", [&] { s.Find("Wallpapers").Require(kDefaultWallpaper).SetActive(true); });
+            vt::Guarded("Remove From Room",
+                        [&] { s.Find("Wallpapers").Require(kDefaultWallpaper).SetActive(true); });
         if (record.category == "buncolor") {
             s.bunnyColorState = "";
             s.SetBunAppearance(Script::mostRecentEmotionalState, Script::mostRecentBunAction);
@@ -233,7 +239,8 @@ void ScriptRoom::CreateDragPreview() {
         vt::Node& container = preview.Require("container");
         preview.SetActive(true);
         container.AddChild(PictureOf(ui.Require("Wallpapers"), "wallpaperClone"));
-        if (const Friend* host = JoinedFriend()) container.AddChild(FriendWallpaper(ui.Require("Wallpapers"), *host));
+        if (const Friend* host = JoinedFriend())
+            container.AddChild(FriendWallpaper(ui.Require("Wallpapers"), *host));
         container.AddChild(PictureOf(ui.Require("DraggableItemsBehindBun"), "behindBunClone"));
         container.AddChild(PictureOf(ui.Require("Bunny"), "bunnyClone"));
         container.AddChild(PictureOf(ui.Require("DraggableItems"), "dragItemsClone"));

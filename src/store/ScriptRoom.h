@@ -9,7 +9,7 @@ namespace vantorel {
 class Script;
 
 class ScriptRoom {
-public:
+  public:
     // A room item (or a visiting friend's bunny or item) is held: at most one at a time.
     static inline bool dragging = false;
 
@@ -30,7 +30,7 @@ public:
     void SortItemOrderToggle();
     void BindRoomControls();
 
-private:
+  private:
     Script& self();
     bool savedLayersApplied_ = false;
 };

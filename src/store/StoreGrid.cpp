@@ -11,7 +11,9 @@
 
 namespace vantorel {
 namespace {
-void SetText(vt::Node& parent, const char* path, const std::string& text) { vt::SetNodeText(parent.Require(path), text); }
+void SetText(vt::Node& parent, const char* path, const std::string& text) {
+    vt::SetNodeText(parent.Require(path), text);
+}
 
 // Which price line the button shows: coins, carrots, both together, or either one.
 void ShowPrice(vt::Node& button, const CatalogueItem& item) {

@@ -3,7 +3,7 @@
 namespace vantorel {
 
 class musicui {
-public:
+  public:
     // Ends a ten-second preview; the player's buttons come with the music player.
     static void ResetPlayButtons() {}
 };

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -46,9 +46,11 @@ using MainScreenRender = testing::AppFixture;
 
 TEST_F(MainScreenRender, DrawsPicturesAndTextsInSoftware) {
     Launch();
-    for (const char* close : {"BunnyNamePromptUI/Panel/GeneralDialogExitButton", "LanguageSelectionUI/Panel/LanguageSelectionToggle",
-                              "HappyMeterPromptUI/Panel/CloseHappyMeterAskUI", "Tutorial/Steps/Step1/CloseTutorial",
-                              "MochletPromo/Panel/MochletPromoToggle", "Announcement/Panel/Close"})
+    for (const char* close :
+         {"BunnyNamePromptUI/Panel/GeneralDialogExitButton",
+          "LanguageSelectionUI/Panel/LanguageSelectionToggle",
+          "HappyMeterPromptUI/Panel/CloseHappyMeterAskUI", "Tutorial/Steps/Step1/CloseTutorial",
+          "MochletPromo/Panel/MochletPromoToggle", "Announcement/Panel/Close"})
         Cmd(std::string(R"({"cmd":"press","path":")") + close + "\"}");
     app->Frame(1.f / 60.f);
 
@@ -63,7 +65,8 @@ TEST_F(MainScreenRender, DrawsPicturesAndTextsInSoftware) {
 
     // The coin picture is gold, the carrot picture orange, the bunny's body white with a dark outline.
     vt::Vec2 coinAt = Ui("Menu UI/MenuCoinImage").ScreenPosition();
-    Rgb coin = PixelAt(surface.get(), {coinAt.x - 20, coinAt.y}, scale);  // the rim, off the star in the middle
+    Rgb coin =
+        PixelAt(surface.get(), {coinAt.x - 20, coinAt.y}, scale);  // the rim, off the star in the middle
     EXPECT_GT(coin.r, 180);
     EXPECT_LT(coin.b, 140);
     vt::Vec2 carrotAt = Ui("Menu UI/HappyMeterUI/DraggableCarrot").ScreenPosition();
@@ -80,9 +83,9 @@ TEST(WindowSmoke, OpensARealWindowAndDrawsTheSplash) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     auto dir = testing::FreshFolder("window");
     auto shot = dir / "window.png";
-    testing::ChildProcess app({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", VT_APP_BINARY, "--data-dir",
-                               (dir / "data").string(), "--window-height", "800", "--frames", "10", "--screenshot",
-                               shot.string()});
+    testing::ChildProcess app({"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", VT_APP_BINARY,
+                               "--data-dir", (dir / "data").string(), "--window-height", "800", "--frames",
+                               "10", "--screenshot", shot.string()});
     ASSERT_TRUE(app.Started());
     int status = app.Wait();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
@@ -94,7 +97,8 @@ TEST(WindowSmoke, OpensARealWindowAndDrawsTheSplash) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     std::set<Uint32> colours;
     for (int y = 0; y < argb->h; y += 7)
-        for (int x = 0; x < argb->w; x += 7) colours.insert(static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x]);
+        for (int x = 0; x < argb->w; x += 7)
+            colours.insert(static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x]);
     EXPECT_GT(colours.size(), 50u);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(s);

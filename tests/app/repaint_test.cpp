@@ -1,11 +1,10 @@
 // The window keeps its picture and repaints only what changed. Through a real session of the app,
 // the kept picture must stay the one a fresh full draw makes: no stale pixels behind closed panels,
 // moved items or changed texts.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include <SDL.h>
 
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -22,7 +21,7 @@ constexpr vt::Vec2 kCanvas{750, 1334};
 constexpr int kWidth = 375, kHeight = 667;
 
 class RepaintTest : public testing::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         ASSERT_TRUE(system_.Ok());
@@ -52,7 +51,8 @@ protected:
         vt::AssetLibrary assets(app->Platform().assetFolder.string());
         vt::TextRenderer text;
         std::string error;
-        vt::render::SurfacePtr fresh = vt::RenderToSurface(app->World().Root(), kCanvas, kWidth, assets, text, &error);
+        vt::render::SurfacePtr fresh =
+            vt::RenderToSurface(app->World().Root(), kCanvas, kWidth, assets, text, &error);
         EXPECT_TRUE(fresh) << error;
         return fresh ? testing::DifferentPixels(*target_, *fresh) : -1;
     }

@@ -15,20 +15,21 @@ using testing::Parse;
 TEST(SessionProcess, ASessionSurvivesAKillAndItsBlocksReachTheWeekView) {
     auto dir = testing::FreshFolder("session");
     auto launch = [&](const char* clock) {
-        return testing::ChildProcess({VT_APP_BINARY, "--headless", "--driver", "--data-dir", dir.string(), "--clock",
-                                      clock, "--seed", "5"});
+        return testing::ChildProcess({VT_APP_BINARY, "--headless", "--driver", "--data-dir", dir.string(),
+                                      "--clock", clock, "--seed", "5"});
     };
     {
         auto app = launch("2026-03-11T09:00:00");
         ASSERT_TRUE(app.Started());
-        for (const char* c : {R"({"cmd":"step","frames":40})", R"({"cmd":"press","path":"Menu UI/Hamburger"})",
-                              R"({"cmd":"press","path":"Menu UI/Hamburger/Content/studyButton"})",
-                              R"({"cmd":"press","path":"Study Settings UI/startButton"})",
-                              R"({"cmd":"advance","seconds":600,"dt":0.5})",
-                              R"({"cmd":"press","path":"Study UI/pauseStudyButton"})",
-                              R"({"cmd":"advance","seconds":60,"dt":0.5})",
-                              R"({"cmd":"press","path":"Break UI/PlayResumeButton"})",
-                              R"({"cmd":"advance","seconds":300,"dt":0.5})", R"({"cmd":"pause"})"})
+        for (const char* c :
+             {R"({"cmd":"step","frames":40})", R"({"cmd":"press","path":"Menu UI/Hamburger"})",
+              R"({"cmd":"press","path":"Menu UI/Hamburger/Content/studyButton"})",
+              R"({"cmd":"press","path":"Study Settings UI/startButton"})",
+              R"({"cmd":"advance","seconds":600,"dt":0.5})",
+              R"({"cmd":"press","path":"Study UI/pauseStudyButton"})",
+              R"({"cmd":"advance","seconds":60,"dt":0.5})",
+              R"({"cmd":"press","path":"Break UI/PlayResumeButton"})",
+              R"({"cmd":"advance","seconds":300,"dt":0.5})", R"({"cmd":"pause"})"})
             ASSERT_TRUE(Parse(app.Ask(c))["ok"].GetBool()) << c;
         auto notes = Parse(app.Ask(R"({"cmd":"notifications"})"));
         ASSERT_GT(notes["notifications"].Size(), 0u);
@@ -54,10 +55,12 @@ TEST(SessionProcess, ASessionSurvivesAKillAndItsBlocksReachTheWeekView) {
     // The restored session opened the menu list as a start does; open it only if it is closed.
     if (!Parse(app.Ask(R"({"cmd":"node","path":"Menu UI/Hamburger/Content"})"))["visible"].GetBool())
         app.Ask(R"({"cmd":"press","path":"Menu UI/Hamburger"})");
-    ASSERT_TRUE(Parse(app.Ask(R"({"cmd":"press","path":"Menu UI/Hamburger/Content/statsButton"})"))["ok"].GetBool());
+    ASSERT_TRUE(
+        Parse(app.Ask(R"({"cmd":"press","path":"Menu UI/Hamburger/Content/statsButton"})"))["ok"].GetBool());
     app.Ask(R"({"cmd":"press","path":"Newstats UI/weekMonthToggle"})");
     app.Ask(R"({"cmd":"step"})");
-    for (const char* bar : {"Newstats UI/WeekView/scrollable/content/0", "Newstats UI/WeekView/scrollable/content/1"}) {
+    for (const char* bar :
+         {"Newstats UI/WeekView/scrollable/content/0", "Newstats UI/WeekView/scrollable/content/1"}) {
         auto node = Parse(app.Ask(std::string(R"({"cmd":"node","path":")") + bar + "\"}"));
         ASSERT_TRUE(node["ok"].GetBool()) << bar;
         EXPECT_TRUE(node["visible"].GetBool()) << bar;

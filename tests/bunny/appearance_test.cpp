@@ -19,7 +19,7 @@ using testing::SameColour;
 using BunnyTest = testing::BunnyFixture;
 using Parts = std::set<std::string>;
 
-const std::vector<std::string> kEffects = {"GemSparkleEffect", "SparkleEffect",  "DiamondBunAura",
+const std::vector<std::string> kEffects = {"GemSparkleEffect", "SparkleEffect", "DiamondBunAura",
                                            "CosmicSkinAura",   "BlackOpalAura", "EmeraldAura"};
 
 Parts Only(const Parts& all, const std::string& prefix) {
@@ -57,17 +57,29 @@ std::vector<ColourCase> ColourCases() {
         {"spotsBun", 249, 249, 238, "Patterns/Spots", "Patterns/FlippedSpots", false, {}},
         {"emeraldBun", 174, 174, 174, "Patterns/Emerald", "Patterns/EmeraldFlipped", false, {"EmeraldAura"}},
         {"goldBun", 255, 222, 0, "Patterns/Shine", "Patterns/ShineFlipped", false, {"SparkleEffect"}},
-        {"diamondBun", 175, 175, 175, "Patterns/diamondBun/normal", "Patterns/diamondBun/flipped", true,
+        {"diamondBun",
+         175,
+         175,
+         175,
+         "Patterns/diamondBun/normal",
+         "Patterns/diamondBun/flipped",
+         true,
          {"SparkleEffect", "DiamondBunAura"}},
         {"blackopalBun", 0, 0, 0, "Patterns/Opal", "Patterns/OpalFlipped", true, {"BlackOpalAura"}},
         {"cosmicSkin", 175, 175, 175, "Patterns/cosmicSkin", "Patterns/cosmicSkin", true, {"CosmicSkinAura"}},
         // Not a colour of the store: drawn as the default bunny.
         {"notABunnyColour", 175, 175, 175, "", "", false, {}},
     };
-    for (const char* month : {"january", "february", "march", "april", "may", "june", "july", "august", "september",
-                              "october", "november", "december"}) {
+    for (const char* month : {"january", "february", "march", "april", "may", "june", "july", "august",
+                              "september", "october", "november", "december"}) {
         std::string skin = std::string(month) + "Skin";
-        cases.push_back({skin, 175, 175, 175, "Patterns/" + skin + "/normal", "Patterns/" + skin + "/flipped", true,
+        cases.push_back({skin,
+                         175,
+                         175,
+                         175,
+                         "Patterns/" + skin + "/normal",
+                         "Patterns/" + skin + "/flipped",
+                         true,
                          {"GemSparkleEffect"}});
     }
     return cases;
@@ -91,7 +103,8 @@ TEST_F(BunnyTest, EveryColourDrawsItsFillPatternAndEffectsInBothPoses) {
                 if (Bunny().Require(e).ActiveSelf()) effects.insert(e);
             EXPECT_EQ(effects, c.effects);
             vt::Color eyes = c.colour == "blackopalBun" ? Rgb(133, 96, 255) : Rgb(0, 0, 0);
-            for (const char* eye : {"EyeExpressions/Open", "EyeExpressions/Closed", "EyeExpressions/SuperHappy"})
+            for (const char* eye :
+                 {"EyeExpressions/Open", "EyeExpressions/Closed", "EyeExpressions/SuperHappy"})
                 EXPECT_TRUE(SameColour(ColourOf(eye), eyes)) << eye;
         }
     }
@@ -111,9 +124,9 @@ TEST_F(BunnyTest, CosmicSkinInTheMirroredStudyPoseKeepsItsOutlineAndShowsNoFill)
 }
 
 TEST_F(BunnyTest, GoldKeepsItsFillUnderTheShine) {
-    for (auto [action, fill, shine] : {std::tuple{"", "Fill", "Patterns/Shine"},
-                                       std::tuple{"study1", "Fill", "Patterns/Shine"},
-                                       std::tuple{"study2", "FlippedFill", "Patterns/ShineFlipped"}}) {
+    for (auto [action, fill, shine] :
+         {std::tuple{"", "Fill", "Patterns/Shine"}, std::tuple{"study1", "Fill", "Patterns/Shine"},
+          std::tuple{"study2", "FlippedFill", "Patterns/ShineFlipped"}}) {
         SCOPED_TRACE(action);
         Look("goldBun", "superhappy", action);
         Parts drawn = Drawn();
@@ -150,9 +163,12 @@ TEST_F(BunnyTest, EmotionAndActionChooseTheFace) {
         Parts eyes, mouth;
     };
     const std::map<std::string, Face> byEmotion = {
-        {"superhappy", {{"Open"}, {"SuperHappySmile"}}}, {"happy", {{"Open"}, {"HappySmile"}}},
-        {"", {{"Open"}, {"HappySmile"}}},                {"neutral", {{"Open"}, {"Neutral"}}},
-        {"sad", {{"Open"}, {"Frown"}}},                  {"crying", {{"Closed"}, {"Frown", "Tear"}}},
+        {"superhappy", {{"Open"}, {"SuperHappySmile"}}},
+        {"happy", {{"Open"}, {"HappySmile"}}},
+        {"", {{"Open"}, {"HappySmile"}}},
+        {"neutral", {{"Open"}, {"Neutral"}}},
+        {"sad", {{"Open"}, {"Frown"}}},
+        {"crying", {{"Closed"}, {"Frown", "Tear"}}},
         {"grumpy", {{}, {}}},
     };
     // Actions that replace the eyes, the mouth or both; the others leave the emotion's face.
@@ -181,8 +197,8 @@ TEST_F(BunnyTest, StudyingShowsTheAccessoriesTheBookAndTheRestingPaw) {
     struct Case {
         const char* action;
         bool studying, mirrored;
-    } cases[] = {{"", false, false}, {"blink", false, false}, {"munch1", false, false},
-                 {"study1", true, false}, {"study2", true, true}, {"", false, false}};
+    } cases[] = {{"", false, false},      {"blink", false, false}, {"munch1", false, false},
+                 {"study1", true, false}, {"study2", true, true},  {"", false, false}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.action);
         // A wave in progress gives way to the study pose.
@@ -338,7 +354,8 @@ TEST_F(BunnyTest, EveryBuddyBunnyGetsItsExpressions) {
             if (!buddy) buddy = Ui("DraggableItemsBehindBun").FindChild(std::string("buddy") + colour + ears);
             ASSERT_NE(buddy, nullptr) << colour << ears;
             EXPECT_NE(buddy->GetComponent<BuddyBehavior>(), nullptr);
-            for (const char* part : {"Expressions/normal", "Expressions/blink", "Expressions/studying", "studyBook"})
+            for (const char* part :
+                 {"Expressions/normal", "Expressions/blink", "Expressions/studying", "studyBook"})
                 EXPECT_NE(buddy->Find(part), nullptr) << colour << ears << " " << part;
             ++buddies;
         }
@@ -357,12 +374,12 @@ TEST_F(BunnyTest, TheNameIsEditedShownAndHiddenFromTheSettings) {
         bool plate;
         const char* logged;
     } steps[] = {
-        {R"({"cmd":"type","path":"Settings UI/Panel/bunnyNameInputField","text":"Clover"})", "Clover", true, "Clover",
-         true, "[Saving bunny name: Clover]"},
-        {R"({"cmd":"set","path":"Settings UI/Panel/bunnyToggle","value":false})", "Clover", false, "Clover", true,
-         "[Saving bunny name toggle: False]"},
-        {R"({"cmd":"set","path":"Settings UI/Panel/bunnyToggle","value":true})", "Clover", true, "Clover", true,
-         "[Saving bunny name toggle: True]"},
+        {R"({"cmd":"type","path":"Settings UI/Panel/bunnyNameInputField","text":"Clover"})", "Clover", true,
+         "Clover", true, "[Saving bunny name: Clover]"},
+        {R"({"cmd":"set","path":"Settings UI/Panel/bunnyToggle","value":false})", "Clover", false, "Clover",
+         true, "[Saving bunny name toggle: False]"},
+        {R"({"cmd":"set","path":"Settings UI/Panel/bunnyToggle","value":true})", "Clover", true, "Clover",
+         true, "[Saving bunny name toggle: True]"},
         {R"({"cmd":"type","path":"Settings UI/Panel/bunnyNameInputField","text":""})", "", true, "", false,
          "[Saving bunny name: ]"},
     };

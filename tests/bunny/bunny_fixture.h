@@ -27,8 +27,12 @@ struct BunnyFixture : SessionFixture {
             if (g.Child(i)->ActiveSelf()) out.insert(g.Child(i)->Name());
         return out;
     }
-    vt::Color ColourOf(const std::string& part) { return Bunny().Require(part).GetComponent<vt::Image>()->color; }
-    std::string PictureOf(const std::string& part) { return Bunny().Require(part).GetComponent<vt::Image>()->sprite; }
+    vt::Color ColourOf(const std::string& part) {
+        return Bunny().Require(part).GetComponent<vt::Image>()->color;
+    }
+    std::string PictureOf(const std::string& part) {
+        return Bunny().Require(part).GetComponent<vt::Image>()->sprite;
+    }
 
     void Look(const std::string& colour, const std::string& emotion, const std::string& action) {
         S().bunnyColorState = colour;
@@ -46,7 +50,7 @@ struct BunnyFixture : SessionFixture {
 
     static vt::Color Rgb(int r, int g, int b) { return vt::Color::Rgb8(r, g, b); }
 
-private:
+  private:
     static void Collect(vt::Node& n, const std::string& path, std::set<std::string>& out) {
         for (std::size_t i = 0; i < n.ChildCount(); ++i) {
             vt::Node& c = *n.Child(i);

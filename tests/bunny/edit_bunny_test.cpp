@@ -29,7 +29,7 @@ void ExpectPose(const vt::Node& n, const Pose& p, bool turned) {
 }
 
 class EditBunny : public testing::FeedingFixture {
-protected:
+  protected:
     vt::Node& Copy() { return Ui("EditBunnyUI/Bunny"); }
     EditBunnyDragScript& Gesture() { return *Copy().GetComponent<EditBunnyDragScript>(); }
     vt::Node& Book() { return Ui("DraggableItems/StudyBook"); }
@@ -265,17 +265,24 @@ TEST_F(EditBunny, TheBookKeepsTheStoredPlaceAndADamagedOneKeepsTheScenePlace) {
         std::function<void(vt::PreferenceStore&)> write;
         std::optional<Pose> place;  // none: the scene's place
     } cases[] = {
-        {"a stored place", [](vt::PreferenceStore& p) {
-             p.SetString("bookPosition", R"({"name":"","x":40,"y":-260,"scaleX":1.5,"scaleY":1.25,"rotation":12})");
-         }, Pose{40, -260, 1.5f, 1.25f, 12}},
-        {"not JSON", [](vt::PreferenceStore& p) { p.SetString("bookPosition", "{x: 40, y: oops"); }, std::nullopt},
+        {"a stored place",
+         [](vt::PreferenceStore& p) {
+             p.SetString("bookPosition",
+                         R"({"name":"","x":40,"y":-260,"scaleX":1.5,"scaleY":1.25,"rotation":12})");
+         },
+         Pose{40, -260, 1.5f, 1.25f, 12}},
+        {"not JSON", [](vt::PreferenceStore& p) { p.SetString("bookPosition", "{x: 40, y: oops"); },
+         std::nullopt},
         {"empty text", [](vt::PreferenceStore& p) { p.SetString("bookPosition", ""); }, std::nullopt},
         {"a list", [](vt::PreferenceStore& p) { p.SetString("bookPosition", "[40, -260]"); }, std::nullopt},
-        {"a wrong-typed field", [](vt::PreferenceStore& p) { p.SetString("bookPosition", R"({"x": "left", "y": -260})"); },
+        {"a wrong-typed field",
+         [](vt::PreferenceStore& p) { p.SetString("bookPosition", R"({"x": "left", "y": -260})"); },
          std::nullopt},
-        {"a zero scale", [](vt::PreferenceStore& p) { p.SetString("bookPosition", R"({"x": 40, "scaleX": 0})"); },
+        {"a zero scale",
+         [](vt::PreferenceStore& p) { p.SetString("bookPosition", R"({"x": 40, "scaleX": 0})"); },
          std::nullopt},
-        {"a number instead of text", [](vt::PreferenceStore& p) { p.SetInt("bookPosition", 7); }, std::nullopt},
+        {"a number instead of text", [](vt::PreferenceStore& p) { p.SetInt("bookPosition", 7); },
+         std::nullopt},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,10 +24,12 @@ struct Change {
     std::string action;
     friend bool operator==(const Change&, const Change&) = default;
 };
-inline std::ostream& operator<<(std::ostream& o, const Change& c) { return o << c.at << " \"" << c.action << "\""; }
+inline std::ostream& operator<<(std::ostream& o, const Change& c) {
+    return o << c.at << " \"" << c.action << "\"";
+}
 
 class FeedingFixture : public AppFixture {
-protected:
+  protected:
     static constexpr float kDt = 1.f / 60.f;
     static constexpr const char* kCarrot = "Menu UI/HappyMeterUI/DraggableCarrot";
 
@@ -41,13 +43,15 @@ protected:
     }
 
     // Starts on a fresh data folder with these saved-state members (first-run panels already seen).
-    void LaunchWith(const std::string& members, const std::function<void(vt::PreferenceStore&)>& morePrefs = nullptr) {
+    void LaunchWith(const std::string& members,
+                    const std::function<void(vt::PreferenceStore&)>& morePrefs = nullptr) {
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         SeedPrefs([&](vt::PreferenceStore& p) {
-            p.SetString("STATE", R"({"bunnyName": "Pom", "hmTutorialCompleted": true, "isTutorialCompleted": true,
+            p.SetString("STATE",
+                        R"({"bunnyName": "Pom", "hmTutorialCompleted": true, "isTutorialCompleted": true,
                                      "announcementCounter": 69)" +
-                                     (members.empty() ? "" : ", " + members) + "}");
+                            (members.empty() ? "" : ", " + members) + "}");
             p.SetInt("2023MochletPromo", 1);
             p.SetInt("askLanguage", 1);
             if (morePrefs) morePrefs(p);

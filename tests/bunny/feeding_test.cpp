@@ -86,7 +86,8 @@ TEST_F(FeedingTest, TheMunchAlternatesFacesForASecondAndAHalf) {
     CarrotScript().dragging = true;  // as if held, so that the area's notice feeds it
     // Entering the area starts the bite at once; the faces follow on frame time.
     CarrotScript().OnTriggerEnter(*Ui("BunnyEatingArea").GetComponent<vt::Collider2D>());
-    std::vector<Change> expected = {{0.3, "munch1"}, {0.6, "munch2"}, {0.9, "munch1"}, {1.2, "munch2"}, {1.5, ""}};
+    std::vector<Change> expected = {
+        {0.3, "munch1"}, {0.6, "munch2"}, {0.9, "munch1"}, {1.2, "munch2"}, {1.5, ""}};
     EXPECT_EQ(Watch(2.5), expected);
     EXPECT_EQ(Script::mostRecentEmotionalState, "superhappy");
 

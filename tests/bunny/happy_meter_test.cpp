@@ -18,7 +18,9 @@ using testing::SameColour;
 using MeterTest = testing::BunnyFixture;
 using Parts = std::set<std::string>;
 
-std::int64_t TicksAt(const char* iso) { return vt::DateTime::ParseIso(iso)->Ticks(); }
+std::int64_t TicksAt(const char* iso) {
+    return vt::DateTime::ParseIso(iso)->Ticks();
+}
 
 // ---------------------------------------------------------------- bands
 
@@ -102,7 +104,8 @@ TEST_F(MeterTest, TheBonusIsPaidWhenTheSessionItselfFillsTheMeter) {
         EXPECT_EQ(S().hmBonusCoinsEarned, 1);
         EXPECT_EQ(St().coins, 1 + c.bonus);
         Frames(1.3);
-        int bonusSounds = static_cast<int>(std::count(app->Audio().played.begin(), app->Audio().played.end(), "bonus"));
+        int bonusSounds =
+            static_cast<int>(std::count(app->Audio().played.begin(), app->Audio().played.end(), "bonus"));
         EXPECT_EQ(bonusSounds, c.bonus);
         S().AccmPageHomeButton();
     }
@@ -169,7 +172,8 @@ TEST_F(MeterTest, ChallengeModeScalesGainsAndLossesByTheDailyGoal) {
     } cases[] = {
         {4, [] { HappyMeter::FedCarrots(); }, 100, 131.25f,
          "Happy Meter Points To Add: 31.25. Challenge mode: True. Happy Meter Points: 131.25/500"},
-        {2.5f, [] { HappyMeter::FedCarrots(); }, 100, 150, "Happy Meter Points To Add: 50. Challenge mode: True"},
+        {2.5f, [] { HappyMeter::FedCarrots(); }, 100, 150,
+         "Happy Meter Points To Add: 50. Challenge mode: True"},
         // Meeting the goal fills the meter: 4 hours of study.
         {4, [] { HappyMeter::FinishedStudying(240); }, 0, 500, "Happy Meter Points: 500/500"},
         {4, [] { HappyMeter::UpdateHMBar(-100); }, 200, 137.5f, "Happy Meter Points To Add: -62.5"},
@@ -225,8 +229,9 @@ TEST_F(MeterTest, TheDecayComesADayAfterTheFourOClockReference) {
         EXPECT_EQ(St().hmSavedDateTime, vt::TicksToText(TicksAt(c.reference)));
         EXPECT_EQ(St().hmCheckCounter, c.decays ? 0 : 2);
     }
-    EXPECT_TRUE(Logged("Saving happy meter saved datetime (existing): " + vt::TicksToText(TicksAt("2026-03-16T04:00:00")) +
-                       " and resetting hmCheckCounter, hmQuizCounter, hmMusicCounter to 0"));
+    EXPECT_TRUE(Logged(
+        "Saving happy meter saved datetime (existing): " + vt::TicksToText(TicksAt("2026-03-16T04:00:00")) +
+        " and resetting hmCheckCounter, hmQuizCounter, hmMusicCounter to 0"));
 }
 
 TEST_F(MeterTest, SeveralDaysAwayEmptyTheMeterWithoutGoingBelowZero) {
@@ -292,8 +297,9 @@ TEST_F(MeterTest, ThePromptGivesOneCarrotOnceAndTheHintLastsSixSeconds) {
     ASSERT_FALSE(St().hmTutorialCompleted);
     Ui("HappyMeterPromptUI").SetActive(true);
     int carrots = St().carrots;
-    ASSERT_NE(Cmd(R"({"cmd":"press","path":"HappyMeterPromptUI/Panel/CloseHappyMeterAskUI"})").find("\"ok\":true"),
-              std::string::npos);
+    ASSERT_NE(
+        Cmd(R"({"cmd":"press","path":"HappyMeterPromptUI/Panel/CloseHappyMeterAskUI"})").find("\"ok\":true"),
+        std::string::npos);
     EXPECT_EQ(St().carrots, carrots + 1);
     EXPECT_TRUE(St().hmTutorialCompleted);
     EXPECT_TRUE(St().happyMeterToggle);
@@ -308,7 +314,8 @@ TEST_F(MeterTest, ThePromptGivesOneCarrotOnceAndTheHintLastsSixSeconds) {
 
     // Opened again from the settings: no second carrot, and the hint is gone for good.
     ShopManagerScript::Instance()->SettingsButton();
-    ASSERT_NE(Cmd(R"({"cmd":"press","path":"Settings UI/Panel/Help"})").find("\"ok\":true"), std::string::npos);
+    ASSERT_NE(Cmd(R"({"cmd":"press","path":"Settings UI/Panel/Help"})").find("\"ok\":true"),
+              std::string::npos);
     EXPECT_FALSE(Visible("Settings UI"));
     EXPECT_TRUE(Visible("HappyMeterPromptUI"));
     Cmd(R"({"cmd":"press","path":"HappyMeterPromptUI/Panel/CloseHappyMeterAskUI"})");

@@ -36,7 +36,8 @@ TEST_F(StartupTest, FirstStartShowsEveryFirstRunPanelAndSavesTheFlags) {
 
 TEST_F(StartupTest, StepsRunInTheirOrder) {
     Launch();
-    std::vector<std::string> markers = {"[Loading state]", "24 hour reset: Daily coin, carrot, doublecoin counter",
+    std::vector<std::string> markers = {"[Loading state]",
+                                        "24 hour reset: Daily coin, carrot, doublecoin counter",
                                         "Happy Meter Points To Add: 0", "[Saving Happy Meter Points: 250]"};
     auto lines = LogSinceLaunch();
     std::size_t at = 0;
@@ -51,7 +52,8 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
 TEST_F(StartupTest, LaterStartsShowOnlyWhatIsStillDue) {
     Launch();
     Relaunch();
-    for (const char* panel : {"BunnyNamePromptUI", "Tutorial", "Announcement", "MochletPromo", "LanguageSelectionUI"})
+    for (const char* panel :
+         {"BunnyNamePromptUI", "Tutorial", "Announcement", "MochletPromo", "LanguageSelectionUI"})
         EXPECT_FALSE(Visible(panel)) << panel;
     EXPECT_TRUE(Visible("HappyMeterPromptUI"));  // it stays until the user closes it
     Cmd(R"({"cmd":"press","path":"HappyMeterPromptUI/Panel/CloseHappyMeterAskUI"})");
@@ -109,8 +111,9 @@ TEST_F(StartupTest, PowerSaverSetsFifteenFramesAndIsSaved) {
     Cmd(R"({"cmd":"press","path":"Menu UI/Hamburger"})");
     Cmd(R"({"cmd":"press","path":"Menu UI/Hamburger/Content/settingsButton"})");
     EXPECT_TRUE(Ui("Settings UI/Panel/PowerSaveToggle").GetComponent<vt::Toggle>()->IsOn());
-    EXPECT_NE(Cmd(R"({"cmd":"set","path":"Settings UI/Panel/PowerSaveToggle","value":false})").find("\"ok\":true"),
-              std::string::npos);
+    EXPECT_NE(
+        Cmd(R"({"cmd":"set","path":"Settings UI/Panel/PowerSaveToggle","value":false})").find("\"ok\":true"),
+        std::string::npos);
     EXPECT_EQ(app->Platform().app.targetFrameRate, 60);
     EXPECT_TRUE(Logged("[Saving powersave toggle: False]"));
     EXPECT_NE(app->Prefs().GetString("STATE").find("\"powerSaverToggle\":false"), std::string::npos);

@@ -1,6 +1,7 @@
+#include "platform/engine/Coroutine.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/Coroutine.h"
 #include "platform/engine/World.h"
 
 namespace vt {

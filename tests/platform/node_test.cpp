@@ -10,7 +10,8 @@ namespace {
 
 // Records the hooks it hears, in order, into a shared journal.
 struct Probe : Cloneable<Probe> {
-    explicit Probe(std::vector<std::string>* j = nullptr, std::string tag = "") : journal(j), tag(std::move(tag)) {}
+    explicit Probe(std::vector<std::string>* j = nullptr, std::string tag = "")
+        : journal(j), tag(std::move(tag)) {}
     std::string_view TypeName() const override { return "Probe"; }
     void Awake() override { Note("awake"); }
     void OnEnable() override { Note("enable"); }

@@ -1,6 +1,7 @@
+#include "platform/engine/Physics.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/Physics.h"
 #include "platform/engine/World.h"
 
 namespace vt {

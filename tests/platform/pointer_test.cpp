@@ -46,9 +46,9 @@ TEST_F(PointerFixture, TheTopmostVisibleObjectTakesTheTap) {
         Vec2 at;
         std::vector<std::string> expected;
     } cases[] = {
-        {Canvas(-120, 0), {"Back"}},   // only under Back
-        {Canvas(60, 0), {"Front"}},    // under both: the later sibling is on top
-        {Canvas(0, 500), {}},          // under nothing but the hidden one
+        {Canvas(-120, 0), {"Back"}},  // only under Back
+        {Canvas(60, 0), {"Front"}},   // under both: the later sibling is on top
+        {Canvas(0, 500), {}},         // under nothing but the hidden one
     };
     for (auto& c : cases) {
         clicks.clear();
@@ -58,7 +58,7 @@ TEST_F(PointerFixture, TheTopmostVisibleObjectTakesTheTap) {
 }
 
 TEST_F(PointerFixture, AClickNeedsTheReleaseOnTheSameControlWithoutADrag) {
-    Tap(Canvas(-120, 0), Canvas(200, 0));  // pressed on Back, released on Front
+    Tap(Canvas(-120, 0), Canvas(200, 0));    // pressed on Back, released on Front
     Tap(Canvas(-120, 0), Canvas(-120, 40));  // moved past the drag threshold: a drag, but Back takes no drags
     EXPECT_EQ(clicks, std::vector<std::string>{"Back"});
     clicks.clear();
@@ -81,7 +81,8 @@ TEST_F(PointerFixture, AScrollListScrollsOnDragAndClipsWhatIsOutside) {
     Node& content = list.CreateChild("Content");
     content.SetSize(400, 600);
     scroll.content = &content;
-    for (int i = 0; i < 6; ++i) AddButton("Row" + std::to_string(i), {0, -50.f - 100.f * i}, {400, 90}, &content);
+    for (int i = 0; i < 6; ++i)
+        AddButton("Row" + std::to_string(i), {0, -50.f - 100.f * i}, {400, 90}, &content);
     scroll.Clamp();
     world.Step(0.016f);
 

@@ -29,7 +29,7 @@ const char* kStripes = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="37" 
 <circle cx="18" cy="14" r="9" fill="#fff" fill-opacity="0.5"/></svg>)svg";
 
 class RenderDamageTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { log::SetStderrEnabled(false); }
     static void TearDownTestSuite() { log::SetStderrEnabled(true); }
 
@@ -46,7 +46,8 @@ protected:
         sdl_.reset();
     }
 
-    Node& Add(Node& parent, const std::string& name, Vec2 pos, Vec2 size, std::string sprite, Color tint = {}) {
+    Node& Add(Node& parent, const std::string& name, Vec2 pos, Vec2 size, std::string sprite,
+              Color tint = {}) {
         Node& n = parent.CreateChild(name);
         n.SetLocalPosition(pos.x, pos.y);
         n.SetSize(size);
@@ -73,7 +74,8 @@ protected:
         list.SetSize(60, 60);
         list.SetClipsChildren(true);
         Node& content = list.CreateChild("content");
-        for (int i = 0; i < 4; ++i) Add(content, "row" + std::to_string(i), {0, 30.f - 22.f * i}, {58, 20}, "stripes");
+        for (int i = 0; i < 4; ++i)
+            Add(content, "row" + std::to_string(i), {0, 30.f - 22.f * i}, {58, 20}, "stripes");
     }
 
     // The kept renderer's picture.
@@ -108,18 +110,24 @@ TEST_F(RenderDamageTest, ChangedFramesMatchAFreshDrawPixelForPixel) {
         {"an item grows", [](Node& r) { r.Find("a")->SetLocalScale(1.37f); }},
         {"an item turns", [](Node& r) { r.Find("turned")->SetRotation(31); }},
         {"a text changes", [](Node& r) { r.Find("card/label")->GetComponent<Text>()->text = "Study 24:59"; }},
-        {"a tint changes", [](Node& r) { r.Find("y")->GetComponent<Image>()->color = {0.5f, 1, 0.5f, 0.8f}; }},
+        {"a tint changes",
+         [](Node& r) {
+             r.Find("y")->GetComponent<Image>()->color = {0.5f, 1, 0.5f, 0.8f};
+         }},
         {"an item hides", [](Node& r) { r.Find("x")->SetActive(false); }},
         {"an item goes away", [](Node& r) { r.Find("mirrored")->Destroy(); }},
         {"an item comes to the front", [](Node& r) { r.Find("a")->SetAsLastSibling(); }},
         // a b x y -> x y a b: no item's neighbour below tells this apart, only the order as a whole.
-        {"two pairs swap places", [](Node& r) {
+        {"two pairs swap places",
+         [](Node& r) {
              r.Find("x")->SetSiblingIndex(1);
              r.Find("y")->SetSiblingIndex(2);
          }},
         {"a clipped list scrolls", [](Node& r) { r.Find("list/content")->SetLocalPosition(0, 13); }},
-        {"the card's corner changes", [](Node& r) { r.Find("card")->GetComponent<Image>()->cornerRadius = 20; }},
-        {"a dot crosses the card's corners", [](Node& r) {
+        {"the card's corner changes",
+         [](Node& r) { r.Find("card")->GetComponent<Image>()->cornerRadius = 20; }},
+        {"a dot crosses the card's corners",
+         [](Node& r) {
              for (Vec2 at : {Vec2{18, 28}, Vec2{180, 92}, Vec2{22, 90}}) {
                  Node& dot = r.CreateChild("dot");
                  dot.SetLocalPosition(at.x, at.y);
@@ -216,12 +224,14 @@ TEST(RenderDamageTracker, BoxesGrowToHoldWhatMustBePaintedWhole) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].w, 1000) << "the stretched wallpaper under the dot is painted whole";
 
-    render::DisplayList plain{Quad({0, 0, 1000, 1000}, 1), Quad({100, 100, 10, 10}, 2), Quad({500, 500, 40, 40}, 3, true)};
+    render::DisplayList plain{Quad({0, 0, 1000, 1000}, 1), Quad({100, 100, 10, 10}, 2),
+                              Quad({500, 500, 40, 40}, 3, true)};
     render::DisplayList moved = plain;
     moved[1] = Quad({104, 100, 10, 10}, 2);
     const auto& small = tracker.Compare(plain, moved, area);
     ASSERT_EQ(small.size(), 1u);
-    EXPECT_EQ(small[0].w, 16) << "old and new place with a pixel around; the far stretched item is not touched";
+    EXPECT_EQ(small[0].w, 16)
+        << "old and new place with a pixel around; the far stretched item is not touched";
 
     render::DisplayList near = moved;
     near[1] = Quad({495, 495, 10, 10}, 2);  // now the dot overlaps the stretched item's corner
@@ -241,7 +251,8 @@ TEST(RenderDamageTracker, OrderChangesAloneAreDamage) {
     const auto& boxes = tracker.Compare(before, swapped, area);
     SDL_Rect all{};
     for (const SDL_Rect& b : boxes) SDL_UnionRect(&all, &b, &all);
-    EXPECT_TRUE(all.w > 0 && all.x <= 0 && all.x + all.w >= 30) << "the quads that moved in the order are repainted";
+    EXPECT_TRUE(all.w > 0 && all.x <= 0 && all.x + all.w >= 30)
+        << "the quads that moved in the order are repainted";
 }
 
 }  // namespace

@@ -39,15 +39,17 @@ TEST(RenderOpacityTiles, SortsTilesIntoEmptySeeThroughAndSolid) {
 }
 
 class SoftwarePaintTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { log::SetStderrEnabled(false); }
     static void TearDownTestSuite() { log::SetStderrEnabled(true); }
 
     SoftwarePaintTest() {
         // Solid, see-through and empty regions in one picture, across several tiles.
-        pictures_.Write("mixed", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="150">)") +
-                                     R"(<rect width="90" height="70" fill="#2a7"/><circle cx="95" cy="90" r="40" fill="#f40" fill-opacity="0.5"/>)" +
-                                     R"(<rect x="130" y="0" width="20" height="150" fill="#00f" fill-opacity="0.25"/></svg>)");
+        pictures_.Write(
+            "mixed",
+            std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="150">)") +
+                R"(<rect width="90" height="70" fill="#2a7"/><circle cx="95" cy="90" r="40" fill="#f40" fill-opacity="0.5"/>)" +
+                R"(<rect x="130" y="0" width="20" height="150" fill="#00f" fill-opacity="0.25"/></svg>)");
         assets_ = std::make_unique<AssetLibrary>(pictures_.Dir());
     }
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -32,16 +31,25 @@ struct Rgba {
 
 // A throwaway asset folder with a few tiny pictures of known colours.
 class TempAssets {
-public:
+  public:
     TempAssets() {
         static int counter = 0;
-        dir_ = fs::temp_directory_path() / ("vt-render-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir_ = fs::temp_directory_path() /
+               ("vt-render-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::create_directories(dir_ / "pictures" / "test");
-        Write("test/white", R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="32" height="32" fill="#ffffff"/></svg>)");
-        Write("test/wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20"><rect width="40" height="20" fill="#00ff00"/></svg>)");
-        Write("test/metric", R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="25.4mm" height="72pt"><rect width="96" height="96" fill="#000"/></svg>)");
+        Write(
+            "test/white",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="32" height="32" fill="#ffffff"/></svg>)");
+        Write(
+            "test/wide",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20"><rect width="40" height="20" fill="#00ff00"/></svg>)");
+        Write(
+            "test/metric",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="25.4mm" height="72pt"><rect width="96" height="96" fill="#000"/></svg>)");
         // Left half red, right half blue: shows which way a picture faces.
-        Write("test/halves", R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="16" height="32" fill="#ff0000"/><rect x="16" width="16" height="32" fill="#0000ff"/></svg>)");
+        Write(
+            "test/halves",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="16" height="32" fill="#ff0000"/><rect x="16" width="16" height="32" fill="#0000ff"/></svg>)");
     }
     ~TempAssets() {
         std::error_code ec;
@@ -52,12 +60,12 @@ public:
         std::ofstream(dir_ / "pictures" / (name + ".svg")) << svg;
     }
 
-private:
+  private:
     fs::path dir_;
 };
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { log::SetStderrEnabled(false); }
     static void TearDownTestSuite() { log::SetStderrEnabled(true); }
 
@@ -73,15 +81,16 @@ protected:
         int px = static_cast<int>(std::floor(x)), py = surface_->h - 1 - static_cast<int>(std::floor(y));
         auto* row = static_cast<std::uint8_t*>(surface_->pixels) + py * surface_->pitch;
         std::uint32_t c = reinterpret_cast<std::uint32_t*>(row)[px];
-        return {static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255), static_cast<int>(c & 255),
-                static_cast<int>(c >> 24)};
+        return {static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255),
+                static_cast<int>(c & 255), static_cast<int>(c >> 24)};
     }
     bool IsBackground(float x, float y) const {
         Rgba c = At(x, y);
         return c.r == background_.r && c.g == background_.g && c.b == background_.b;
     }
     bool Near(Rgba c, Rgba want, int tolerance = 12) const {
-        return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
+        return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+               std::abs(c.b - want.b) <= tolerance;
     }
     // Pixels in a canvas rectangle that differ from the background.
     int InkIn(Rect r) const {
@@ -90,7 +99,8 @@ protected:
             for (float x = r.x + 0.5f; x < r.x + r.w; x += 1) n += IsBackground(x, y) ? 0 : 1;
         return n;
     }
-    Node& Box(Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color color, std::string sprite = "") {
+    Node& Box(Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color color,
+              std::string sprite = "") {
         Node& n = parent.CreateChild(name);
         n.SetLocalPosition(pos.x, pos.y);
         n.SetSize(size);
@@ -109,7 +119,8 @@ protected:
 const Color kRed{1, 0, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
-// Checks that exactly the canvas rectangle `covered` is red: inside just within each edge, outside just beyond it.
+// Checks that exactly the canvas rectangle `covered` is red: inside just within each edge, outside just
+// beyond it.
 void ExpectCovers(Rect covered, const std::function<bool(float, float)>& isRed) {
     const float in = 1.5f, out = 1.5f;
     float cx = covered.x + covered.w / 2, cy = covered.y + covered.h / 2;
@@ -131,11 +142,39 @@ TEST_F(RenderTest, PlacesRectanglesWhereTheirTransformsSay) {
         Rect covered;  // canvas units, y up
     };
     const Case cases[] = {
-        {"pivot at its centre", [](Node& n) { n.SetLocalPosition(30, 20); n.SetSize(20, 10); }, {20, 15, 20, 10}},
-        {"high up means near the top", [](Node& n) { n.SetLocalPosition(50, 80); n.SetSize(20, 10); }, {40, 75, 20, 10}},
-        {"pivot at its bottom-left", [](Node& n) { n.SetLocalPosition(30, 20); n.SetSize(20, 10); n.SetPivot({0, 0}); }, {30, 20, 20, 10}},
-        {"a quarter turn swaps its extent", [](Node& n) { n.SetLocalPosition(50, 50); n.SetSize(40, 10); n.SetRotation(90); }, {45, 30, 10, 40}},
-        {"non-uniform scale", [](Node& n) { n.SetLocalPosition(50, 50); n.SetSize(10, 10); n.SetLocalScale({3, 2, 1}); }, {35, 40, 30, 20}},
+        {"pivot at its centre",
+         [](Node& n) {
+             n.SetLocalPosition(30, 20);
+             n.SetSize(20, 10);
+         },
+         {20, 15, 20, 10}},
+        {"high up means near the top",
+         [](Node& n) {
+             n.SetLocalPosition(50, 80);
+             n.SetSize(20, 10);
+         },
+         {40, 75, 20, 10}},
+        {"pivot at its bottom-left",
+         [](Node& n) {
+             n.SetLocalPosition(30, 20);
+             n.SetSize(20, 10);
+             n.SetPivot({0, 0});
+         },
+         {30, 20, 20, 10}},
+        {"a quarter turn swaps its extent",
+         [](Node& n) {
+             n.SetLocalPosition(50, 50);
+             n.SetSize(40, 10);
+             n.SetRotation(90);
+         },
+         {45, 30, 10, 40}},
+        {"non-uniform scale",
+         [](Node& n) {
+             n.SetLocalPosition(50, 50);
+             n.SetSize(10, 10);
+             n.SetLocalScale({3, 2, 1});
+         },
+         {35, 40, 30, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,7 +266,11 @@ TEST_F(RenderTest, PicturesTakeTheirTintAndFacing) {
     };
     const Case cases[] = {
         {"white picture tinted blue", "test/white", kBlue, {0, 0, 255, 255}, {0, 0, 255, 255}},
-        {"white picture tinted orange", "test/white", Color::Rgb8(255, 128, 0), {255, 128, 0, 255}, {255, 128, 0, 255}},
+        {"white picture tinted orange",
+         "test/white",
+         Color::Rgb8(255, 128, 0),
+         {255, 128, 0, 255},
+         {255, 128, 0, 255}},
         {"two-colour picture untinted", "test/halves", {}, {255, 0, 0, 255}, {0, 0, 255, 255}},
         {"two-colour picture tinted half green", "test/halves", {0, 1, 0, 1}, {0, 0, 0, 255}, {0, 0, 0, 255}},
     };
@@ -250,7 +293,8 @@ TEST_F(RenderTest, MirroredAndHalfTransparentPictures) {
     EXPECT_TRUE(Near(At(20, 50), {0, 0, 255, 255})) << "mirrored: blue on the left";
     EXPECT_TRUE(Near(At(40, 50), {255, 0, 0, 255}));
     Rgba mixed = At(75, 50);
-    EXPECT_TRUE(Near(mixed, {background_.r / 2, background_.g / 2, background_.b / 2, 255}, 6)) << "half black over the canvas";
+    EXPECT_TRUE(Near(mixed, {background_.r / 2, background_.g / 2, background_.b / 2, 255}, 6))
+        << "half black over the canvas";
 }
 
 TEST_F(RenderTest, ImageOptionsShapeThePicture) {
@@ -337,7 +381,8 @@ TEST_F(RenderTest, TextIsDrawnInItsColourWhereItsAlignmentSays) {
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
     if (!a || !b || a->w != b->w || a->h != b->h) return false;
     for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch, static_cast<std::uint8_t*>(b->pixels) + y * b->pitch,
+        if (std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<std::uint8_t*>(b->pixels) + y * b->pitch,
                         static_cast<std::size_t>(a->w) * 4) != 0)
             return false;
     return true;
@@ -350,9 +395,15 @@ TEST_F(RenderTest, EachScriptRendersVisibleGlyphs) {
         bool colour;  // has emoji
     };
     const Case cases[] = {
-        {"Latin", "Study time", false},      {"Greek", "Χρόνος μελέτης", false},    {"Cyrillic", "Время учёбы", false},
-        {"Turkish", "Çalışma ğİış", false},  {"Polish", "Zażółć gęślą jaźń", false}, {"Chinese", "学习时间", false},
-        {"Japanese", "勉強時間です", false},  {"Korean", "공부 시간", false},         {"Emoji", "🥕🐰", true},
+        {"Latin", "Study time", false},
+        {"Greek", "Χρόνος μελέτης", false},
+        {"Cyrillic", "Время учёбы", false},
+        {"Turkish", "Çalışma ğİış", false},
+        {"Polish", "Zażółć gęślą jaźń", false},
+        {"Chinese", "学习时间", false},
+        {"Japanese", "勉強時間です", false},
+        {"Korean", "공부 시간", false},
+        {"Emoji", "🥕🐰", true},
         {"Mixed", "Ölçüm 学习 🥕", true},
     };
     for (const Case& c : cases) {
@@ -372,7 +423,8 @@ TEST_F(RenderTest, EachScriptRendersVisibleGlyphs) {
         std::vector<render::CodePoint> cps;
         render::DecodeUtf8(c.text, cps);
         std::string boxes;
-        for (const auto& cp : cps) render::AppendUtf8(boxes, render::IsBreakSpace(cp.value) ? U' ' : U'\U000F0041');
+        for (const auto& cp : cps)
+            render::AppendUtf8(boxes, render::IsBreakSpace(cp.value) ? U' ' : U'\U000F0041');
         TextStyle style{24};
         TextSurfaces drawn = text_.RenderSurfaces(c.text, style), tofu = text_.RenderSurfaces(boxes, style);
         EXPECT_FALSE(SamePixels(drawn.mask.get(), tofu.mask.get()));
@@ -413,9 +465,11 @@ TEST_F(RenderTest, BestFitShrinksTextIntoItsBox) {
     EXPECT_LE(fitted.y, 100);
     EXPECT_GT(fitted.y, 60) << "as large as fits, not smaller";
     EXPECT_LE(fitted.x, 200);
-    EXPECT_EQ(text_.Measure("tiny", style).y, text_.Measure("tiny", TextStyle{40}).y) << "text that fits keeps its size";
+    EXPECT_EQ(text_.Measure("tiny", style).y, text_.Measure("tiny", TextStyle{40}).y)
+        << "text that fits keeps its size";
 
-    TextSurfaces hopeless = text_.RenderSurfaces(std::string(300, 'x'), TextStyle{40, false, TextAlign::Left, 0, 50, 10});
+    TextSurfaces hopeless =
+        text_.RenderSurfaces(std::string(300, 'x'), TextStyle{40, false, TextAlign::Left, 0, 50, 10});
     EXPECT_EQ(hopeless.pixelSize, 16) << "never below 40% of the size";
 }
 
@@ -458,10 +512,15 @@ TEST_F(RenderTest, AssetNamesResolveToFilesAndGlyphs) {
         Vec2 natural;
     };
     const Case cases[] = {
-        {"test/white", true, {32, 32}},     {"test/wide", true, {40, 20}},    {"test/metric", true, {96, 96}},
-        {"emoji:1F955", true, {136, 128}},  {"emoji:1F469-200D-1F393", true, {136, 128}},
-        {"test/none", false, {64, 64}},     {"../pictures/test/white", false, {64, 64}},
-        {"emoji:", false, {64, 64}},        {"emoji:110000", false, {64, 64}},
+        {"test/white", true, {32, 32}},
+        {"test/wide", true, {40, 20}},
+        {"test/metric", true, {96, 96}},
+        {"emoji:1F955", true, {136, 128}},
+        {"emoji:1F469-200D-1F393", true, {136, 128}},
+        {"test/none", false, {64, 64}},
+        {"../pictures/test/white", false, {64, 64}},
+        {"emoji:", false, {64, 64}},
+        {"emoji:110000", false, {64, 64}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -494,7 +553,8 @@ TEST_F(RenderTest, AssetTexturesStayWithinTheirBudget) {
     render::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     render::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
     PictureTexture a = tight.Get(sdl.get(), "test/white", {60, 60});
-    EXPECT_EQ(tight.Get(sdl.get(), "test/white", {62, 62}).texture, a.texture) << "same size step, same texture";
+    EXPECT_EQ(tight.Get(sdl.get(), "test/white", {62, 62}).texture, a.texture)
+        << "same size step, same texture";
     for (int size = 20; size <= 64; size += 4) {
         tight.NewFrame();
         tight.Get(sdl.get(), "test/white", {static_cast<float>(size), static_cast<float>(size)});
@@ -521,7 +581,8 @@ TEST_F(RenderTest, ViewportFitsTheCanvasAndMapsPointers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        render::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, c.outW, c.outH, 32, SDL_PIXELFORMAT_ARGB8888));
+        render::SurfacePtr target(
+            SDL_CreateRGBSurfaceWithFormat(0, c.outW, c.outH, 32, SDL_PIXELFORMAT_ARGB8888));
         render::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
         Renderer r(sdl.get(), assets_, text_);
         Renderer::Viewport v = r.ComputeViewport(c.canvas);
@@ -571,9 +632,11 @@ TEST_F(RenderTest, PngFilesAreWrittenWholeOrNotAtAll) {
     for (const auto& entry : fs::directory_iterator(temp_.Dir())) files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1) << "no temporary file left behind";
 
-    EXPECT_FALSE(RenderToPng(root_, {100, 200}, 50, temp_.Dir() / "no" / "such" / "dir.png", assets_, text_, &error));
+    EXPECT_FALSE(
+        RenderToPng(root_, {100, 200}, 50, temp_.Dir() / "no" / "such" / "dir.png", assets_, text_, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(RenderToPng(root_, {100, 200}, 0, file, assets_, text_, &error)) << "a zero width is refused";
+    EXPECT_FALSE(RenderToPng(root_, {100, 200}, 0, file, assets_, text_, &error))
+        << "a zero width is refused";
 }
 
 TEST_F(RenderTest, ScreenshotsReadBackTheRenderersOutput) {

@@ -11,7 +11,7 @@ namespace {
 
 // Every character is 10 pixels wide; CJK characters come from face 1, emoji (U+1F000 up) from face 2.
 class FixedGlyphs : public GlyphSource {
-public:
+  public:
     int FaceFor(char32_t cp, char32_t) override { return cp >= 0x1F000 ? 2 : IsCjk(cp) ? 1 : 0; }
     float Width(int, std::string_view utf8) override {
         std::vector<CodePoint> cps;
@@ -93,9 +93,11 @@ TEST(RenderUtf8, DecodesAndSurvivesMalformedInput) {
     };
     const std::vector<Case> cases = {
         {"aş学🥕", {U'a', U'ş', U'学', U'🥕'}},
-        {"\xff" "a", {0xFFFD, U'a'}},
-        {"\xe5\xad", {0xFFFD, 0xFFFD}},            // cut short
-        {"\xc0\xaf", {0xFFFD, 0xFFFD}},            // overlong
+        {"\xff"
+         "a",
+         {0xFFFD, U'a'}},
+        {"\xe5\xad", {0xFFFD, 0xFFFD}},              // cut short
+        {"\xc0\xaf", {0xFFFD, 0xFFFD}},              // overlong
         {"\xed\xa0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // a surrogate
     };
     for (const Case& c : cases) {

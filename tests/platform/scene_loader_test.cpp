@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
@@ -15,8 +15,9 @@ namespace {
 struct LayoutFixture : ::testing::Test {
     std::filesystem::path dir;
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("vt-layout-" + std::to_string(::getpid()) + "-" +
-                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() /
+              ("vt-layout-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         Write("templates.json", R"({"pill": {"size": [300, 90], "button": {}, "image": {"color": "#7BC8A4"},
                                     "children": [{"name": "Label", "text": {"size": 30}}]}})");
@@ -93,7 +94,8 @@ namespace vt {
 namespace {
 TEST_F(LayoutFixture, AnObjectsOwnValuesWinOverItsTemplateAtEveryDepth) {
     SceneLoader loader(dir);
-    auto root = loader.LoadText(R"({"name": "B", "use": "pill", "image": {"color": "#FF0000"}, "size": [10, 20]})");
+    auto root =
+        loader.LoadText(R"({"name": "B", "use": "pill", "image": {"color": "#FF0000"}, "size": [10, 20]})");
     EXPECT_EQ(root->GetComponent<Image>()->color, Color::Rgb8(255, 0, 0));
     EXPECT_EQ(root->Size(), (Vec2{10, 20}));
     EXPECT_NE(root->GetComponent<Button>(), nullptr);  // and what it does not say comes from the template

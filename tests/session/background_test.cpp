@@ -35,9 +35,11 @@ TEST_F(BackgroundTest, TimeAwayFollowsTheModeAndItsLimits) {
         float expected;
     } cases[] = {
         {Script::COUNTDOWN, true, 60, 1200, &ScriptTimer::countdown_pausedtime, 1200},
-        {Script::COUNTDOWN, true, 60, 4 * 3600, &ScriptTimer::countdown_pausedtime, 10800},  // at most 3 hours
+        {Script::COUNTDOWN, true, 60, 4 * 3600, &ScriptTimer::countdown_pausedtime,
+         10800},  // at most 3 hours
         {Script::STOPWATCH, false, 3600, 6 * 3600, &ScriptTimer::stopwatch_studiedtime, 18000},
-        {Script::STOPWATCH, false, 600, 8 * 3600, &ScriptTimer::stopwatch_studiedtime, 600},  // 8 hours: no time
+        {Script::STOPWATCH, false, 600, 8 * 3600, &ScriptTimer::stopwatch_studiedtime,
+         600},  // 8 hours: no time
         {Script::BREAK, false, 60, 300, &ScriptTimer::break_breaktimeleft, 15 * 60 - 60 - 300},
     };
     for (auto& c : cases) {
@@ -81,7 +83,8 @@ TEST_F(BackgroundTest, ABreakKilledAndRestartedFiveMinutesLaterGoesOn) {
     app->SetBackground(true);  // the app is killed while in the background
     std::size_t scheduled = 0;
     Relaunch("2026-03-14T09:06:01");
-    for (auto& n : app->Platform().notifications->History()) scheduled += n.status == vt::Notification::Status::Scheduled;
+    for (auto& n : app->Platform().notifications->History())
+        scheduled += n.status == vt::Notification::Status::Scheduled;
     EXPECT_EQ(scheduled, 0u);  // a restored session schedules nothing new
     EXPECT_TRUE(S().timerStarted);
     EXPECT_EQ(St().selectedTimerMode, Script::BREAK);

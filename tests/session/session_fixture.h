@@ -25,7 +25,8 @@ struct SessionFixture : AppFixture {
         S().TimerModeButton();
         Ui("Study Settings UI/TimerModePrompt/RadioButtons/" + mode).GetComponent<vt::Toggle>()->Press();
         S().TimerModeOk();
-        if (mode != Script::STOPWATCH) Ui("Study Settings UI/timerSlider").GetComponent<vt::Slider>()->SetValue(minutes);
+        if (mode != Script::STOPWATCH)
+            Ui("Study Settings UI/timerSlider").GetComponent<vt::Slider>()->SetValue(minutes);
         S().StartStudyButton();
     }
     void Run(double seconds, float dt = 0.25f) {
@@ -35,7 +36,9 @@ struct SessionFixture : AppFixture {
     // Time passes on the wall clock only, as while the app is away.
     void Away(double seconds) { app->ManualClock()->Advance(seconds); }
     std::string TextAt(const std::string& path) { return Ui(path).GetComponent<vt::Text>()->text; }
-    static double Minutes(const SessionBlock& b) { return static_cast<double>(b.sessionEnded - b.sessionStarted) / 6e8; }
+    static double Minutes(const SessionBlock& b) {
+        return static_cast<double>(b.sessionEnded - b.sessionStarted) / 6e8;
+    }
 };
 
 }  // namespace vantorel::testing

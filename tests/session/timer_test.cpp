@@ -14,7 +14,8 @@ TEST(TimerText, ShowsWholeMinutesAndSeconds) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{59.9f, "00:59"}, {60, "01:00"}, {754.9f, "12:34"}, {6000, "100:00"}, {0, "00:00"}, {-0.4f, "00:00"}};
+    } cases[] = {{59.9f, "00:59"}, {60, "01:00"}, {754.9f, "12:34"},
+                 {6000, "100:00"}, {0, "00:00"},  {-0.4f, "00:00"}};
     std::string out;
     for (auto& c : cases) {
         ScriptTimer::FormatTimerText(c.seconds, out);
@@ -91,7 +92,8 @@ TEST_F(SessionTest, PausingCountsPausedTimeAndKeepsTheTimeLeft) {
     S().PauseButton();
     EXPECT_TRUE(Visible("Break UI"));
     int posters = 0, buns = 0;
-    for (int i = 1; i <= 18; ++i) posters += Visible("Break UI/BreakPosters/BreakPoster (" + std::to_string(i) + ")");
+    for (int i = 1; i <= 18; ++i)
+        posters += Visible("Break UI/BreakPosters/BreakPoster (" + std::to_string(i) + ")");
     for (int i = 1; i <= 6; ++i) buns += Visible("Break UI/BreakBuns/breakbun (" + std::to_string(i) + ")");
     EXPECT_EQ(posters, 1);
     EXPECT_EQ(buns, 1);
@@ -136,8 +138,8 @@ TEST_F(SessionTest, AStoppedBreakShowsTheBreakOverPageOnTheNextFrameAndPaysNothi
 TEST_F(SessionTest, TheMenuIsLockedWhileStudying) {
     Start(Script::COUNTDOWN, 25);
     const std::string content = "Menu UI/Hamburger/Content/";
-    for (auto* hidden : {"studyButton", "shopButton", "statsButton", "freeRewardButtonOnMainPage", "settingsButton",
-                         "accountButton", "ANNOUNCEMENTBUTTON", "dailycheckinButton"})
+    for (auto* hidden : {"studyButton", "shopButton", "statsButton", "freeRewardButtonOnMainPage",
+                         "settingsButton", "accountButton", "ANNOUNCEMENTBUTTON", "dailycheckinButton"})
         EXPECT_FALSE(Ui(content + hidden).ActiveSelf()) << hidden;
     EXPECT_EQ(Ui(content + "todoButton").LocalPosition(), (vt::Vec3{0, -55.2f, 0}));
     EXPECT_EQ(Ui(content + "shareButton").LocalPosition(), (vt::Vec3{0, -349, 0}));

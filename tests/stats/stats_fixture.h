@@ -22,12 +22,15 @@ inline constexpr const char* kNav = "Newstats UI/WeekView/TopNavBar/";
 inline constexpr const char* kOptions = "Newstats UI/WeekView/Hamburger/content/";
 inline constexpr const char* kDialog = "Newstats UI/AddOrEditSession UI/";
 
-inline std::int64_t T(const char* iso) { return vt::DateTime::ParseIso(iso)->Ticks(); }
+inline std::int64_t T(const char* iso) {
+    return vt::DateTime::ParseIso(iso)->Ticks();
+}
 
 class StatsFixture : public AppFixture {
-protected:
+  protected:
     // Starts on a fresh data folder at `clock`; the blocks are in the saved state before the start.
-    void LaunchWith(const std::vector<SessionBlock>& blocks, const std::string& clock = "2026-03-14T09:00:00") {
+    void LaunchWith(const std::vector<SessionBlock>& blocks,
+                    const std::string& clock = "2026-03-14T09:00:00") {
         State seeded;
         seeded.stats.sessionBlocks = blocks;
         SeedPrefs([&](vt::PreferenceStore& p) { p.SetString("STATE", ToJson(seeded)); });
@@ -47,14 +50,20 @@ protected:
 
     // The menu's statistics button, then the carry-over question answered if it is asked.
     void OpenStats() {
-        if (!Visible("Menu UI/Hamburger/Content")) { ASSERT_TRUE(Press("Menu UI/Hamburger")); }
+        if (!Visible("Menu UI/Hamburger/Content")) {
+            ASSERT_TRUE(Press("Menu UI/Hamburger"));
+        }
         ASSERT_TRUE(Press("Menu UI/Hamburger/Content/statsButton"));
-        if (Visible("Newstats UI/CarryoverUI")) { ASSERT_TRUE(Press("Newstats UI/CarryoverUI/Panel/CarryoverUIClose(false)")); }
+        if (Visible("Newstats UI/CarryoverUI")) {
+            ASSERT_TRUE(Press("Newstats UI/CarryoverUI/Panel/CarryoverUIClose(false)"));
+        }
         Frame();
     }
     void OpenWeekView() {
         OpenStats();
-        if (!Stats().weekView) { ASSERT_TRUE(Press("Newstats UI/weekMonthToggle")); }
+        if (!Stats().weekView) {
+            ASSERT_TRUE(Press("Newstats UI/weekMonthToggle"));
+        }
         Frame();
     }
     UltimateStatsUI& Stats() { return *Ui("Newstats UI").GetComponent<UltimateStatsUI>(); }
@@ -68,7 +77,9 @@ protected:
     }
     vt::Node& Bar(const std::string& name) { return Ui(kBars + name); }
     std::string TextAt(const std::string& path) { return Ui(path).GetComponent<vt::Text>()->text; }
-    std::string InputText(const std::string& path) { return Ui(path).GetComponent<vt::InputField>()->GetText(); }
+    std::string InputText(const std::string& path) {
+        return Ui(path).GetComponent<vt::InputField>()->GetText();
+    }
     State Stored() {
         auto parsed = FromJson<State>(app->Prefs().GetString("STATE"));
         EXPECT_TRUE(parsed) << parsed.error;

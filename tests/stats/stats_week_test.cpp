@@ -12,9 +12,15 @@
 namespace vantorel {
 namespace {
 
-vt::DateTime At(const char* iso) { return *vt::DateTime::ParseIso(iso); }
-std::int64_t T(const char* iso) { return At(iso).Ticks(); }
-float Hours(int h, int m) { return static_cast<float>(h) + static_cast<float>(m) / 60.f; }
+vt::DateTime At(const char* iso) {
+    return *vt::DateTime::ParseIso(iso);
+}
+std::int64_t T(const char* iso) {
+    return At(iso).Ticks();
+}
+float Hours(int h, int m) {
+    return static_cast<float>(h) + static_cast<float>(m) / 60.f;
+}
 
 TEST(StatsWeekRange, RunsFromSundayMidnightToTheNextSunday) {
     struct Case {
@@ -49,7 +55,8 @@ TEST(StatsWeekRange, AStartMomentBelongsToExactlyOneWeek) {
         {-5, false},
         {std::numeric_limits<std::int64_t>::max(), false},
     };
-    for (auto& c : cases) EXPECT_EQ(w.Contains(c.start), c.inside) << vt::DateTime::FromTicks(c.start).ToIso();
+    for (auto& c : cases)
+        EXPECT_EQ(w.Contains(c.start), c.inside) << vt::DateTime::FromTicks(c.start).ToIso();
 }
 
 TEST(StatsWeekRange, StaysInsideTheCalendarAtItsEnds) {
@@ -68,10 +75,11 @@ TEST(StatsBarGeometry, HangsFromTheStartAndEndsAtTheEndOrMidnight) {
         float s, e;
         int weekday;
     } cases[] = {
-        {"2026-03-10T09:10:50", "2026-03-10T10:40:10", Hours(9, 10), Hours(10, 40), 2},  // seconds are ignored
-        {"2026-03-14T23:30:00", "2026-03-15T00:45:00", Hours(23, 30), 24, 6},           // past midnight: to 24:00
+        {"2026-03-10T09:10:50", "2026-03-10T10:40:10", Hours(9, 10), Hours(10, 40),
+         2},                                                                   // seconds are ignored
+        {"2026-03-14T23:30:00", "2026-03-15T00:45:00", Hours(23, 30), 24, 6},  // past midnight: to 24:00
         {"2026-03-08T00:00:00", "2026-03-08T01:00:00", 0, 1, 0},
-        {"2026-03-08T07:00:00", "2026-04-08T08:00:00", 7, 24, 0},  // the same day number a month on
+        {"2026-03-08T07:00:00", "2026-04-08T08:00:00", 7, 24, 0},   // the same day number a month on
         {"2026-03-12T10:00:00", "2026-03-12T09:00:00", 10, 10, 4},  // ends before it starts: no length
         {"2026-03-12T10:00:00", "2026-03-11T09:00:00", 10, 10, 4},
     };
@@ -87,14 +95,16 @@ TEST(StatsBarGeometry, HangsFromTheStartAndEndsAtTheEndOrMidnight) {
 }
 
 TEST(StatsBarGeometry, ANinePastTenBlockIsOneAndAHalfHoursHigh) {
-    stats::BarGeometry g = stats::BarFor(SessionBlock{10, T("2026-03-10T09:10:50"), T("2026-03-10T10:40:10")});
+    stats::BarGeometry g =
+        stats::BarFor(SessionBlock{10, T("2026-03-10T09:10:50"), T("2026-03-10T10:40:10")});
     EXPECT_NEAR(g.height, 1.5f * 138.179f, 1e-3f);
     EXPECT_NEAR(g.y, 1681.11f - 138.179f * (9.f + 1.f / 6.f), 1e-3f);
     EXPECT_FLOAT_EQ(g.x, -5.f);  // Tuesday's column
 }
 
 TEST(StatsBarGeometry, AbsurdTicksGiveABarInsideTheDay) {
-    const std::int64_t kMax = std::numeric_limits<std::int64_t>::max(), kMin = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t kMax = std::numeric_limits<std::int64_t>::max(),
+                       kMin = std::numeric_limits<std::int64_t>::min();
     std::int64_t ticks[] = {kMin, -1, 0, 1, vt::DateTime::kMaxTicks, kMax};
     for (std::int64_t a : ticks)
         for (std::int64_t b : ticks) {

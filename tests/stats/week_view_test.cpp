@@ -19,12 +19,12 @@ using WeekViewTest = testing::StatsFixture;
 
 // The week of Sunday 8 to Saturday 14 March 2026, with its neighbours.
 const std::vector<SessionBlock> kMarch = {
-    {3, T("2026-03-07T23:59:59"), T("2026-03-08T00:30:00")},  // 0: the Saturday before
-    {4, T("2026-03-08T00:00:00"), T("2026-03-08T01:00:00")},  // 1: Sunday midnight
-    {10, T("2026-03-10T09:10:50"), T("2026-03-10T10:40:10")}, // 2
-    {7, T("2026-03-14T23:30:00"), T("2026-03-15T00:45:00")},  // 3: runs into the next week
-    {5, T("2026-03-15T00:00:00"), T("2026-03-15T02:00:00")},  // 4: the Sunday after
-    {12, T("2026-03-14T23:59:59"), T("2026-03-14T23:59:59")}, // 5: Saturday's last second
+    {3, T("2026-03-07T23:59:59"), T("2026-03-08T00:30:00")},   // 0: the Saturday before
+    {4, T("2026-03-08T00:00:00"), T("2026-03-08T01:00:00")},   // 1: Sunday midnight
+    {10, T("2026-03-10T09:10:50"), T("2026-03-10T10:40:10")},  // 2
+    {7, T("2026-03-14T23:30:00"), T("2026-03-15T00:45:00")},   // 3: runs into the next week
+    {5, T("2026-03-15T00:00:00"), T("2026-03-15T02:00:00")},   // 4: the Sunday after
+    {12, T("2026-03-14T23:59:59"), T("2026-03-14T23:59:59")},  // 5: Saturday's last second
 };
 
 TEST_F(WeekViewTest, TheFirstOpeningShowsTheMonthFaceThenTheToggleSwitchesViews) {
@@ -36,7 +36,9 @@ TEST_F(WeekViewTest, TheFirstOpeningShowsTheMonthFaceThenTheToggleSwitchesViews)
         bool week;
     } sequence[] = {{false}, {true}, {false}, {true}};
     for (std::size_t i = 0; i < std::size(sequence); ++i) {
-        if (i > 0) { ASSERT_TRUE(Press("Newstats UI/weekMonthToggle")); }
+        if (i > 0) {
+            ASSERT_TRUE(Press("Newstats UI/weekMonthToggle"));
+        }
         bool week = sequence[i].week;
         EXPECT_EQ(Stats().weekView, week) << i;
         EXPECT_EQ(Visible("Newstats UI/WeekView"), week) << i;
@@ -74,7 +76,8 @@ TEST_F(WeekViewTest, BarsTakeTheirColourAndUnknownIndicesDrawColourTen) {
         std::int32_t color;
         std::int32_t drawn;
         bool logged;
-    } cases[] = {{3, 3, false}, {15, 15, false}, {1, 1, false}, {0, 10, true}, {16, 10, true}, {-7, 10, true}};
+    } cases[] = {{3, 3, false}, {15, 15, false}, {1, 1, false},
+                 {0, 10, true}, {16, 10, true},  {-7, 10, true}};
     std::vector<SessionBlock> blocks;
     for (auto& c : cases) blocks.push_back({c.color, T("2026-03-09T10:00:00"), T("2026-03-09T11:00:00")});
     LaunchWith(blocks);
@@ -82,7 +85,8 @@ TEST_F(WeekViewTest, BarsTakeTheirColourAndUnknownIndicesDrawColourTen) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         auto* image = Bar(std::to_string(i)).GetComponent<vt::Image>();
         EXPECT_EQ(image->color, SessionColorFor(cases[i].drawn).ToColor()) << cases[i].color;
-        EXPECT_EQ(Logged("set color error on index " + std::to_string(cases[i].color) + ". Defaulting to colorIndex 10"),
+        EXPECT_EQ(Logged("set color error on index " + std::to_string(cases[i].color) +
+                         ". Defaulting to colorIndex 10"),
                   cases[i].logged)
             << cases[i].color;
         EXPECT_EQ(St().stats.sessionBlocks[i].color, cases[i].color);  // the block itself is left as it is
@@ -119,7 +123,8 @@ TEST_F(WeekViewTest, TheTopBarNamesTheMonthTheDaysAndTheDayButtons) {
     EXPECT_EQ(TextAt(std::string(kNav) + "MonthText"), stats::MonthName(selected));
     EXPECT_EQ(TextAt(std::string(kNav) + "WeekSelectedText"), stats::ShortDate(selected));
     const char* labels[] = {"3/3", "3/4", "3/5", "3/6", "3/7", "3/8", "3/9"};
-    const char* buttons[] = {"3/3/2024", "3/4/2024", "3/5/2024", "3/6/2024", "3/7/2024", "3/8/2024", "3/9/2024"};
+    const char* buttons[] = {"3/3/2024", "3/4/2024", "3/5/2024", "3/6/2024",
+                             "3/7/2024", "3/8/2024", "3/9/2024"};
     vt::Node& dayButtons = Ui(std::string(kNav) + "AddTimeButtons");
     ASSERT_EQ(dayButtons.ChildCount(), 7u);
     for (int i = 0; i < 7; ++i) {
@@ -148,7 +153,8 @@ TEST_F(WeekViewTest, OptionsFlipSaveWithTheirMessagesAndRelabel) {
         ASSERT_TRUE(Press(std::string(kOptions) + "timeFormatToggle"));
         EXPECT_EQ(St().statsWeeklyView24HrFormat, expected);
         EXPECT_EQ(Stored().statsWeeklyView24HrFormat, expected);
-        EXPECT_TRUE(Logged(std::string("Saving stats weekly view 24 hr format set to: ") + (expected ? "True" : "False")));
+        EXPECT_TRUE(Logged(std::string("Saving stats weekly view 24 hr format set to: ") +
+                           (expected ? "True" : "False")));
         EXPECT_EQ(TextAt(std::string(kOptions) + "timeFormatToggle/Text"), expected ? "24:00" : "12:00");
         EXPECT_EQ(Visible(grid + "24hrformat"), expected);
         EXPECT_EQ(Visible(grid + "12hrformat"), !expected);
@@ -157,7 +163,8 @@ TEST_F(WeekViewTest, OptionsFlipSaveWithTheirMessagesAndRelabel) {
         ASSERT_TRUE(Press(std::string(kOptions) + "monthDayFormatToggle"));
         EXPECT_EQ(St().statsWeeklyViewMDFormat, expected);
         EXPECT_EQ(Stored().statsWeeklyViewMDFormat, expected);
-        EXPECT_TRUE(Logged(std::string("Saving stats weekly view md format: ") + (expected ? "True" : "False")));
+        EXPECT_TRUE(
+            Logged(std::string("Saving stats weekly view md format: ") + (expected ? "True" : "False")));
         EXPECT_EQ(TextAt(std::string(kOptions) + "monthDayFormatToggle/Text"), expected ? "M/D" : "D/M");
         EXPECT_EQ(TextAt(std::string(kNav) + "WeekText/6"), expected ? "3/14" : "14/3");
         EXPECT_EQ(Ui(std::string(kNav) + "AddTimeButtons").Child(6)->Name(), "3/14/2026");
@@ -251,7 +258,8 @@ TEST_F(WeekViewTest, TheGridScrollsFromMidnightToMidnightAndOpensAtMidday) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     float before = Ui(lines + "12").ScreenPosition().y;
     Cmd(R"({"cmd":"touch","phase":"down","id":1,"x":400,"y":400})");
-    for (int y : {450, 550, 700}) Cmd(R"({"cmd":"touch","phase":"move","id":1,"x":400,"y":)" + std::to_string(y) + "}");
+    for (int y : {450, 550, 700})
+        Cmd(R"({"cmd":"touch","phase":"move","id":1,"x":400,"y":)" + std::to_string(y) + "}");
     Cmd(R"({"cmd":"touch","phase":"up","id":1,"x":400,"y":700})");
     EXPECT_NEAR(Ui(lines + "12").ScreenPosition().y - before, 300, 1);
     // Switching back to the week scrolls to the middle again.
@@ -266,7 +274,8 @@ TEST_F(WeekViewTest, ATappedBarOpensTheDialogInEditModeWithItsTimes) {
     OpenWeekView();
     // A real tap, through the grid's clipping and hit-testing.
     std::string answer = Cmd(R"({"cmd":"tap","path":")" + std::string(kBars) + R"(2"})");
-    EXPECT_NE(answer.find(R"("took":"Canvas/UIContainer/Newstats UI/WeekView/scrollable/content/2")"), std::string::npos)
+    EXPECT_NE(answer.find(R"("took":"Canvas/UIContainer/Newstats UI/WeekView/scrollable/content/2")"),
+              std::string::npos)
         << answer;
     EXPECT_TRUE(Visible(kDialog));
     EXPECT_EQ(UltimateStatsUI::statsBarMode, "editSession");
@@ -300,7 +309,8 @@ TEST_F(WeekViewTest, ABarThatNamesNoBlockOpensTheDialogAndLeavesTheTimes) {
         bar.GetComponent<StatBarPrefabScript>()->ClickLogic();
         EXPECT_TRUE(Visible(kDialog)) << name;
         EXPECT_EQ(UltimateStatsUI::statsBarMode, "editSession") << name;
-        EXPECT_EQ(InputText(std::string(kDialog) + "BegTimeInput"), "00:00") << name;  // block 1's, still there
+        EXPECT_EQ(InputText(std::string(kDialog) + "BegTimeInput"), "00:00")
+            << name;  // block 1's, still there
         EXPECT_EQ(InputText(std::string(kDialog) + "EndTimeInput"), "01:00") << name;
         EXPECT_EQ(Ui(std::string(kDialog) + "colorpalette/Indicator").LocalPosition(), (vt::Vec3{226, 66, 0}))
             << "colour 10 when no block is named";
@@ -316,7 +326,8 @@ TEST_F(WeekViewTest, TheDialogsButtonsOnlyCloseForNow) {
         ASSERT_TRUE(Press(std::string(kBars) + "2"));
         ASSERT_TRUE(Press(std::string(kDialog) + "colorpalette/EditStatBarColorPicked(4)"));
         EXPECT_EQ(UltimateStatsUI::editSeshBlk_lastColorPickedIndex, 4);
-        EXPECT_EQ(Ui(std::string(kDialog) + "colorpalette/Indicator").LocalPosition(), (vt::Vec3{176, 116, 0}));
+        EXPECT_EQ(Ui(std::string(kDialog) + "colorpalette/Indicator").LocalPosition(),
+                  (vt::Vec3{176, 116, 0}));
         ASSERT_TRUE(Press(std::string(kDialog) + button));
         EXPECT_FALSE(Visible(kDialog)) << button;
         EXPECT_EQ(St(), before) << button;
@@ -329,20 +340,27 @@ TEST_F(WeekViewTest, TheCarryOverQuestionIsAskedOncePerMonth) {
     struct Step {
         const char* clock;  // null: reopen in the same run
         bool asked;
-    } steps[] = {{nullptr, true}, {nullptr, false}, {"2026-03-31T23:00:00", false}, {"2026-04-01T08:00:00", true},
+    } steps[] = {{nullptr, true},
+                 {nullptr, false},
+                 {"2026-03-31T23:00:00", false},
+                 {"2026-04-01T08:00:00", true},
                  {"2026-04-20T08:00:00", false}};
     for (auto& s : steps) {
         if (s.clock) {
             Relaunch(s.clock);
             CloseFirstRunPanels();
         }
-        if (!Visible("Menu UI/Hamburger/Content")) { ASSERT_TRUE(Press("Menu UI/Hamburger")); }
+        if (!Visible("Menu UI/Hamburger/Content")) {
+            ASSERT_TRUE(Press("Menu UI/Hamburger"));
+        }
         ASSERT_TRUE(Press("Menu UI/Hamburger/Content/statsButton"));
         EXPECT_EQ(Visible("Newstats UI/CarryoverUI"), s.asked) << (s.clock ? s.clock : "reopened");
         std::string key = stats::CarryoverKey(UltimateStatsUI::dateSelected);
         EXPECT_TRUE(app->Prefs().HasKey(key));
         EXPECT_EQ(app->Prefs().GetInt(key), 1);
-        if (s.asked) { ASSERT_TRUE(Press("Newstats UI/CarryoverUI/Panel/CarryoverUIClose(true)")); }
+        if (s.asked) {
+            ASSERT_TRUE(Press("Newstats UI/CarryoverUI/Panel/CarryoverUIClose(true)"));
+        }
         EXPECT_FALSE(Visible("Newstats UI/CarryoverUI"));
         ASSERT_TRUE(Press("Newstats UI/Exit"));
     }

@@ -24,7 +24,7 @@ namespace {
 
 // The installed catalogue, read through the app's own entry point.
 class CatalogueData : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform_.assetFolder = VT_ASSET_DIR;
         scope_.emplace(platform_);
@@ -36,7 +36,7 @@ protected:
         return *item;
     }
 
-private:
+  private:
     vt::Platform platform_;
     std::optional<vt::Platform::Scope> scope_;
 };
@@ -240,7 +240,8 @@ TEST_F(CatalogueData, NoTwoItemsOfATabLookAlike) {
             look += layer.picture + "|";
             if (layer.tint) {
                 auto [r, g, b, a] = *layer.tint;
-                look += std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," + std::to_string(a);
+                look += std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," +
+                        std::to_string(a);
             }
             look += "|" + std::to_string(layer.area.x) + "," + std::to_string(layer.area.y) + ";";
         }
@@ -360,8 +361,10 @@ TEST(CatalogueRoom, PutsEachItemInItsContainer) {
         {"name": "snow", "displayName": "Snow", "category": "animated_undraggable", "tab": "limitededition", "picture": "emoji:2744"},
         {"name": "poster", "displayName": "Poster", "category": "misc", "tab": "office", "picture": "emoji:1F5BC", "roomPicture": "store/posters/big"}
       ], "drawnBehindBunny": ["sofa"], "initialScales": {"lamp": [0.5, 0.6]}})");
-    RoomEffects effects = RoomEffect::Load(R"({"snow": {"count": 3, "pictures": ["flake"], "sizes": [10], "speed": [40, 40],
-        "direction": [0, -1], "sway": 0, "swayRate": [0, 0], "spin": 0, "pulse": 0}})", "test");
+    RoomEffects effects =
+        RoomEffect::Load(R"({"snow": {"count": 3, "pictures": ["flake"], "sizes": [10], "speed": [40, 40],
+        "direction": [0, -1], "sway": 0, "swayRate": [0, 0], "spin": 0, "pulse": 0}})",
+                         "test");
     Room room;
     BuildRoomObjects(room.ui, c, effects);
 

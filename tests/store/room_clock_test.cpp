@@ -12,7 +12,9 @@ namespace {
 using RoomClockTest = testing::RoomFixture;
 using testing::Owned;
 
-vt::DateTime Time(int hour, int minute) { return {2026, 3, 14, hour, minute, 0, 0}; }
+vt::DateTime Time(int hour, int minute) {
+    return {2026, 3, 14, hour, minute, 0, 0};
+}
 
 TEST(AlarmClockText, TwentyFourAndTwelveHourForms) {
     struct Case {
@@ -21,9 +23,10 @@ TEST(AlarmClockText, TwentyFourAndTwelveHourForms) {
         const char* locale;
         const char* text;
     } cases[] = {
-        {21, 5, true, "en_US", "21:05"},   {21, 5, false, "en_US", "09:05PM"}, {0, 30, true, "en_US", "00:30"},
-        {0, 30, false, "en_US", "12:30AM"}, {12, 0, false, "en_US", "12:00PM"}, {11, 59, false, "en_US", "11:59AM"},
-        {9, 7, true, "ja_JP", "09:07"},    {21, 5, false, "ko_KR", "09:05오후"},
+        {21, 5, true, "en_US", "21:05"},    {21, 5, false, "en_US", "09:05PM"},
+        {0, 30, true, "en_US", "00:30"},    {0, 30, false, "en_US", "12:30AM"},
+        {12, 0, false, "en_US", "12:00PM"}, {11, 59, false, "en_US", "11:59AM"},
+        {9, 7, true, "ja_JP", "09:07"},     {21, 5, false, "ko_KR", "09:05오후"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << " " << c.locale);

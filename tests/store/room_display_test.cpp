@@ -17,8 +17,12 @@ struct Transform {
     float rotation;
     bool operator==(const Transform&) const = default;
 };
-Transform Of(const vt::Node& n) { return {n.LocalPosition(), n.LocalScale(), n.Rotation()}; }
-Transform Of(const Placed& p) { return {{p.x, p.y, 0}, {p.scaleX, p.scaleY, 1}, p.rotation}; }
+Transform Of(const vt::Node& n) {
+    return {n.LocalPosition(), n.LocalScale(), n.Rotation()};
+}
+Transform Of(const Placed& p) {
+    return {{p.x, p.y, 0}, {p.scaleX, p.scaleY, 1}, p.rotation};
+}
 
 TEST_F(RoomDisplayTest, StartUpShowsEveryRecordInItsContainerAtItsPlace) {
     // The scene's own transforms, for the effect whose place the records never change.
@@ -29,7 +33,12 @@ TEST_F(RoomDisplayTest, StartUpShowsEveryRecordInItsContainerAtItsPlace) {
     const Placed pizza{"pizza", "food", -250, 250, 1.2f, 1.1f, -30, true};
     const Placed laptop{"laptop", "misc", 100, -400, 0.7f, 0.7f, 400, false};
     const Placed snow{"snow", "animated_undraggable", 50, 50, 2, 2, 10, true};
-    LaunchWith(Owned({window, pizza, laptop, snow, {"beach", "wallpaper"}, {"river", "wallpaper", 0, 0, 1, 1, 0, false},
+    LaunchWith(Owned({window,
+                      pizza,
+                      laptop,
+                      snow,
+                      {"beach", "wallpaper"},
+                      {"river", "wallpaper", 0, 0, 1, 1, 0, false},
                       {"pinkBun", "buncolor"}}));
     struct Case {
         const char* path;
@@ -122,7 +131,7 @@ TEST_F(RoomDisplayTest, OneWallpaperAndOneColourAtATime) {
         const char* worn;
     } steps[] = {
         {"beach", true, {"beach"}, ""},
-        {"river", true, {"river"}, ""},  // the second wallpaper hides the first
+        {"river", true, {"river"}, ""},   // the second wallpaper hides the first
         {"beach", false, {"river"}, ""},  // taking out a wallpaper not shown changes nothing
         {"river", false, {"bgBedroom"}, ""},
         {"pinkBun", true, {"bgBedroom"}, "pinkBun"},
@@ -154,7 +163,8 @@ TEST_F(RoomDisplayTest, OneWallpaperAndOneColourAtATime) {
 }
 
 TEST_F(RoomDisplayTest, ClearingTheRoomAfterWearingAColourRestoresTheDefault) {
-    LaunchWith(Owned({{"pinkBun", "buncolor", 0, 0, 1, 1, 0, false}, {"beach", "wallpaper"}, {"pizza", "food"}}));
+    LaunchWith(
+        Owned({{"pinkBun", "buncolor", 0, 0, 1, 1, 0, false}, {"beach", "wallpaper"}, {"pizza", "food"}}));
     vt::Node& fill = Ui("Bunny/Fill");
     vt::Color defaultColour = fill.GetComponent<vt::Image>()->color;
     ShopManagerScript::recentStoreItemClicked = "pinkBun";
@@ -189,7 +199,8 @@ TEST_F(RoomDisplayTest, AFrozenRoomIgnoresTouchesOnEveryItem) {
         {true, 1, true},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "frozen at start " << c.frozenAtStart << ", presses " << c.freezePresses);
+        SCOPED_TRACE(::testing::Message()
+                     << "frozen at start " << c.frozenAtStart << ", presses " << c.freezePresses);
         LaunchWith(Owned({{"pizza", "food", pizzaAt.x - 375, pizzaAt.y - 667}}) +
                    (c.frozenAtStart ? R"(, "freezeDraggables": true)" : ""));
         Shop().SettingsButton();

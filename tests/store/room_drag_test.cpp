@@ -80,8 +80,9 @@ TEST_F(RoomDragTest, InAFriendsRoomThePreviewShowsTheFriendsWallpaper) {
                    c.friendWallpapers + "}}]");
         Down(0, kLeft);
         vt::Node& container = Ui("DragPreview/container");
-        EXPECT_EQ(Children(container), (std::vector<std::string>{"wallpaperClone", "joinedUserWallpaperClone",
-                                                                 "behindBunClone", "bunnyClone", "dragItemsClone"}));
+        EXPECT_EQ(Children(container),
+                  (std::vector<std::string>{"wallpaperClone", "joinedUserWallpaperClone", "behindBunClone",
+                                            "bunnyClone", "dragItemsClone"}));
         EXPECT_EQ(Children(container.Require("joinedUserWallpaperClone")), c.shown);
         Up(0, kLeft);
         EXPECT_TRUE(Children(container).empty());
@@ -121,11 +122,10 @@ TEST_F(RoomDragTest, APinchScalesWithinItsLimitsKeepingProportionsAndTurns) {
         float fingerRatio;  // final finger distance over the starting one
         float expectX;
     } cases[] = {
-        {1.5f, 1.5f, 2, 2},          // stops at 2
-        {0.9f, 0.8f, 2, 1.8f},       // y follows in proportion
-        {1, 1, 0.1f, 0.35f},         // stops at 0.35
-        {0.5f, 0.7f, 3, 1.5f},
-        {0.4f, 0.4f, 0.25f, 0.35f},
+        {1.5f, 1.5f, 2, 2},     // stops at 2
+        {0.9f, 0.8f, 2, 1.8f},  // y follows in proportion
+        {1, 1, 0.1f, 0.35f},    // stops at 0.35
+        {0.5f, 0.7f, 3, 1.5f}, {0.4f, 0.4f, 0.25f, 0.35f},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.scaleX << " x " << c.fingerRatio);
@@ -207,9 +207,10 @@ TEST_F(RoomDragTest, AStorePreviewCopyDragsButSavesNothing) {
     Up(0, {250, 650});
     Frames(30);
     EXPECT_EQ(app->Prefs().GetString("STATE"), before);
-    EXPECT_EQ(LoggedCount("Probably failed during preview because player does not own this item tag, perfectly "
-                          "normal: "),
-              1);
+    EXPECT_EQ(
+        LoggedCount("Probably failed during preview because player does not own this item tag, perfectly "
+                    "normal: "),
+        1);
     EXPECT_FALSE(Logged("Saving dragged item"));
 }
 
@@ -230,8 +231,8 @@ TEST(SignedAngle, CountsCounterClockwiseFromTheFirstVector) {
         vt::Vec2 to;
         float degrees;
     } cases[] = {
-        {{0, 5}, 0},       {{-3, 0}, 90},   {{3, 0}, -90},  {{0, -2}, 180},
-        {{-1, 1}, 45},     {{1, -1}, -135}, {{0, 0}, 0},    {{1e-20f, 0}, 0},
+        {{0, 5}, 0},   {{-3, 0}, 90},   {{3, 0}, -90}, {{0, -2}, 180},
+        {{-1, 1}, 45}, {{1, -1}, -135}, {{0, 0}, 0},   {{1e-20f, 0}, 0},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.y);

@@ -33,13 +33,14 @@ inline std::string Owned(std::initializer_list<Placed> items) {
     std::string json = "\"ownedItems\": [";
     for (const Placed& p : items) {
         if (json.back() != '[') json += ",";
-        json += ToJson(PlayerOwnedItem{p.name, p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.visible, p.category});
+        json +=
+            ToJson(PlayerOwnedItem{p.name, p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.visible, p.category});
     }
     return json + "]";
 }
 
 class RoomFixture : public AppFixture {
-protected:
+  protected:
     static constexpr float kDt = 1.f / 60.f;
 
     void SetUp() override {
@@ -57,13 +58,14 @@ protected:
     void LaunchWith(const std::string& members,
                     const std::function<void(vt::PreferenceStore&)>& morePrefs = nullptr,
                     const std::string& clock = "2026-03-14T09:00:00") {
-        LaunchFresh("{" + std::string(kSeen) + (members.empty() ? "" : ", " + members) + "}",
-                    [&](vt::PreferenceStore& p) {
-                        p.SetInt("2023MochletPromo", 1);
-                        p.SetInt("askLanguage", 1);
-                        if (morePrefs) morePrefs(p);
-                    },
-                    clock);
+        LaunchFresh(
+            "{" + std::string(kSeen) + (members.empty() ? "" : ", " + members) + "}",
+            [&](vt::PreferenceStore& p) {
+                p.SetInt("2023MochletPromo", 1);
+                p.SetInt("askLanguage", 1);
+                if (morePrefs) morePrefs(p);
+            },
+            clock);
     }
 
     Script& S() { return *Script::Instance(); }

@@ -22,10 +22,12 @@ std::vector<std::string> Names(const vt::Node& n) {
     return names;
 }
 
-std::string StoredText(const std::vector<std::string>& order) { return ToJson(SortItemsData{order}); }
+std::string StoredText(const std::vector<std::string>& order) {
+    return ToJson(SortItemsData{order});
+}
 
 class RoomLayersFixture : public RoomLayersTest {
-protected:
+  protected:
     void OpenLayers() {
         Shop().SettingsButton();
         ASSERT_TRUE(Press("Settings UI/Panel/SortItemOrderToggle"));
@@ -51,8 +53,11 @@ protected:
 };
 
 TEST_F(RoomLayersFixture, TheFirstOpeningListsTheOwnedItemsTopmostFirstAndStoresThem) {
-    LaunchWith(Owned({{"pizza", "food"}, {"laptop", "misc", 0, 0, 1, 1, 0, false}, {"cactus", "misc"},
-                      {"window", "misc"}, {"beach", "wallpaper"}}));
+    LaunchWith(Owned({{"pizza", "food"},
+                      {"laptop", "misc", 0, 0, 1, 1, 0, false},
+                      {"cactus", "misc"},
+                      {"window", "misc"},
+                      {"beach", "wallpaper"}}));
     ASSERT_FALSE(app->Prefs().HasKey(SortItemsLayer::SORTITEMDATAKEY));
     // Expected from the room itself: its owned front items, from the last child to the first.
     std::vector<std::string> expected;
@@ -90,21 +95,26 @@ TEST_F(RoomLayersFixture, TheContentIsAtLeastAScreenTall) {
         SCOPED_TRACE(c.rows);
         std::vector<std::string> order;
         for (int i = 0; i < c.rows; ++i) order.push_back("item" + std::to_string(i));
-        LaunchWith("", [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(order)); });
+        LaunchWith("", [&](vt::PreferenceStore& p) {
+            p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(order));
+        });
         OpenLayers();
         EXPECT_EQ(Rows().size(), static_cast<std::size_t>(c.rows));
         vt::Node& content = Ui(kContent);
         EXPECT_FLOAT_EQ(content.Size().y, c.height);
         EXPECT_FLOAT_EQ(content.Size().x, 750);
-        EXPECT_FLOAT_EQ(Ui("SortItemsUI/Panel/scrollable").GetComponent<vt::ScrollView>()->VerticalNormalizedPosition(), 1);
+        EXPECT_FLOAT_EQ(
+            Ui("SortItemsUI/Panel/scrollable").GetComponent<vt::ScrollView>()->VerticalNormalizedPosition(),
+            1);
         EXPECT_EQ(Visible("SortItemsUI/Panel/Empty"), c.rows == 0);
     }
 }
 
 TEST_F(RoomLayersFixture, LettingGoOfARowStoresTheOrderAndLayersTheRoom) {
     const std::vector<std::string> start{"cactus", "laptop", "pizza"};  // C, B, A
-    LaunchWith(Owned({{"pizza", "food"}, {"laptop", "misc"}, {"cactus", "misc"}}),
-               [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(start)); });
+    LaunchWith(
+        Owned({{"pizza", "food"}, {"laptop", "misc"}, {"cactus", "misc"}}),
+        [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(start)); });
     OpenLayers();
     ASSERT_EQ(Rows(), start);
     MarkLog();
@@ -134,7 +144,8 @@ TEST_F(RoomLayersFixture, LettingGoOfARowStoresTheOrderAndLayersTheRoom) {
 TEST_F(RoomLayersFixture, HoldingARowAtTheEdgeScrollsTheListToFarRows) {
     std::vector<std::string> order;
     for (int i = 0; i < 20; ++i) order.push_back("item" + std::to_string(i));
-    LaunchWith("", [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(order)); });
+    LaunchWith(
+        "", [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(order)); });
     OpenLayers();
     auto* view = Ui("SortItemsUI/Panel/scrollable").GetComponent<vt::ScrollView>();
     view->SetVerticalNormalizedPosition(0);  // the last rows in sight
@@ -171,7 +182,8 @@ TEST_F(RoomLayersFixture, TheOrderSurvivesARestart) {
 TEST_F(RoomLayersFixture, ABadStoredOrderNeitherBreaksNorReordersTheRoom) {
     LaunchWith(Owned({{"pizza", "food"}, {"laptop", "misc"}}));
     std::vector<int> fresh = Layers({"pizza", "laptop"});
-    for (const char* stored : {"not json at all", R"(["pizza", "laptop"])", R"({"sortOrderList": "pizza"})"}) {
+    for (const char* stored :
+         {"not json at all", R"(["pizza", "laptop"])", R"({"sortOrderList": "pizza"})"}) {
         SCOPED_TRACE(stored);
         LaunchWith(Owned({{"pizza", "food"}, {"laptop", "misc"}}),
                    [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, stored); });
@@ -184,8 +196,9 @@ TEST_F(RoomLayersFixture, ABadStoredOrderNeitherBreaksNorReordersTheRoom) {
 
 TEST_F(RoomLayersFixture, AListedItemWithoutAnObjectLeavesTheOthersInOrder) {
     const std::vector<std::string> order{"laptop", "gone", "pizza"};
-    LaunchWith(Owned({{"pizza", "food"}, {"laptop", "misc"}}),
-               [&](vt::PreferenceStore& p) { p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(order)); });
+    LaunchWith(Owned({{"pizza", "food"}, {"laptop", "misc"}}), [&](vt::PreferenceStore& p) {
+        p.SetString(SortItemsLayer::SORTITEMDATAKEY, StoredText(order));
+    });
     EXPECT_TRUE(Logged("Sort order catched: object not found: gone"));
     std::vector<int> layers = Layers({"laptop", "pizza"});
     EXPECT_GT(layers[0], layers[1]);

@@ -13,7 +13,8 @@
 namespace vantorel {
 namespace {
 
-const char* kFalling = R"({"flakes": {"count": 20, "pictures": ["a", "b"], "tints": ["#FF0000"], "sizes": [10, 20],
+const char* kFalling =
+    R"({"flakes": {"count": 20, "pictures": ["a", "b"], "tints": ["#FF0000"], "sizes": [10, 20],
     "speed": [100, 100], "direction": [0, -1], "sway": 0, "swayRate": [0, 0], "spin": 0, "pulse": 0}})";
 
 TEST(RoomEffects, BrokenDefinitionsSayWhatIsWrong) {
@@ -89,9 +90,10 @@ TEST(RoomParticles, ParticlesFallAtTheirSpeedAndComeBackAtTheTop) {
 }
 
 TEST(RoomParticles, AnItemsParticlesStayInTheirPatchAroundIt) {
-    RoomEffects effects = RoomEffect::Load(R"({"notes": {"count": 3, "pictures": ["n"], "sizes": [30], "speed": [40, 40],
+    RoomEffects effects =
+        RoomEffect::Load(R"({"notes": {"count": 3, "pictures": ["n"], "sizes": [30], "speed": [40, 40],
         "direction": [0, 1], "sway": 0, "swayRate": [0, 0], "spin": 0, "pulse": 2, "area": [100, 120], "offset": [20, 70]}})",
-                                           "test");
+                         "test");
     const RoomEffect& notes = effects.at("notes");
     EXPECT_FALSE(notes.FillsRoom());
     vt::Node item("musicnotes");
@@ -130,7 +132,8 @@ TEST(RoomParticles, ACopyOfAnEffectMovesItsOwnParticlesInStep) {
 using RoomEffectsInTheApp = testing::RoomFixture;
 
 TEST_F(RoomEffectsInTheApp, EveryEffectOfTheStoreMovesInTheRoomAndItsPicturesExist) {
-    LaunchWith(testing::Owned({{"rain", "animated_undraggable"}, {"fireflies", "animated_undraggable"}, {"sparkler", "animated"}}));
+    LaunchWith(testing::Owned(
+        {{"rain", "animated_undraggable"}, {"fireflies", "animated_undraggable"}, {"sparkler", "animated"}}));
     vt::AssetLibrary assets(app->Platform().assetFolder);
     for (const CatalogueItem* item : Catalogue::Get().InCategory("animated_undraggable")) {
         const RoomEffect* effect = RoomEffect::Find(item->name);
@@ -160,7 +163,8 @@ TEST_F(RoomEffectsInTheApp, EveryEffectOfTheStoreMovesInTheRoomAndItsPicturesExi
     ASSERT_NE(spark, nullptr);
     EXPECT_FALSE(spark->GetComponent<vt::Image>()->raycastTarget);
     std::string took = Cmd(R"({"cmd":"tap","path":"DraggableItems/sparkler"})");
-    EXPECT_NE(took.find("\"took\":\"Canvas/UIContainer/DraggableItems/sparkler\""), std::string::npos) << took;
+    EXPECT_NE(took.find("\"took\":\"Canvas/UIContainer/DraggableItems/sparkler\""), std::string::npos)
+        << took;
 }
 
 }  // namespace

@@ -18,15 +18,16 @@ namespace vantorel::testing {
 
 inline std::filesystem::path FreshFolder(const std::string& tag) {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("vantorel-" + tag + "-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    auto dir =
+        std::filesystem::temp_directory_path() / ("vantorel-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                                                  info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }
 
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dataDir;
     std::unique_ptr<AppRuntime> app;
     std::unique_ptr<Driver> driver;
@@ -90,7 +91,9 @@ protected:
         Launch(clock);
     }
 
-    vt::Node& Ui(const std::string& path) { return app->World().Root().Require("Canvas/UIContainer/" + path); }
+    vt::Node& Ui(const std::string& path) {
+        return app->World().Root().Require("Canvas/UIContainer/" + path);
+    }
     bool Visible(const std::string& path) { return Ui(path).ActiveInHierarchy(); }
     std::string Cmd(const std::string& json) {
         bool quit = false;

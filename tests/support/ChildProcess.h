@@ -15,7 +15,7 @@ extern char** environ;
 namespace vantorel::testing {
 
 class ChildProcess {
-public:
+  public:
     explicit ChildProcess(std::vector<std::string> args) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
@@ -66,7 +66,7 @@ public:
         return status;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     FILE* toChild_ = nullptr;
     FILE* fromChild_ = nullptr;

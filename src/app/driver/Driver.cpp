@@ -2,15 +2,15 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <unistd.h>
 
 #include <charconv>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <istream>
 #include <map>
 #include <ostream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "app/AppRuntime.h"
 #include "app/driver/NodeInfo.h"
@@ -25,8 +25,8 @@
 namespace vantorel {
 namespace {
 
-using rapidjson::Value;
 using driver::JsonWriter;
+using rapidjson::Value;
 
 struct DriverError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -43,7 +43,8 @@ double NumberArg(const Value& a, const char* key, double def) {
 
 std::string StringArg(const Value& a, const char* key) {
     auto it = a.FindMember(key);
-    if (it == a.MemberEnd() || !it->value.IsString()) throw DriverError(std::string("\"") + key + "\" (text) is required");
+    if (it == a.MemberEnd() || !it->value.IsString())
+        throw DriverError(std::string("\"") + key + "\" (text) is required");
     return it->value.GetString();
 }
 
@@ -54,19 +55,32 @@ void WriteNow(JsonWriter& w, AppRuntime& app) {
 }
 
 class Commands {
-public:
+  public:
     explicit Commands(AppRuntime& app, std::function<void()>& kill) : app_(app), kill_(kill) {}
 
     void Run(const std::string& cmd, const Value& a, JsonWriter& w, bool& quit) {
         using Fn = void (Commands::*)(const Value&, JsonWriter&);
         static const std::map<std::string, Fn, std::less<>> table = {
-            {"step", &Commands::Step},         {"advance", &Commands::Advance}, {"clock", &Commands::Clock},
-            {"find", &Commands::Find},         {"node", &Commands::NodeCmd},    {"press", &Commands::Press},
-            {"tap", &Commands::Tap},           {"touch", &Commands::TouchCmd},  {"type", &Commands::Type},
-            {"set", &Commands::Set},           {"state", &Commands::State},     {"prefs", &Commands::Prefs},
-            {"setpref", &Commands::SetPref},   {"app", &Commands::App},         {"pause", &Commands::Pause},
-            {"resume", &Commands::Resume},     {"back", &Commands::Back},       {"log", &Commands::Log},
-            {"notifications", &Commands::Notifications}, {"links", &Commands::Links},
+            {"step", &Commands::Step},
+            {"advance", &Commands::Advance},
+            {"clock", &Commands::Clock},
+            {"find", &Commands::Find},
+            {"node", &Commands::NodeCmd},
+            {"press", &Commands::Press},
+            {"tap", &Commands::Tap},
+            {"touch", &Commands::TouchCmd},
+            {"type", &Commands::Type},
+            {"set", &Commands::Set},
+            {"state", &Commands::State},
+            {"prefs", &Commands::Prefs},
+            {"setpref", &Commands::SetPref},
+            {"app", &Commands::App},
+            {"pause", &Commands::Pause},
+            {"resume", &Commands::Resume},
+            {"back", &Commands::Back},
+            {"log", &Commands::Log},
+            {"notifications", &Commands::Notifications},
+            {"links", &Commands::Links},
             {"screenshot", &Commands::Screenshot},
         };
         if (cmd == "quit") {
@@ -83,7 +97,7 @@ public:
         (this->*(it->second))(a, w);
     }
 
-private:
+  private:
     vt::Node& Require(const Value& a) {
         std::string path = StringArg(a, "path");
         vt::Node* n = driver::ResolvePath(app_.World().Root(), path);
@@ -93,7 +107,8 @@ private:
 
     void Frames(int frames, double dt) {
         if (frames < 0 || frames > 10'000'000) throw DriverError("\"frames\" must be between 0 and 10000000");
-        if (!(dt > 0) || dt > 3600) throw DriverError("\"dt\" must be a positive number of seconds (at most 3600)");
+        if (!(dt > 0) || dt > 3600)
+            throw DriverError("\"dt\" must be a positive number of seconds (at most 3600)");
         for (int i = 0; i < frames; ++i) app_.Frame(static_cast<float>(dt));
     }
 
@@ -107,7 +122,8 @@ private:
     void Advance(const Value& a, JsonWriter& w) {
         double seconds = NumberArg(a, "seconds", 0);
         double dt = NumberArg(a, "dt", kDefaultDt);
-        if (seconds < 0 || seconds > 7 * 24 * 3600) throw DriverError("\"seconds\" must be between 0 and one week");
+        if (seconds < 0 || seconds > 7 * 24 * 3600)
+            throw DriverError("\"seconds\" must be between 0 and one week");
         if (!(dt > 0)) throw DriverError("\"dt\" must be positive");
         int whole = static_cast<int>(std::floor(seconds / dt + 1e-9));
         Frames(whole, dt);
@@ -120,7 +136,8 @@ private:
     void Clock(const Value& a, JsonWriter& w) {
         vt::ManualClock* clock = app_.ManualClock();
         bool changes = a.HasMember("set") || a.HasMember("add");
-        if (changes && !clock) throw DriverError("the clock can only be moved when the app runs with --clock");
+        if (changes && !clock)
+            throw DriverError("the clock can only be moved when the app runs with --clock");
         if (a.HasMember("set")) {
             auto t = vt::DateTime::ParseIso(StringArg(a, "set"));
             if (!t) throw DriverError("\"set\" must be a local time such as 2026-01-31T08:30:00");
@@ -221,7 +238,8 @@ private:
         vt::Node& n = Require(a);
         auto* f = n.GetComponent<vt::InputField>();
         if (!f) throw DriverError("\"" + n.Path() + "\" is not an input field");
-        if (!n.ActiveInHierarchy() || !f->interactable) throw DriverError("\"" + n.Path() + "\" cannot be typed into now");
+        if (!n.ActiveInHierarchy() || !f->interactable)
+            throw DriverError("\"" + n.Path() + "\" cannot be typed into now");
         f->Focus();
         f->SetText(StringArg(a, "text"));
         f->EndEdit();
@@ -272,7 +290,9 @@ private:
             w.Key(e.key.c_str());
             w.StartObject();
             switch (e.type) {
-                case vt::PreferenceStore::Entry::Type::Int: w.Key("type"), w.String("int"), w.Key("value"), w.Int(e.i); break;
+                case vt::PreferenceStore::Entry::Type::Int:
+                    w.Key("type"), w.String("int"), w.Key("value"), w.Int(e.i);
+                    break;
                 case vt::PreferenceStore::Entry::Type::Float: {
                     // The shortest digits that read back as the same float (0.1, not 0.10000000149).
                     if (!std::isfinite(e.f)) {
@@ -282,10 +302,13 @@ private:
                     char digits[32];
                     auto end = std::to_chars(digits, digits + sizeof digits, e.f).ptr;
                     w.Key("type"), w.String("float"), w.Key("value");
-                    w.RawValue(digits, static_cast<rapidjson::SizeType>(end - digits), rapidjson::kNumberType);
+                    w.RawValue(digits, static_cast<rapidjson::SizeType>(end - digits),
+                               rapidjson::kNumberType);
                     break;
                 }
-                case vt::PreferenceStore::Entry::Type::Text: w.Key("type"), w.String("text"), w.Key("value"), w.String(e.s.c_str()); break;
+                case vt::PreferenceStore::Entry::Type::Text:
+                    w.Key("type"), w.String("text"), w.Key("value"), w.String(e.s.c_str());
+                    break;
             }
             w.EndObject();
         }
@@ -364,7 +387,7 @@ private:
             w.Key("status");
             w.String(n.status == vt::Notification::Status::Scheduled ? "scheduled"
                      : n.status == vt::Notification::Status::Shown   ? "shown"
-                                                                    : "cancelled");
+                                                                     : "cancelled");
             w.EndObject();
         }
         w.EndArray();
@@ -393,7 +416,8 @@ private:
         vt::Vec2 size = canvas ? canvas->Size() : vt::Vec2{750, 1334};
         int width = static_cast<int>(NumberArg(a, "width", 750));
         if (width < 16 || width > 4096) throw DriverError("\"width\" must be between 16 and 4096 pixels");
-        if (!vt::RenderToPng(app_.World().Root(), size, width, file, app_.Platform().assetFolder.string(), &error))
+        if (!vt::RenderToPng(app_.World().Root(), size, width, file, app_.Platform().assetFolder.string(),
+                             &error))
             throw DriverError("screenshot failed: " + error);
         w.Key("file"), w.String(file.c_str());
     }
@@ -425,7 +449,8 @@ std::string Driver::Handle(const std::string& line, bool& quit) {
         e.EndObject();
         return std::string(b.GetString());
     };
-    if (doc.HasParseError()) return fail(std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()));
+    if (doc.HasParseError())
+        return fail(std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()));
     if (!doc.IsObject() || !doc.HasMember("cmd") || !doc["cmd"].IsString())
         return fail("a command is a JSON object with \"cmd\"");
     w.StartObject();

@@ -9,7 +9,7 @@ namespace vantorel {
 class AppRuntime;
 
 class Driver {
-public:
+  public:
     explicit Driver(AppRuntime& app);
     // Answers one command line; sets `quit` when the app should end.
     std::string Handle(const std::string& line, bool& quit);
@@ -18,7 +18,7 @@ public:
     // What "kill" does; tests replace it so that they can watch it.
     std::function<void()> killNow;
 
-private:
+  private:
     AppRuntime& app_;
 };
 

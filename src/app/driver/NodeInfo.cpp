@@ -58,7 +58,7 @@ void WriteNodeInfo(JsonWriter& w, const vt::Node& n) {
         w.Key("text"), w.String(text->text.c_str());
     }
     if (button || toggle || slider || input) {
-        bool interactable = button ? button->interactable
+        bool interactable = button   ? button->interactable
                             : toggle ? toggle->interactable
                             : slider ? slider->interactable
                                      : input->interactable;

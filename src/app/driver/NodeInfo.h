@@ -1,7 +1,7 @@
 #pragma once
 // How the automation driver describes and finds objects.
-#include <rapidjson/writer.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <string_view>
 

@@ -5,7 +5,9 @@ namespace {
 AudioOutput* gOutput = nullptr;
 }
 
-void AudioSource::SetOutput(AudioOutput* output) { gOutput = output; }
+void AudioSource::SetOutput(AudioOutput* output) {
+    gOutput = output;
+}
 
 void AudioSource::Play() {
     pendingDelay_ = -1;

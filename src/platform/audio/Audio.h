@@ -10,20 +10,20 @@ namespace vt {
 
 // Where clips end up: SDL_mixer in the app, a recorder in tests and headless runs.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void PlayClip(const std::string& clip, float volume) = 0;
 };
 
 // Keeps what was played, for tests and the automation driver.
 class RecordingAudioOutput final : public AudioOutput {
-public:
+  public:
     void PlayClip(const std::string& clip, float) override { played.push_back(clip); }
     std::vector<std::string> played;
 };
 
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     std::string_view TypeName() const override { return "AudioSource"; }
     void Play();
     // Plays after this many seconds of frame time.
@@ -35,13 +35,13 @@ public:
     float volume = 1;
     static void SetOutput(AudioOutput* output);
 
-private:
+  private:
     float pendingDelay_ = -1;
 };
 
 // The long-track player for music: load from the assets, loop, keep playing in the background.
 class TrackPlayer {
-public:
+  public:
     virtual ~TrackPlayer() = default;
     virtual bool Load(const std::string& track) = 0;
     virtual void SetLooping(bool looping) = 0;

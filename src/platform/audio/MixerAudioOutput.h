@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace vt {
 
 class MixerAudioOutput final : public AudioOutput {
-public:
+  public:
     explicit MixerAudioOutput(std::filesystem::path soundFolder);
     ~MixerAudioOutput() override;
     MixerAudioOutput(const MixerAudioOutput&) = delete;
@@ -21,7 +21,7 @@ public:
     void PlayClip(const std::string& clip, float volume) override;
     const std::vector<std::string>& Played() const { return played_; }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<std::string> played_;

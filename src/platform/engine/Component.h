@@ -12,13 +12,14 @@ class World;
 
 struct PointerEvent {
     int pointerId = 0;
-    Vec2 position;       // canvas units
-    Vec2 delta;          // since the last event of this pointer
-    Vec2 pressPosition;  // where the pointer went down
+    Vec2 position;            // canvas units
+    Vec2 delta;               // since the last event of this pointer
+    Vec2 pressPosition;       // where the pointer went down
     Node* pressed = nullptr;  // the node that took the press
 };
 
-// Which pointer events a component takes; the event goes to the nearest node, up from the one hit, that takes it.
+// Which pointer events a component takes; the event goes to the nearest node, up from the one hit, that takes
+// it.
 enum PointerEvents : unsigned {
     kPointerNone = 0,
     kPointerDown = 1u << 0,
@@ -29,7 +30,7 @@ enum PointerEvents : unsigned {
 };
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component& other) : enabled_(other.enabled_) {}
@@ -73,7 +74,7 @@ public:
     virtual void OnTriggerEnter(class Collider2D& /*other*/) {}
     virtual void OnTriggerExit(class Collider2D& /*other*/) {}
 
-private:
+  private:
     friend class Node;
     friend class World;
     Node* node_ = nullptr;
@@ -85,7 +86,7 @@ private:
 // Gives a component a copy and a type name without repeating them in every class.
 template <class Derived, class Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -9,7 +9,7 @@
 namespace vt {
 
 class Button : public Cloneable<Button> {
-public:
+  public:
     std::string_view TypeName() const override { return "Button"; }
     unsigned PointerEventsTaken() const override { return kPointerDown | kPointerUp | kPointerClick; }
     void OnPointerDown(const PointerEvent&) override { pressed_ = interactable; }
@@ -22,12 +22,12 @@ public:
     bool interactable = true;
     Event<> onClick;
 
-private:
+  private:
     bool pressed_ = false;
 };
 
 class ToggleGroup : public Cloneable<ToggleGroup> {
-public:
+  public:
     std::string_view TypeName() const override { return "ToggleGroup"; }
     bool allowSwitchOff = false;
     // Turns the other toggles of the group (those under its node) off.
@@ -36,7 +36,7 @@ public:
 };
 
 class Toggle : public Cloneable<Toggle> {
-public:
+  public:
     std::string_view TypeName() const override { return "Toggle"; }
     unsigned PointerEventsTaken() const override { return kPointerClick; }
     void OnPointerClick(const PointerEvent&) override { Press(); }
@@ -54,13 +54,13 @@ public:
     NodeRef checkmark;  // shown while on
     Event<bool> onValueChanged;
 
-private:
+  private:
     void Refresh();
     bool isOn_ = false;
 };
 
 class Slider : public Cloneable<Slider> {
-public:
+  public:
     std::string_view TypeName() const override { return "Slider"; }
     unsigned PointerEventsTaken() const override { return kPointerDown | kPointerDrag; }
     void OnPointerDown(const PointerEvent& e) override { SetFromPointer(e.position); }
@@ -80,7 +80,7 @@ public:
     NodeRef handle;  // moved to the value
     Event<float> onValueChanged;
 
-private:
+  private:
     void SetFromPointer(Vec2 canvasPoint);
     float Clamp(float v) const;
     void Refresh();
@@ -89,7 +89,7 @@ private:
 
 // Callbacks for raw pointer events on any object (tap areas, draggable items).
 class EventTrigger : public Cloneable<EventTrigger> {
-public:
+  public:
     std::string_view TypeName() const override { return "EventTrigger"; }
     unsigned PointerEventsTaken() const override;
     void OnPointerDown(const PointerEvent& e) override { onPointerDown.Invoke(e); }

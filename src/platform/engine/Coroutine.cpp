@@ -34,10 +34,18 @@ void WaitAwaiter::await_suspend(Task::Handle h) {
 }
 }  // namespace detail
 
-detail::WaitAwaiter Wait(double seconds) { return {{WaitCondition::Seconds, seconds, 0, {}, 0}}; }
-detail::WaitAwaiter NextFrame() { return {{WaitCondition::Frames, 0, 1, {}, 0}}; }
-detail::WaitAwaiter WaitFrames(std::uint64_t frames) { return {{WaitCondition::Frames, 0, frames, {}, 0}}; }
-detail::WaitAwaiter EndOfFrame() { return {{WaitCondition::EndOfFrame, 0, 0, {}, 0}}; }
+detail::WaitAwaiter Wait(double seconds) {
+    return {{WaitCondition::Seconds, seconds, 0, {}, 0}};
+}
+detail::WaitAwaiter NextFrame() {
+    return {{WaitCondition::Frames, 0, 1, {}, 0}};
+}
+detail::WaitAwaiter WaitFrames(std::uint64_t frames) {
+    return {{WaitCondition::Frames, 0, frames, {}, 0}};
+}
+detail::WaitAwaiter EndOfFrame() {
+    return {{WaitCondition::EndOfFrame, 0, 0, {}, 0}};
+}
 detail::WaitAwaiter Until(std::function<bool()> condition) {
     return {{WaitCondition::Until, 0, 0, std::move(condition), 0}};
 }
@@ -85,12 +93,18 @@ bool Coroutines::Ready(const Entry& e, bool endOfFrame) const {
     const WaitCondition& w = e.handle.promise().wait;
     if (endOfFrame) return w.kind == WaitCondition::EndOfFrame;
     switch (w.kind) {
-        case WaitCondition::None: return true;
-        case WaitCondition::Seconds: return time_ + 1e-7 >= w.untilTime;
-        case WaitCondition::Frames: return frame_ >= w.untilFrame;
-        case WaitCondition::EndOfFrame: return false;
-        case WaitCondition::Until: return w.predicate && w.predicate();
-        case WaitCondition::Child: return !IsRunning(w.child);
+        case WaitCondition::None:
+            return true;
+        case WaitCondition::Seconds:
+            return time_ + 1e-7 >= w.untilTime;
+        case WaitCondition::Frames:
+            return frame_ >= w.untilFrame;
+        case WaitCondition::EndOfFrame:
+            return false;
+        case WaitCondition::Until:
+            return w.predicate && w.predicate();
+        case WaitCondition::Child:
+            return !IsRunning(w.child);
     }
     return false;
 }

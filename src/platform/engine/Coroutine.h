@@ -23,7 +23,7 @@ struct WaitCondition {
 };
 
 class Task {
-public:
+  public:
     struct promise_type {
         Coroutines* scheduler = nullptr;
         WaitCondition wait;
@@ -55,7 +55,7 @@ public:
     void await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -79,7 +79,7 @@ detail::WaitAwaiter EndOfFrame();
 detail::WaitAwaiter Until(std::function<bool()> condition);
 
 class Coroutines {
-public:
+  public:
     using Id = std::uint64_t;
     Coroutines() = default;
     Coroutines(const Coroutines&) = delete;
@@ -101,7 +101,7 @@ public:
     double Time() const { return time_; }
     std::uint64_t Frame() const { return frame_; }
 
-private:
+  private:
     struct Entry {
         Id id;
         Task::Handle handle;

@@ -7,7 +7,7 @@ namespace vt {
 
 template <class... Args>
 class Event {
-public:
+  public:
     void AddListener(std::function<void(Args...)> f) { listeners_.push_back(std::move(f)); }
     void RemoveAllListeners() { listeners_.clear(); }
     bool Empty() const { return listeners_.empty(); }
@@ -17,7 +17,7 @@ public:
         for (auto& f : copy) f(args...);
     }
 
-private:
+  private:
     std::vector<std::function<void(Args...)>> listeners_;
 };
 

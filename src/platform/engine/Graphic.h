@@ -8,7 +8,7 @@
 namespace vt {
 
 class Image : public Cloneable<Image> {
-public:
+  public:
     Image() = default;
     explicit Image(std::string sprite, Color tint = {}) : sprite(std::move(sprite)), color(tint) {}
     std::string_view TypeName() const override { return "Image"; }
@@ -27,7 +27,7 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
 class Text : public Cloneable<Text> {
-public:
+  public:
     Text() = default;
     explicit Text(std::string t, float size = 32) : text(std::move(t)), fontSize(size) {}
     std::string_view TypeName() const override { return "Text"; }

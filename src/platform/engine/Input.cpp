@@ -25,7 +25,8 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const Raw& raw) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == raw.id; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == raw.id; });
     switch (raw.kind) {
         case Raw::Down:
             if (it == touches_.end()) {
@@ -48,9 +49,14 @@ void Input::Apply(const Raw& raw) {
                 it->phase = TouchPhase::Ended;
             }
             break;
-        case Raw::KeyDown: keysThisFrame_.push_back(static_cast<Key>(raw.id)); break;
-        case Raw::TextInput: textThisFrame_ += raw.text; break;
-        case Raw::Scroll: break;
+        case Raw::KeyDown:
+            keysThisFrame_.push_back(static_cast<Key>(raw.id));
+            break;
+        case Raw::TextInput:
+            textThisFrame_ += raw.text;
+            break;
+        case Raw::Scroll:
+            break;
     }
 }
 

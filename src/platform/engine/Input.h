@@ -20,7 +20,7 @@ struct Touch {
 enum class Key { Back, Backspace, Return, Escape, Other };
 
 class Input {
-public:
+  public:
     // Raw events, queued by the platform or the driver and applied at the start of the next frame.
     void PushDown(int id, Vec2 p) { queue_.push_back({Raw::Down, id, p, 0, {}}); }
     void PushMove(int id, Vec2 p) { queue_.push_back({Raw::Move, id, p, 0, {}}); }
@@ -48,7 +48,7 @@ public:
     void BeginFrame();  // ended touches go, the others become stationary
     void Apply(const Raw& raw);
 
-private:
+  private:
     std::vector<Raw> queue_;
     std::vector<Touch> touches_;
     std::vector<Key> keysThisFrame_;

@@ -24,7 +24,9 @@ void PopUtf8(std::string& s) {
 }
 }  // namespace
 
-InputField* InputField::Focused() { return gFocused; }
+InputField* InputField::Focused() {
+    return gFocused;
+}
 
 // A copy is never focused, whatever its original was.
 InputField::InputField(const InputField& o)
@@ -76,7 +78,8 @@ std::string InputField::Filter(std::string_view typed) const {
             case ContentType::DecimalNumber:
                 if (!std::isdigit(c) && ch != '-' && ch != '.') continue;
                 break;
-            default: break;
+            default:
+                break;
         }
         out += ch;
     }
@@ -115,7 +118,8 @@ void InputField::Refresh() {
     if (!HasNode()) return;
     if (Node* t = textComponent.Get()) {
         if (auto* text = t->GetComponent<Text>()) {
-            std::string shown = contentType == ContentType::Password ? std::string(Utf8Length(text_), '*') : text_;
+            std::string shown =
+                contentType == ContentType::Password ? std::string(Utf8Length(text_), '*') : text_;
             // A caret while focused, blinking twice a second.
             if (focused_ && static_cast<int>(caretBlink_ * 2) % 2 == 0) shown += "|";
             text->text = shown;

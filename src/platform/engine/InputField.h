@@ -9,7 +9,7 @@
 namespace vt {
 
 class InputField : public Cloneable<InputField> {
-public:
+  public:
     enum class ContentType { Standard, Password, IntegerNumber, DecimalNumber, Email };
 
     InputField() = default;
@@ -41,7 +41,7 @@ public:
 
     static InputField* Focused();
 
-private:
+  private:
     std::string Filter(std::string_view typed) const;
     void Refresh();
     std::string text_;

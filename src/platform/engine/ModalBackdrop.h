@@ -8,7 +8,7 @@
 namespace vt {
 
 class ModalBackdrop : public Cloneable<ModalBackdrop> {
-public:
+  public:
     std::string_view TypeName() const override { return "ModalBackdrop"; }
     void Update(float dt) override;
     void OnEnable() override { Update(0); }

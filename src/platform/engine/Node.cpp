@@ -45,7 +45,9 @@ Node& Node::AddChild(std::unique_ptr<Node> child, int index) {
     return *raw;
 }
 
-Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::Detach() {
     if (!parent_) return nullptr;
@@ -202,7 +204,9 @@ Affine Node::WorldTransform() const {
     return m;
 }
 
-Vec2 Node::ScreenPosition() const { return WorldTransform().Apply({0, 0}); }
+Vec2 Node::ScreenPosition() const {
+    return WorldTransform().Apply({0, 0});
+}
 
 void Node::SetScreenPosition(Vec2 p) {
     Vec2 local = p;
@@ -215,7 +219,9 @@ void Node::SetScreenPosition(Vec2 p) {
     position_.y = local.y;
 }
 
-Rect Node::LocalRect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+Rect Node::LocalRect() const {
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
 
 Vec2 Node::ToLocal(Vec2 canvasPoint) const {
     Affine inv;

@@ -17,14 +17,14 @@ class Node;
 
 // A handle that goes null when its node is destroyed, for components that refer to other nodes.
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     NodeRef(Node* node);  // NOLINT: converting from a node is the point
     Node* Get() const { return alive_.expired() ? nullptr : node_; }
     Node* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-private:
+  private:
     std::weak_ptr<void> alive_;
     Node* node_ = nullptr;
 };
@@ -33,7 +33,7 @@ private:
 using NodeMap = std::unordered_map<const Node*, Node*>;
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -92,10 +92,10 @@ public:
     void SetClipsChildren(bool clips) { clips_ = clips; }
 
     Affine LocalTransform() const;
-    Affine WorldTransform() const;  // local → canvas units
-    Vec2 ScreenPosition() const;    // the pivot in canvas units, origin bottom-left
-    void SetScreenPosition(Vec2 p); // moves the pivot to a canvas point
-    Rect LocalRect() const;         // the node's rectangle around its pivot, in its own units
+    Affine WorldTransform() const;   // local → canvas units
+    Vec2 ScreenPosition() const;     // the pivot in canvas units, origin bottom-left
+    void SetScreenPosition(Vec2 p);  // moves the pivot to a canvas point
+    Rect LocalRect() const;          // the node's rectangle around its pivot, in its own units
     bool HitTest(Vec2 canvasPoint) const;
     Vec2 ToLocal(Vec2 canvasPoint) const;
 
@@ -140,7 +140,7 @@ public:
 
     std::shared_ptr<void> AliveToken() const { return alive_; }
 
-private:
+  private:
     friend class World;
     void NotifyActiveChanged(bool nowActive);
     std::unique_ptr<Node> Detach();

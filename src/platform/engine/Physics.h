@@ -9,7 +9,7 @@ namespace vt {
 
 // A trigger area: the node's rectangle (or `size` when set), in canvas units after its transform.
 class Collider2D : public Cloneable<Collider2D> {
-public:
+  public:
     std::string_view TypeName() const override { return "Collider2D"; }
     Vec2 size{0, 0};    // zero: use the node's size
     Vec2 offset{0, 0};  // from the pivot, in the node's units
@@ -20,7 +20,7 @@ public:
 
 // Turns under torque and slows by angular drag until it rests.
 class RigidBody2D : public Cloneable<RigidBody2D> {
-public:
+  public:
     std::string_view TypeName() const override { return "RigidBody2D"; }
     float angularVelocity = 0;  // degrees per second
     float angularDrag = 0.05f;
@@ -31,16 +31,16 @@ public:
     bool IsSleeping() const { return angularVelocity == 0 && pendingTorque_ == 0; }
     void FixedUpdate(float dt) override;
 
-private:
+  private:
     float pendingTorque_ = 0;
 };
 
 // Tracks which trigger areas overlap and tells both sides when that changes.
 class TriggerTracker {
-public:
+  public:
     void Step(Node& root);
 
-private:
+  private:
     struct Pair {
         NodeRef a, b;
         Collider2D* ca;

@@ -32,7 +32,9 @@ void Send(Node* target, unsigned event, F&& call) {
 
 }  // namespace
 
-Node* PointerRouter::HitTest(Node& root, Vec2 p) { return HitRecursive(root, p); }
+Node* PointerRouter::HitTest(Node& root, Vec2 p) {
+    return HitRecursive(root, p);
+}
 
 Node* PointerRouter::HandlerFor(Node* from, unsigned event) {
     for (Node* n = from; n; n = n->Parent())

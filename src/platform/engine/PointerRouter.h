@@ -8,7 +8,7 @@
 namespace vt {
 
 class PointerRouter {
-public:
+  public:
     // Movement (canvas units) after which a press becomes a drag and no longer clicks.
     static constexpr float kDragThreshold = 10.f;
 
@@ -24,7 +24,7 @@ public:
     // The node that last took a press (for the driver's `tap` answer).
     Node* LastPressed() const { return lastPressed_.Get(); }
 
-private:
+  private:
     struct Pointer {
         NodeRef hit, press, drag;
         Vec2 pressPosition, last;

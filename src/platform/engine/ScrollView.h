@@ -7,7 +7,7 @@
 namespace vt {
 
 class ScrollView : public Cloneable<ScrollView> {
-public:
+  public:
     std::string_view TypeName() const override { return "ScrollView"; }
     unsigned PointerEventsTaken() const override { return kPointerDrag | kPointerScroll; }
     void OnBeginDrag(const PointerEvent&) override {}
@@ -29,7 +29,7 @@ public:
     NodeRef viewport;  // clips the content; the scroll view's own node when unset
     bool vertical = true;
 
-private:
+  private:
     Node& ViewportNode() const { return viewport ? *viewport.Get() : GetNode(); }
     float Range() const;
     float offset_ = 0;

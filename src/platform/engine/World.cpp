@@ -5,7 +5,9 @@
 
 namespace vt {
 
-World::World() : root_(std::make_unique<Node>("Scene")) { root_->SetWorld(this); }
+World::World() : root_(std::make_unique<Node>("Scene")) {
+    root_->SetWorld(this);
+}
 
 World::~World() {
     // Sequences may hold references into the scene: end them before it goes.
@@ -68,12 +70,21 @@ void World::RouteInput() {
     for (const Input::Raw& raw : input_.TakeQueue()) {
         input_.Apply(raw);
         switch (raw.kind) {
-            case Input::Raw::Down: pointers_.Down(*root_, raw.id, raw.position); break;
-            case Input::Raw::Move: pointers_.Move(raw.id, raw.position); break;
-            case Input::Raw::Up: pointers_.Up(*root_, raw.id, raw.position); break;
-            case Input::Raw::Scroll: pointers_.Scroll(*root_, raw.position, raw.amount); break;
+            case Input::Raw::Down:
+                pointers_.Down(*root_, raw.id, raw.position);
+                break;
+            case Input::Raw::Move:
+                pointers_.Move(raw.id, raw.position);
+                break;
+            case Input::Raw::Up:
+                pointers_.Up(*root_, raw.id, raw.position);
+                break;
+            case Input::Raw::Scroll:
+                pointers_.Scroll(*root_, raw.position, raw.amount);
+                break;
             case Input::Raw::KeyDown:
-            case Input::Raw::TextInput: break;
+            case Input::Raw::TextInput:
+                break;
         }
     }
 }
@@ -133,7 +144,9 @@ void World::NotifyApplicationFocus(bool focused) {
     ForEachActive(*root_, [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
-void World::QueueDestroy(Node& node) { destroyQueue_.emplace_back(&node); }
+void World::QueueDestroy(Node& node) {
+    destroyQueue_.emplace_back(&node);
+}
 
 void World::FlushDestroys() {
     // Destroying may queue more (OnDestroy of a component destroying another object).

@@ -22,7 +22,7 @@
 namespace vt {
 
 class World {
-public:
+  public:
     static constexpr float kFixedStep = 0.02f;
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
@@ -54,7 +54,7 @@ public:
     void QueueDestroy(Node& node);
     void NoteComponent(Component&) { unstarted_ = true; }
 
-private:
+  private:
     void RouteInput();
     void StartPending(Node& n);
     void FixedStep(Node& n, float dt);

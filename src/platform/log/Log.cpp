@@ -42,7 +42,8 @@ void OpenFile(const std::filesystem::path& file) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
     try {
-        auto fileSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), 5 * 1024 * 1024, 3);
+        auto fileSink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), 5 * 1024 * 1024, 3);
         fileSink->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
         s.logger->sinks().push_back(fileSink);
     } catch (const spdlog::spdlog_ex& e) {
@@ -58,9 +59,15 @@ void Write(Level level, std::string_view line) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
     switch (level) {
-        case Level::Info: s.logger->info("{}", line); break;
-        case Level::Warn: s.logger->warn("{}", line); break;
-        case Level::Error: s.logger->error("{}", line); break;
+        case Level::Info:
+            s.logger->info("{}", line);
+            break;
+        case Level::Warn:
+            s.logger->warn("{}", line);
+            break;
+        case Level::Error:
+            s.logger->error("{}", line);
+            break;
     }
     s.history.emplace_back(line);
     s.bytes += line.size();
@@ -76,7 +83,8 @@ History LinesFrom(std::size_t index) {
     std::lock_guard lock(s.mutex);
     History h;
     std::size_t from = std::max(index, s.firstIndex);
-    for (std::size_t i = from; i < s.firstIndex + s.history.size(); ++i) h.lines.push_back(s.history[i - s.firstIndex]);
+    for (std::size_t i = from; i < s.firstIndex + s.history.size(); ++i)
+        h.lines.push_back(s.history[i - s.firstIndex]);
     h.next = s.firstIndex + s.history.size();
     return h;
 }

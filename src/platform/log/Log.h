@@ -17,9 +17,15 @@ void OpenFile(const std::filesystem::path& file);
 void SetStderrEnabled(bool enabled);
 
 void Write(Level level, std::string_view line);
-inline void Info(std::string_view line) { Write(Level::Info, line); }
-inline void Warn(std::string_view line) { Write(Level::Warn, line); }
-inline void Error(std::string_view line) { Write(Level::Error, line); }
+inline void Info(std::string_view line) {
+    Write(Level::Info, line);
+}
+inline void Warn(std::string_view line) {
+    Write(Level::Warn, line);
+}
+inline void Error(std::string_view line) {
+    Write(Level::Error, line);
+}
 
 // Lines written so far, by index; the history keeps the newest lines only.
 struct History {

@@ -6,7 +6,7 @@
 namespace vt {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = std::random_device{}()) : engine_(seed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
     // A real number from a to b; either bound may come out.
@@ -14,7 +14,7 @@ public:
     // A whole number from a to b, both included.
     int RangeInt(int a, int b);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -1,18 +1,18 @@
 #include "platform/render/AssetLibrary.h"
 
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
@@ -48,8 +48,8 @@ struct StringHash {
 struct TextureKey {
     SDL_Renderer* renderer;
     const NameInfo* name;
-    int bucket;     // 0 for an exact size
-    int w = 0, h = 0;  // the exact size
+    int bucket;                        // 0 for an exact size
+    int w = 0, h = 0;                  // the exact size
     std::uint32_t tint = 0xFFFFFFFFu;  // baked in, RGBA
     friend bool operator==(const TextureKey&, const TextureKey&) = default;
 };
@@ -72,7 +72,8 @@ struct CachedTexture {
 TextureKey ExactKey(SDL_Renderer* renderer, const NameInfo& info, int& width, int& height, SDL_Color tint) {
     width = std::clamp(width, 1, kMaxRaster);
     height = std::clamp(height, 1, kMaxRaster);
-    std::uint32_t packed = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+    std::uint32_t packed =
+        (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
     return {renderer, &info, 0, width, height, packed};
 }
 
@@ -112,13 +113,20 @@ bool SvgLength(std::string_view tag, std::string_view attr, float& out) {
         char* unitStart = nullptr;
         float v = std::strtof(value.c_str(), &unitStart);
         std::string_view unit(unitStart);
-        if (unit.empty() || unit == "px") out = v;
-        else if (unit == "pt") out = v * 96.f / 72.f;
-        else if (unit == "pc") out = v * 16.f;
-        else if (unit == "mm") out = v * 96.f / 25.4f;
-        else if (unit == "cm") out = v * 96.f / 2.54f;
-        else if (unit == "in") out = v * 96.f;
-        else return false;  // percentages and font units: leave it to the rasteriser
+        if (unit.empty() || unit == "px")
+            out = v;
+        else if (unit == "pt")
+            out = v * 96.f / 72.f;
+        else if (unit == "pc")
+            out = v * 16.f;
+        else if (unit == "mm")
+            out = v * 96.f / 25.4f;
+        else if (unit == "cm")
+            out = v * 96.f / 2.54f;
+        else if (unit == "in")
+            out = v * 96.f;
+        else
+            return false;  // percentages and font units: leave it to the rasteriser
         return out > 0;
     }
     return false;
@@ -128,7 +136,8 @@ bool SvgNaturalSize(std::string_view svg, Vec2& out) {
     std::size_t start = svg.find("<svg");
     if (start == std::string_view::npos) return false;
     std::size_t end = svg.find('>', start);
-    std::string_view tag = svg.substr(start, end == std::string_view::npos ? svg.size() - start : end - start);
+    std::string_view tag =
+        svg.substr(start, end == std::string_view::npos ? svg.size() - start : end - start);
     float w = 0, h = 0;
     if (SvgLength(tag, "width", w) && SvgLength(tag, "height", h)) {
         out = {w, h};
@@ -140,7 +149,8 @@ bool SvgNaturalSize(std::string_view svg, Vec2& out) {
 }  // namespace
 
 struct AssetLibrary::Impl {
-    Impl(std::filesystem::path dir, std::size_t budget) : assetDir(std::move(dir)), textures(budget, 1u << 16) {}
+    Impl(std::filesystem::path dir, std::size_t budget)
+        : assetDir(std::move(dir)), textures(budget, 1u << 16) {}
 
     RenderSystem system;  // first: outlives the font below
     std::filesystem::path assetDir;
@@ -162,8 +172,10 @@ struct AssetLibrary::Impl {
     NameInfo& Resolve(std::string_view name) {
         if (auto it = names.find(name); it != names.end()) return it->second;
         NameInfo info;
-        if (name.starts_with("emoji:")) ResolveEmoji(name.substr(6), info);
-        else if (SafeName(name)) ResolveFile(name, info);
+        if (name.starts_with("emoji:"))
+            ResolveEmoji(name.substr(6), info);
+        else if (SafeName(name))
+            ResolveFile(name, info);
         return names.emplace(std::string(name), std::move(info)).first->second;
     }
 
@@ -178,11 +190,14 @@ struct AssetLibrary::Impl {
             if (!SvgNaturalSize(info.bytes, info.natural)) {
                 // No plain width/height: ask the rasteriser what it makes of the document.
                 render::SurfacePtr s = LoadSvg(info.bytes, 0, 0);
-                if (s) info.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
-                else info.kind = Kind::Missing;
+                if (s)
+                    info.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
+                else
+                    info.kind = Kind::Missing;
             }
         } else if (std::filesystem::is_regular_file(png, ec) && ReadFile(png, info.bytes)) {
-            render::SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size())), 1));
+            render::SurfacePtr s(
+                IMG_Load_RW(SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size())), 1));
             if (s) {
                 info.kind = Kind::Png;
                 info.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
@@ -196,7 +211,8 @@ struct AssetLibrary::Impl {
             std::string_view part = hex.substr(0, dash);
             unsigned value = 0;
             auto [ptr, err] = std::from_chars(part.data(), part.data() + part.size(), value, 16);
-            if (err != std::errc{} || ptr != part.data() + part.size() || value == 0 || value > 0x10FFFF) return;
+            if (err != std::errc{} || ptr != part.data() + part.size() || value == 0 || value > 0x10FFFF)
+                return;
             info.codePoints.push_back(static_cast<char32_t>(value));
             hex = dash == std::string_view::npos ? std::string_view{} : hex.substr(dash + 1);
         }
@@ -215,15 +231,18 @@ struct AssetLibrary::Impl {
         TTF_Font* font = EmojiFont();
         if (!font) return nullptr;
         SDL_Color white{255, 255, 255, 255};
-        if (info.codePoints.size() == 1) return render::SurfacePtr(TTF_RenderGlyph32_Blended(font, info.codePoints[0], white));
+        if (info.codePoints.size() == 1)
+            return render::SurfacePtr(TTF_RenderGlyph32_Blended(font, info.codePoints[0], white));
         return render::SurfacePtr(TTF_RenderUTF8_Blended(font, info.utf8.c_str(), white));
     }
 
     render::SurfacePtr Rasterize(const NameInfo& info, int w, int h) {
         switch (info.kind) {
-            case Kind::Svg: return LoadSvg(info.bytes, w, h);
+            case Kind::Svg:
+                return LoadSvg(info.bytes, w, h);
             case Kind::Png: {
-                render::SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size())), 1));
+                render::SurfacePtr s(IMG_Load_RW(
+                    SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size())), 1));
                 // Never enlarge a bitmap on the CPU: the renderer scales it up as well as we could.
                 if (!s || (w >= s->w && h >= s->h)) return s;
                 return render::Resample(s.get(), w, h);
@@ -233,7 +252,8 @@ struct AssetLibrary::Impl {
                 if (!s || (w >= s->w && h >= s->h)) return s;
                 return render::Resample(s.get(), w, h);
             }
-            case Kind::Missing: break;
+            case Kind::Missing:
+                break;
         }
         return nullptr;
     }
@@ -251,16 +271,19 @@ struct AssetLibrary::Impl {
 
     // The cached texture for a key, rasterised at w x h on a miss (stretched to exactly that size when
     // `exact`, where a bitmap would otherwise keep its own).
-    PictureTexture Texture(SDL_Renderer* renderer, std::string_view name, NameInfo& info, const TextureKey& key, int w,
-                           int h, bool exact = false) {
-        if (CachedTexture* hit = textures.Find(key)) return {hit->texture.get(), hit->width, hit->height, false, hit->tiles.get()};
+    PictureTexture Texture(SDL_Renderer* renderer, std::string_view name, NameInfo& info,
+                           const TextureKey& key, int w, int h, bool exact = false) {
+        if (CachedTexture* hit = textures.Find(key))
+            return {hit->texture.get(), hit->width, hit->height, false, hit->tiles.get()};
         render::SurfacePtr surface = Rasterize(info, w, h);
-        if (surface && exact && (surface->w != w || surface->h != h)) surface = render::Resample(surface.get(), w, h);
+        if (surface && exact && (surface->w != w || surface->h != h))
+            surface = render::Resample(surface.get(), w, h);
         if (surface && key.tint != 0xFFFFFFFFu) {
             surface = render::ToArgb(surface.get());
             if (surface)
-                render::Tint(surface.get(), static_cast<Uint8>(key.tint >> 24), static_cast<Uint8>(key.tint >> 16),
-                             static_cast<Uint8>(key.tint >> 8), static_cast<Uint8>(key.tint));
+                render::Tint(surface.get(), static_cast<Uint8>(key.tint >> 24),
+                             static_cast<Uint8>(key.tint >> 16), static_cast<Uint8>(key.tint >> 8),
+                             static_cast<Uint8>(key.tint));
         }
         CachedTexture entry;
         if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
@@ -272,7 +295,8 @@ struct AssetLibrary::Impl {
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
         entry.width = surface->w;
         entry.height = surface->h;
-        std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+        std::size_t bytes =
+            static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
         if (exact && surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xFF000000u)
             entry.tiles = std::make_unique<render::OpacityTiles>(*surface);
         CachedTexture& stored = textures.Insert(key, std::move(entry), bytes);
@@ -306,11 +330,17 @@ AssetLibrary::~AssetLibrary() {
     impl_->placeholders.clear();
 }
 
-const std::filesystem::path& AssetLibrary::AssetDir() const { return impl_->assetDir; }
+const std::filesystem::path& AssetLibrary::AssetDir() const {
+    return impl_->assetDir;
+}
 
-bool AssetLibrary::Exists(std::string_view name) { return impl_->Resolve(name).kind != Kind::Missing; }
+bool AssetLibrary::Exists(std::string_view name) {
+    return impl_->Resolve(name).kind != Kind::Missing;
+}
 
-Vec2 AssetLibrary::NaturalSize(std::string_view name) { return impl_->Resolve(name).natural; }
+Vec2 AssetLibrary::NaturalSize(std::string_view name) {
+    return impl_->Resolve(name).natural;
+}
 
 int AssetLibrary::BucketSize(float pixels) {
     if (!(pixels > 0)) return 8;
@@ -343,13 +373,16 @@ PictureTexture AssetLibrary::GetExact(SDL_Renderer* renderer, std::string_view n
         m.WarnOnce(name, info, "not found");
         return m.Placeholder(renderer);
     }
-    return m.Texture(renderer, name, info, ExactKey(renderer, info, width, height, tint), width, height, true);
+    return m.Texture(renderer, name, info, ExactKey(renderer, info, width, height, tint), width, height,
+                     true);
 }
 
-bool AssetLibrary::HasExact(SDL_Renderer* renderer, std::string_view name, int width, int height, SDL_Color tint) {
+bool AssetLibrary::HasExact(SDL_Renderer* renderer, std::string_view name, int width, int height,
+                            SDL_Color tint) {
     Impl& m = *impl_;
     NameInfo& info = m.Resolve(name);
-    return info.kind != Kind::Missing && m.textures.Find(ExactKey(renderer, info, width, height, tint)) != nullptr;
+    return info.kind != Kind::Missing &&
+           m.textures.Find(ExactKey(renderer, info, width, height, tint)) != nullptr;
 }
 
 render::SurfacePtr AssetLibrary::LoadSurface(std::string_view name, int maxSide) {
@@ -360,13 +393,18 @@ render::SurfacePtr AssetLibrary::LoadSurface(std::string_view name, int maxSide)
     return impl_->Rasterize(info, w, h);
 }
 
-void AssetLibrary::NewFrame() { impl_->textures.NewFrame(); }
+void AssetLibrary::NewFrame() {
+    impl_->textures.NewFrame();
+}
 
 void AssetLibrary::ReleaseRenderer(SDL_Renderer* renderer) {
-    impl_->textures.EraseIf([renderer](const TextureKey& k, const CachedTexture&) { return k.renderer == renderer; });
+    impl_->textures.EraseIf(
+        [renderer](const TextureKey& k, const CachedTexture&) { return k.renderer == renderer; });
     impl_->placeholders.erase(renderer);
 }
 
-std::size_t AssetLibrary::CachedBytes() const { return impl_->textures.Cost(); }
+std::size_t AssetLibrary::CachedBytes() const {
+    return impl_->textures.Cost();
+}
 
 }  // namespace vt

@@ -3,13 +3,13 @@
 // "emoji:1F469-200D-1F393" is that glyph sequence of the colour emoji font. Pictures are rasterised
 // near the size they are drawn at (in size steps, so that animated scaling makes few variants) and
 // kept per renderer in a least-recently-used cache with a byte budget.
+#include <SDL.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <SDL.h>
 
 #include "platform/engine/Math.h"
 #include "platform/render/SdlHandles.h"
@@ -28,7 +28,7 @@ struct PictureTexture {
 };
 
 class AssetLibrary {
-public:
+  public:
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t{128} << 20;
     static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
@@ -66,7 +66,7 @@ public:
     // The raster size used for a picture drawn `pixels` long: steps of 8 up to 64, then of 2^(1/4).
     static int BucketSize(float pixels);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

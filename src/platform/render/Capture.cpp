@@ -1,10 +1,10 @@
 #include "platform/render/Capture.h"
 
-#include <cmath>
-#include <system_error>
-
 #include <SDL_image.h>
 #include <unistd.h>
+
+#include <cmath>
+#include <system_error>
 
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
@@ -23,14 +23,15 @@ bool Fail(std::string* error, std::string message) {
 
 }  // namespace
 
-render::SurfacePtr RenderToSurface(Node& root, Vec2 canvasSize, int pixelWidth, AssetLibrary& assets, TextRenderer& text,
-                                   std::string* error) {
+render::SurfacePtr RenderToSurface(Node& root, Vec2 canvasSize, int pixelWidth, AssetLibrary& assets,
+                                   TextRenderer& text, std::string* error) {
     if (pixelWidth <= 0 || !(canvasSize.x > 0) || !(canvasSize.y > 0)) {
         Fail(error, "render to surface: bad size");
         return nullptr;
     }
     int pixelHeight = std::max(1, static_cast<int>(std::lround(pixelWidth * canvasSize.y / canvasSize.x)));
-    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    render::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         Fail(error, std::string("render to surface: ") + SDL_GetError());
         return nullptr;
@@ -68,14 +69,14 @@ bool SaveSurfaceToPng(SDL_Surface* surface, const std::filesystem::path& file, s
     return true;
 }
 
-bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesystem::path& file, AssetLibrary& assets,
-                 TextRenderer& text, std::string* error) {
+bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesystem::path& file,
+                 AssetLibrary& assets, TextRenderer& text, std::string* error) {
     render::SurfacePtr surface = RenderToSurface(root, canvasSize, pixelWidth, assets, text, error);
     return surface && SaveSurfaceToPng(surface.get(), file, error);
 }
 
-bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesystem::path& file, const std::string& assetDir,
-                 std::string* error) {
+bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesystem::path& file,
+                 const std::string& assetDir, std::string* error) {
     AssetLibrary assets(assetDir);
     TextRenderer text;
     return RenderToPng(root, canvasSize, pixelWidth, file, assets, text, error);
@@ -87,7 +88,8 @@ bool SaveRendererToPng(SDL_Renderer* renderer, const std::filesystem::path& file
         return Fail(error, std::string("screenshot: ") + SDL_GetError());
     render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return Fail(error, std::string("screenshot: ") + SDL_GetError());
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) !=
+        0)
         return Fail(error, std::string("screenshot: ") + SDL_GetError());
     // The back buffer's alpha is meaningless: the picture is opaque.
     SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);

@@ -1,10 +1,10 @@
 #pragma once
 // Pictures of the screen as PNG files: headless (a software renderer on a plain surface, no video
 // driver needed) and from a live window. Files are written whole or not at all.
+#include <SDL.h>
+
 #include <filesystem>
 #include <string>
-
-#include <SDL.h>
 
 #include "platform/engine/Math.h"
 #include "platform/render/SdlHandles.h"
@@ -26,7 +26,8 @@ bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesys
                  AssetLibrary& assets, TextRenderer& text, std::string* error = nullptr);
 
 // The renderer's current output (call after drawing, before presenting).
-bool SaveRendererToPng(SDL_Renderer* renderer, const std::filesystem::path& file, std::string* error = nullptr);
+bool SaveRendererToPng(SDL_Renderer* renderer, const std::filesystem::path& file,
+                       std::string* error = nullptr);
 
 bool SaveSurfaceToPng(SDL_Surface* surface, const std::filesystem::path& file, std::string* error = nullptr);
 

@@ -6,7 +6,9 @@
 namespace vt::render {
 namespace {
 
-std::int64_t Area(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
+std::int64_t Area(const SDL_Rect& r) {
+    return std::int64_t{r.w} * r.h;
+}
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect u;
@@ -19,11 +21,14 @@ bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_HasIntersection(&a, &b) || Area(Union(a, b)) <= Area(a) + Area(b);
 }
 
-bool SameArea(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameArea(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 }  // namespace
 
-const std::vector<SDL_Rect>& DamageTracker::Compare(const DisplayList& before, const DisplayList& now, SDL_Rect area) {
+const std::vector<SDL_Rect>& DamageTracker::Compare(const DisplayList& before, const DisplayList& now,
+                                                    SDL_Rect area) {
     rects_.clear();
     area_ = area;
     const int oldCount = static_cast<int>(before.size()), newCount = static_cast<int>(now.size());
@@ -66,8 +71,10 @@ const std::vector<SDL_Rect>& DamageTracker::Compare(const DisplayList& before, c
         auto pos = std::lower_bound(tails_.begin(), tails_.end(), match_[i],
                                     [&](int tail, int old) { return match_[tail] < old; });
         previous_[i] = pos == tails_.begin() ? -1 : *(pos - 1);
-        if (pos == tails_.end()) tails_.push_back(i);
-        else *pos = i;
+        if (pos == tails_.end())
+            tails_.push_back(i);
+        else
+            *pos = i;
     }
     kept_.assign(now.size(), 0);
     for (int i = tails_.empty() ? -1 : tails_.back(); i != -1; i = previous_[i]) kept_[i] = 1;
@@ -87,7 +94,8 @@ void DamageTracker::HoldWhole(const DisplayList& now) {
             if (!item.wholeOnly) continue;
             for (std::size_t k = 0; k < rects_.size(); ++k) {
                 SDL_Rect both;
-                if (!SDL_IntersectRect(&rects_[k], &item.bounds, &both) || SameArea(both, item.bounds)) continue;
+                if (!SDL_IntersectRect(&rects_[k], &item.bounds, &both) || SameArea(both, item.bounds))
+                    continue;
                 SDL_Rect r = Union(rects_[k], item.bounds);
                 rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(k));
                 Add(r);

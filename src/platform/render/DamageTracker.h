@@ -4,17 +4,17 @@
 // of an unchanged quad whose place in the paint order moved against others (the quads outside a
 // longest run that kept its order). Outside those boxes the old pixels stand. A box never cuts an
 // item that only comes out right painted whole.
+#include <SDL.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/render/DisplayList.h"
 
 namespace vt::render {
 
 class DamageTracker {
-public:
+  public:
     // More boxes than this are merged: each box costs a pass over the list when painting, but rain
     // over a room makes many small ones that would merge into a few large ones.
     static constexpr std::size_t kMaxRects = 64;
@@ -22,7 +22,7 @@ public:
     // Boxes to repaint, within `area`, merged and few; empty when nothing changed.
     const std::vector<SDL_Rect>& Compare(const DisplayList& before, const DisplayList& now, SDL_Rect area);
 
-private:
+  private:
     void Add(SDL_Rect r);
     // Grows the boxes that cut an item which must be painted whole until none does.
     void HoldWhole(const DisplayList& now);

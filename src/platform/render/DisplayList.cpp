@@ -35,10 +35,12 @@ bool Seal(DrawItem& item) {
     }
     // A pixel more on each side: rasterisers differ in how they round edges.
     int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
-    SDL_Rect box{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0, static_cast<int>(std::ceil(y1)) + 1 - iy0};
+    SDL_Rect box{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0,
+                 static_cast<int>(std::ceil(y1)) + 1 - iy0};
     if (!SDL_IntersectRect(&box, &item.clip, &item.bounds)) return false;
     LookBytes bytes = Look(item);
-    item.hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&bytes), sizeof bytes));
+    item.hash =
+        std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&bytes), sizeof bytes));
     return true;
 }
 

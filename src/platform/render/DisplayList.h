@@ -1,10 +1,10 @@
 #pragma once
 // One frame's drawing as a flat list of textured quads in paint order. The renderer keeps the
 // previous frame's list so that it can repaint only where the picture changed.
+#include <SDL.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <SDL.h>
 
 namespace vt::render {
 

@@ -12,7 +12,7 @@ namespace vt::render {
 
 template <class Key, class Value, class Hash, class Equal>
 class LruCache {
-public:
+  public:
     LruCache(std::size_t costBudget, std::size_t entryLimit) : budget_(costBudget), entryLimit_(entryLimit) {}
 
     // Lookups take any key type the hash and equality accept (a view of the key: no allocation).
@@ -57,7 +57,7 @@ public:
     std::size_t Cost() const { return cost_; }
     std::size_t Size() const { return order_.size(); }
 
-private:
+  private:
     struct Entry {
         Key key;
         Value value;

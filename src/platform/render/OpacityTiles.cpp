@@ -9,7 +9,8 @@ OpacityTiles::OpacityTiles(const SDL_Surface& s)
     kinds_.assign(static_cast<std::size_t>(columns_ * rows_), Empty);
     std::vector<std::uint8_t> any(kinds_.size(), 0), solid(kinds_.size(), 1);
     for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
         std::size_t base = static_cast<std::size_t>((y / kTile) * columns_);
         for (int x = 0; x < s.w; ++x) {
             std::uint32_t alpha = row[x] >> 24;

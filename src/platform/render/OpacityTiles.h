@@ -3,15 +3,15 @@
 // empty tiles and copies solid ones without blending: layered art (a bunny's eyes on a picture the
 // size of the whole bunny, leaves scattered over the room) is mostly empty, and blending costs
 // five times a plain copy.
+#include <SDL.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <SDL.h>
 
 namespace vt::render {
 
 class OpacityTiles {
-public:
+  public:
     static constexpr int kTile = 64;
     enum Kind : std::uint8_t { Empty, Partial, Solid };
 
@@ -25,7 +25,7 @@ public:
     SDL_Rect Texels(int column, int row) const;
     bool AllPartial() const { return allPartial_; }
 
-private:
+  private:
     int width_, height_, columns_, rows_;
     bool allPartial_ = true;
     std::vector<Kind> kinds_;

@@ -6,7 +6,7 @@
 namespace vt {
 
 class RenderSystem {
-public:
+  public:
     RenderSystem();
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
@@ -20,7 +20,7 @@ public:
     }
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     bool ok_ = false;
     std::string error_;
 };

@@ -28,7 +28,8 @@ Affine Clean(Affine m) {
 }
 
 SDL_Rect Bounds(const Affine& m, Rect r) {
-    Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h})};
+    Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
+                 m.Apply({r.x + r.w, r.y + r.h})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (const Vec2& q : p) {
         x0 = std::min(x0, q.x);
@@ -79,9 +80,10 @@ Renderer::Viewport Renderer::ComputeViewport(Vec2 canvasSize) const {
         v.scale = std::min(static_cast<float>(w) / canvasSize.x, static_cast<float>(h) / canvasSize.y);
         float cw = canvasSize.x * v.scale, ch = canvasSize.y * v.scale;
         // Whole-pixel offsets keep pixel-snapped text sharp.
-        v.offset = {std::round((static_cast<float>(w) - cw) / 2), std::round((static_cast<float>(h) - ch) / 2)};
-        v.canvasPixels = {static_cast<int>(v.offset.x), static_cast<int>(v.offset.y), static_cast<int>(std::lround(cw)),
-                          static_cast<int>(std::lround(ch))};
+        v.offset = {std::round((static_cast<float>(w) - cw) / 2),
+                    std::round((static_cast<float>(h) - ch) / 2)};
+        v.canvasPixels = {static_cast<int>(v.offset.x), static_cast<int>(v.offset.y),
+                          static_cast<int>(std::lround(cw)), static_cast<int>(std::lround(ch))};
     }
     return v;
 }
@@ -91,7 +93,9 @@ Vec2 Renderer::PixelsToCanvas(Vec2 p, Vec2 canvasSize) const {
     return {(p.x - v.offset.x) / v.scale, v.canvas.y - (p.y - v.offset.y) / v.scale};
 }
 
-Vec2 Renderer::CanvasToPixels(Vec2 c, Vec2 canvasSize) const { return ViewTransform(ComputeViewport(canvasSize)).Apply(c); }
+Vec2 Renderer::CanvasToPixels(Vec2 c, Vec2 canvasSize) const {
+    return ViewTransform(ComputeViewport(canvasSize)).Apply(c);
+}
 
 Vec2 Renderer::WindowToCanvas(SDL_Window* window, Vec2 points, Vec2 canvasSize) const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -110,8 +114,9 @@ Vec2 Renderer::NormalizedToCanvas(Vec2 n, Vec2 canvasSize) const {
 
 namespace {
 bool SameFit(const Renderer::Viewport& a, const Renderer::Viewport& b) {
-    return a.scale == b.scale && a.offset.x == b.offset.x && a.offset.y == b.offset.y && a.canvas.x == b.canvas.x &&
-           a.canvas.y == b.canvas.y && a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight;
+    return a.scale == b.scale && a.offset.x == b.offset.x && a.offset.y == b.offset.y &&
+           a.canvas.x == b.canvas.x && a.canvas.y == b.canvas.y && a.outputWidth == b.outputWidth &&
+           a.outputHeight == b.outputHeight;
 }
 }  // namespace
 
@@ -119,7 +124,8 @@ void Renderer::Draw(Node& root, Vec2 canvasSize) {
     stats_ = {};
     ++frame_;
     unsteadyRasters_ = kUnsteadyRastersPerFrame;
-    if (frame_ % 256 == 0) std::erase_if(drawnSizes_, [&](const auto& e) { return e.second.frame + 2 < frame_; });
+    if (frame_ % 256 == 0)
+        std::erase_if(drawnSizes_, [&](const auto& e) { return e.second.frame + 2 < frame_; });
     // Only between frames: this frame's quads point at the textures until they are painted.
     if (corners_.size() >= render::kMaxCornerTextures) corners_.clear();
     if (fills_.size() >= render::kMaxFillTiles) fills_.clear();
@@ -139,7 +145,8 @@ void Renderer::Draw(Node& root, Vec2 canvasSize) {
         bool kept = software_ || PrepareCanvas();
         everything_.assign(1, output);
         const std::vector<SDL_Rect>* boxes = &everything_;
-        if (kept && !repaintAll_ && SameFit(painted_, viewport_)) boxes = &damage_.Compare(previous_, items_, output);
+        if (kept && !repaintAll_ && SameFit(painted_, viewport_))
+            boxes = &damage_.Compare(previous_, items_, output);
         if (canvas_) SDL_SetRenderTarget(sdl_, canvas_.get());
         appliedClip_ = {0, 0, -1, -1};
         for (const SDL_Rect& box : *boxes) Paint(box);
@@ -185,8 +192,10 @@ void Renderer::Visit(const Node& node, const Affine& parent) {
     Affine m = Clean(parent * node.LocalTransform());
     for (const auto& component : node.Components()) {
         if (!component->Enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(node, *image, m);
-        else if (const auto* text = dynamic_cast<const Text*>(component.get())) DrawText(node, *text, m);
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            DrawImage(node, *image, m);
+        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+            DrawText(node, *text, m);
     }
     std::size_t count = node.ChildCount();
     if (count == 0) return;
@@ -222,8 +231,10 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) 
         }
         float radius = std::max(0.f, std::min({image.cornerRadius, std::fabs(r.w) / 2, std::fabs(r.h) / 2}));
         bool turned = m.b != 0 || m.c != 0;
-        if (radius * std::min(scale.x, scale.y) >= 0.5f || turned) DrawRounded(m, r, radius, fill, colour);
-        else PushFill(m, {r.x, r.y, r.w * fill, r.h}, colour);
+        if (radius * std::min(scale.x, scale.y) >= 0.5f || turned)
+            DrawRounded(m, r, radius, fill, colour);
+        else
+            PushFill(m, {r.x, r.y, r.w * fill, r.h}, colour);
         return;
     }
     if (image.preserveAspect) {
@@ -247,7 +258,8 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) 
     PushQuad(picture.texture, m, {r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, colour);
 }
 
-PictureTexture Renderer::Picture(const Node& node, const std::string& sprite, const Affine& m, Rect r, SDL_Color& tint) {
+PictureTexture Renderer::Picture(const Node& node, const std::string& sprite, const Affine& m, Rect r,
+                                 SDL_Color& tint) {
     Vec2 scale = m.Scale();
     if (!software_ || m.b != 0 || m.c != 0) return assets_.Get(sdl_, sprite, {r.w * scale.x, r.h * scale.y});
     // The software renderer blits an untinted texture of the drawn size 1:1, which is its fastest
@@ -306,8 +318,12 @@ void Renderer::DrawText(const Node& node, const Text& text, const Affine& m) {
     if (!block.mask) return;
 
     float bw = static_cast<float>(block.width) / scale.x, bh = static_cast<float>(block.height) / scale.y;
-    float bx = text.align == TextAlign::Left ? r.x : text.align == TextAlign::Right ? r.x + r.w - bw : r.x + (r.w - bw) / 2;
-    float by = text.valign == TextVAlign::Bottom ? r.y : text.valign == TextVAlign::Top ? r.y + r.h - bh : r.y + (r.h - bh) / 2;
+    float bx = text.align == TextAlign::Left    ? r.x
+               : text.align == TextAlign::Right ? r.x + r.w - bw
+                                                : r.x + (r.w - bw) / 2;
+    float by = text.valign == TextVAlign::Bottom ? r.y
+               : text.valign == TextVAlign::Top  ? r.y + r.h - bh
+                                                 : r.y + (r.h - bh) / 2;
     Rect local{bx, by, bw, bh};
     if (!Visible(m, local)) {
         ++stats_.culled;

@@ -4,12 +4,12 @@
 // quads, so rotation, mirroring and non-uniform scale come for free.
 // The picture is kept in a texture between frames and only the boxes where this frame's quads differ
 // from the last frame's are painted again: a still screen costs one copy, a blinking bunny its face.
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/engine/Math.h"
 #include "platform/render/DamageTracker.h"
@@ -26,7 +26,7 @@ class Image;
 class Text;
 
 class Renderer {
-public:
+  public:
     static constexpr Vec2 kDefaultCanvas{750, 1334};
     // Software output: frames a picture's size must hold before it gets a raster of its own (until
     // then it is stretched from a size step); a slow pulse changes its whole-pixel size only every
@@ -36,8 +36,8 @@ public:
     static constexpr int kUnsteadyRasterPixels = 256 * 256;
 
     struct Viewport {
-        float scale = 1;         // output pixels per canvas unit
-        Vec2 offset;             // top-left of the canvas in output pixels
+        float scale = 1;  // output pixels per canvas unit
+        Vec2 offset;      // top-left of the canvas in output pixels
         Vec2 canvas = kDefaultCanvas;
         int outputWidth = 0, outputHeight = 0;
         SDL_Rect canvasPixels{0, 0, 0, 0};
@@ -87,15 +87,17 @@ public:
     const Stats& LastStats() const { return stats_; }
     SDL_Renderer* Sdl() const { return sdl_; }
 
-private:
+  private:
     void Visit(const Node& node, const Affine& parent);
     void DrawImage(const Node& node, const Image& image, const Affine& m);
     // The picture's texture; may bake `tint` into it, and then sets it to white.
-    PictureTexture Picture(const Node& node, const std::string& sprite, const Affine& m, Rect r, SDL_Color& tint);
+    PictureTexture Picture(const Node& node, const std::string& sprite, const Affine& m, Rect r,
+                           SDL_Color& tint);
     void DrawRounded(const Affine& m, Rect r, float radius, float fill, SDL_Color colour);
     void DrawText(const Node& node, const Text& text, const Affine& m);
     bool Visible(const Affine& m, Rect local) const;
-    void PushQuad(SDL_Texture* texture, const Affine& m, Rect local, float u0, float v0, float u1, float v1, SDL_Color c);
+    void PushQuad(SDL_Texture* texture, const Affine& m, Rect local, float u0, float v0, float u1, float v1,
+                  SDL_Color c);
     void PushFill(const Affine& m, Rect r, SDL_Color c);
     SDL_Texture* FillTile(SDL_Color c);
     static Vec2 SnappedSize(const Affine& m, Rect r);  // signed output pixels of an upright rect
@@ -121,10 +123,10 @@ private:
     Color letterbox_ = Color::Rgb8(236, 230, 238);
     Color canvasColor_ = Color::Rgb8(255, 250, 246);
 
-    SDL_Rect clip_{0, 0, 0, 0};         // where the node being visited may draw
+    SDL_Rect clip_{0, 0, 0, 0};  // where the node being visited may draw
     render::DisplayList items_, previous_;
     render::DamageTracker damage_;
-    render::TexturePtr canvas_;         // the kept picture where the output loses it; else null
+    render::TexturePtr canvas_;  // the kept picture where the output loses it; else null
     int canvasWidth_ = 0, canvasHeight_ = 0;
     bool repaintAll_ = true;
     bool refreshOutput_ = false;
@@ -138,7 +140,7 @@ private:
         int steadyFor;
     };
     std::unordered_map<const Node*, DrawnSize> drawnSizes_;  // software: last frame's picture sizes
-    Viewport painted_;                  // the fit the kept picture was painted with
+    Viewport painted_;                                       // the fit the kept picture was painted with
 
     SDL_Rect appliedClip_{0, 0, -1, -1};  // what the SDL renderer has
     SDL_Texture* batchTexture_ = nullptr;

@@ -1,11 +1,10 @@
 // Painting the display list into the boxes that changed: batched quads, 1:1 copies, tiles.
-#include "platform/render/Renderer.h"
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "platform/render/OpacityTiles.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/RendererShared.h"
 
 namespace vt {
@@ -17,7 +16,8 @@ using render::ToSdl;
 // An opaque colour quad that paints every pixel of `box`.
 bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
     const SDL_Vertex* v = item.vertices;
-    if (item.texture || v[0].color.a != 255 || v[0].position.y != v[1].position.y || v[0].position.x != v[3].position.x)
+    if (item.texture || v[0].color.a != 255 || v[0].position.y != v[1].position.y ||
+        v[0].position.x != v[3].position.x)
         return false;
     float x0 = std::min(v[0].position.x, v[2].position.x), x1 = std::max(v[0].position.x, v[2].position.x);
     float y0 = std::min(v[0].position.y, v[2].position.y), y1 = std::max(v[0].position.y, v[2].position.y);
@@ -25,7 +25,8 @@ bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
     fill.w = static_cast<int>(std::floor(x1)) - fill.x;
     fill.h = static_cast<int>(std::floor(y1)) - fill.y;
     SDL_Rect covered, within;
-    if (!SDL_IntersectRect(&fill, &item.clip, &covered) || !SDL_IntersectRect(&covered, &box, &within)) return false;
+    if (!SDL_IntersectRect(&fill, &item.clip, &covered) || !SDL_IntersectRect(&covered, &box, &within))
+        return false;
     return within.x == box.x && within.y == box.y && within.w == box.w && within.h == box.h;
 }
 
@@ -97,8 +98,8 @@ void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
     // Whole texels onto whole pixels, without SDL turning float coordinates back into rectangles.
     BeginCopies(within);
     const SDL_Color& c = item.vertices[0].color;
-    SDL_Rect dst{static_cast<int>(item.vertices[0].position.x), static_cast<int>(item.vertices[0].position.y), item.texels.w,
-                 item.texels.h};
+    SDL_Rect dst{static_cast<int>(item.vertices[0].position.x), static_cast<int>(item.vertices[0].position.y),
+                 item.texels.w, item.texels.h};
     bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
     if (tinted) {
         SDL_SetTextureColorMod(item.texture, c.r, c.g, c.b);
@@ -115,7 +116,8 @@ void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
 void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) {
     BeginCopies(within);
     const render::OpacityTiles& tiles = *item.tiles;
-    const int x0 = static_cast<int>(item.vertices[0].position.x), y0 = static_cast<int>(item.vertices[0].position.y);
+    const int x0 = static_cast<int>(item.vertices[0].position.x),
+              y0 = static_cast<int>(item.vertices[0].position.y);
     constexpr int kTile = render::OpacityTiles::kTile;
     auto first = [](int from, int origin) { return std::max(0, (from - origin) / kTile); };
     int c0 = first(within.x, x0), r0 = first(within.y, y0);
@@ -124,7 +126,8 @@ void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) 
     // Solid tiles first, copied; then the see-through ones, blended. Tiles do not overlap, so their
     // order does not matter.
     for (auto kind : {render::OpacityTiles::Solid, render::OpacityTiles::Partial}) {
-        SDL_SetTextureBlendMode(item.texture, kind == render::OpacityTiles::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(
+            item.texture, kind == render::OpacityTiles::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 if (tiles.At(c, r) != kind) continue;
@@ -140,8 +143,8 @@ void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) 
 
 void Renderer::Flush() {
     if (vertices_.empty()) return;
-    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     ++stats_.batches;
     vertices_.clear();
     indices_.clear();

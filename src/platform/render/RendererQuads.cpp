@@ -1,12 +1,11 @@
 // Turning pictures, colours, rounded rectangles and text blocks into the display list's quads.
-#include "platform/render/Renderer.h"
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/OpacityTiles.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/RendererShared.h"
 #include "platform/render/SurfaceOps.h"
 
@@ -17,16 +16,20 @@ namespace {
 // renderer copies exactly, also where a clip edge cuts them. False for anything it must stretch,
 // mirror or turn: those sample a little differently when cut.
 bool OneToOne(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Rect& texels) {
-    if (!texture || p[0].y != p[1].y || p[0].x != p[3].x || p[1].x <= p[0].x || p[3].y <= p[0].y) return false;
+    if (!texture || p[0].y != p[1].y || p[0].x != p[3].x || p[1].x <= p[0].x || p[3].y <= p[0].y)
+        return false;
     if (uv[1].x <= uv[0].x || uv[3].y <= uv[0].y) return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    auto texel = [](float u, int size) { return static_cast<int>(std::lround(u * static_cast<float>(size))); };
+    auto texel = [](float u, int size) {
+        return static_cast<int>(std::lround(u * static_cast<float>(size)));
+    };
     texels = {texel(uv[0].x, tw), texel(uv[0].y, th), 0, 0};
     texels.w = texel(uv[1].x, tw) - texels.x;
     texels.h = texel(uv[3].y, th) - texels.y;
-    return static_cast<float>(texels.w) == p[1].x - p[0].x && static_cast<float>(texels.h) == p[3].y - p[0].y &&
-           p[0].x == std::round(p[0].x) && p[0].y == std::round(p[0].y);
+    return static_cast<float>(texels.w) == p[1].x - p[0].x &&
+           static_cast<float>(texels.h) == p[3].y - p[0].y && p[0].x == std::round(p[0].x) &&
+           p[0].y == std::round(p[0].y);
 }
 
 }  // namespace
@@ -40,7 +43,8 @@ SDL_Texture* Renderer::CornerTexture(int radius, SDL_Color& colour) {
     std::uint64_t key = static_cast<std::uint64_t>(size) << 32;
     SDL_Color bake = colour;
     if (software_) {
-        key |= (std::uint64_t{colour.r} << 24) | (std::uint64_t{colour.g} << 16) | (std::uint64_t{colour.b} << 8) | colour.a;
+        key |= (std::uint64_t{colour.r} << 24) | (std::uint64_t{colour.g} << 16) |
+               (std::uint64_t{colour.b} << 8) | colour.a;
         colour = {255, 255, 255, 255};
     }
     auto it = corners_.find(key);
@@ -97,8 +101,10 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
         auto band = [&](float xa, float xb, float ya, float yb) {
             xb = std::min(xb, cut);
             if (xb <= xa || yb <= ya) return;
-            if (software_) PushFill(m, {xa, ya, xb - xa, yb - ya}, colour);
-            else PushQuad(corners, m, {xa, ya, xb - xa, yb - ya}, uA, uA, 1 - uA, 1 - uA, cornerColour);
+            if (software_)
+                PushFill(m, {xa, ya, xb - xa, yb - ya}, colour);
+            else
+                PushQuad(corners, m, {xa, ya, xb - xa, yb - ya}, uA, uA, 1 - uA, 1 - uA, cornerColour);
         };
         band(x1, x2, y0, y3);
         band(x0, x1, y1, y2);
@@ -130,13 +136,15 @@ void Renderer::DrawRounded(const Affine& m, Rect r, float radius, float fill, SD
         }
         for (int j = 0; j < 3; ++j) {
             if (ys[j] == ys[j + 1]) continue;
-            PushQuad(corners, m, {xa, ys[j], xb - xa, ys[j + 1] - ys[j]}, ua, vs[j + 1], ub, vs[j], cornerColour);
+            PushQuad(corners, m, {xa, ys[j], xb - xa, ys[j + 1] - ys[j]}, ua, vs[j + 1], ub, vs[j],
+                     cornerColour);
         }
         if (ta < 1) break;
     }
 }
 
-void Renderer::PushQuad(SDL_Texture* texture, const Affine& m, Rect l, float u0, float v0, float u1, float v1, SDL_Color c) {
+void Renderer::PushQuad(SDL_Texture* texture, const Affine& m, Rect l, float u0, float v0, float u1, float v1,
+                        SDL_Color c) {
     Vec2 tl = m.Apply({l.x, l.y + l.h}), tr = m.Apply({l.x + l.w, l.y + l.h});
     Vec2 br = m.Apply({l.x + l.w, l.y}), bl = m.Apply({l.x, l.y});
     if (software_ && m.b == 0 && m.c == 0) {
@@ -183,10 +191,12 @@ void Renderer::PushFill(const Affine& m, Rect r, SDL_Color c) {
 }
 
 SDL_Texture* Renderer::FillTile(SDL_Color c) {
-    std::uint32_t key = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+    std::uint32_t key =
+        (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
     auto it = fills_.find(key);
     if (it != fills_.end()) return it->second.get();
-    render::TexturePtr tex(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kFillTile, kFillTile));
+    render::TexturePtr tex(
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kFillTile, kFillTile));
     if (tex) {
         std::vector<std::uint32_t> pixels(kFillTile * kFillTile, (std::uint32_t{c.a} << 24) | (key >> 8));
         SDL_UpdateTexture(tex.get(), nullptr, pixels.data(), kFillTile * 4);
@@ -207,11 +217,13 @@ void Renderer::PushPicture(const PictureTexture& picture, const Affine& m, Rect 
     tl = {std::round(tl.x), std::round(tl.y)};
     float w = std::round(size.x * fill);
     if (w == 0 || size.y == 0) return;
-    const SDL_FPoint p[4] = {{tl.x, tl.y}, {tl.x + w, tl.y}, {tl.x + w, tl.y + size.y}, {tl.x, tl.y + size.y}};
+    const SDL_FPoint p[4] = {
+        {tl.x, tl.y}, {tl.x + w, tl.y}, {tl.x + w, tl.y + size.y}, {tl.x, tl.y + size.y}};
     const SDL_FPoint uv[4] = {{0, 0}, {fill, 0}, {fill, 1}, {0, 1}};
     bool whole = w == static_cast<float>(picture.width) && size.y == static_cast<float>(picture.height);
     bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    Append(picture.texture, p, uv, c, whole && white && picture.tiles && !picture.tiles->AllPartial() ? picture.tiles : nullptr);
+    Append(picture.texture, p, uv, c,
+           whole && white && picture.tiles && !picture.tiles->AllPartial() ? picture.tiles : nullptr);
 }
 
 void Renderer::PushPixelQuad(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c) {

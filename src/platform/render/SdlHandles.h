@@ -1,9 +1,9 @@
 #pragma once
 // Owning handles for the SDL objects the render layer keeps.
-#include <memory>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <memory>
 
 namespace vt::render {
 

@@ -18,7 +18,8 @@ void Premultiply(SDL_Surface* s) {
             std::uint32_t c = p[x];
             std::uint32_t a = c >> 24;
             if (a == 255) continue;
-            std::uint32_t r = ((c >> 16) & 255) * a / 255, g = ((c >> 8) & 255) * a / 255, b = (c & 255) * a / 255;
+            std::uint32_t r = ((c >> 16) & 255) * a / 255, g = ((c >> 8) & 255) * a / 255,
+                          b = (c & 255) * a / 255;
             p[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
@@ -44,7 +45,8 @@ void Unpremultiply(SDL_Surface* s) {
 }  // namespace
 
 SurfacePtr NewSurface(int w, int h) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr s(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
     if (s) SDL_FillRect(s.get(), nullptr, 0x00FFFFFFu);
     return s;
 }
@@ -127,7 +129,8 @@ void Tint(SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
         std::uint32_t* p = Row(s, y);
         for (int x = 0; x < s->w; ++x) {
             std::uint32_t c = p[x];
-            p[x] = (mul(c >> 24, a) << 24) | (mul((c >> 16) & 255, r) << 16) | (mul((c >> 8) & 255, g) << 8) | mul(c & 255, b);
+            p[x] = (mul(c >> 24, a) << 24) | (mul((c >> 16) & 255, r) << 16) | (mul((c >> 8) & 255, g) << 8) |
+                   mul(c & 255, b);
         }
     }
 }

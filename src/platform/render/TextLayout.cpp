@@ -120,9 +120,12 @@ void TextLayouter::LayOut(std::string_view text, float wrapWidth, GlyphSource& g
         char32_t prev = cps_[i - 1].value, cur = cps_[i].value;
         if (IsClusterExtender(cur) || prev == 0x200D) continue;
         bool allowed = false;
-        if (IsBreakSpace(prev) && !IsBreakSpace(cur)) allowed = true;
-        else if ((IsCjk(cur) || IsCjk(prev)) && !IsBreakSpace(cur) && !IsBreakSpace(prev)) allowed = !NoBreakAfter(prev);
-        else if (prev == U'-' && i >= 2 && !IsBreakSpace(cps_[i - 2].value) && !IsBreakSpace(cur)) allowed = true;
+        if (IsBreakSpace(prev) && !IsBreakSpace(cur))
+            allowed = true;
+        else if ((IsCjk(cur) || IsCjk(prev)) && !IsBreakSpace(cur) && !IsBreakSpace(prev))
+            allowed = !NoBreakAfter(prev);
+        else if (prev == U'-' && i >= 2 && !IsBreakSpace(cps_[i - 2].value) && !IsBreakSpace(cur))
+            allowed = true;
         if (allowed && NoBreakBefore(cur)) allowed = false;
         breakBefore_[i] = allowed;
     }

@@ -10,7 +10,7 @@
 namespace vt::render {
 
 class GlyphSource {
-public:
+  public:
     virtual ~GlyphSource() = default;
     // The font face that draws cp; `next` is the following code point (an emoji presentation
     // selector after it can change the answer).
@@ -40,10 +40,10 @@ struct TextLayout {
 
 // Lays text out; wrapWidth <= 0 breaks lines only at "\n". The scratch vectors are reused.
 class TextLayouter {
-public:
+  public:
     void LayOut(std::string_view text, float wrapWidth, GlyphSource& glyphs, TextLayout& out);
 
-private:
+  private:
     struct Segment {
         std::uint32_t begin, visibleEnd, end;  // code point indices; [visibleEnd, end) are spaces
     };

@@ -1,11 +1,11 @@
 #include "platform/render/TextRenderer.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
-
-#include <SDL_ttf.h>
 
 #include "platform/log/Log.h"
 #include "platform/render/LruCache.h"
@@ -48,8 +48,12 @@ struct TextKey {
     KeyView View() const { return {renderer, text, px, wrap, fitW, fitH, bold, align}; }
 };
 
-KeyView ViewOf(const KeyView& k) { return k; }
-KeyView ViewOf(const TextKey& k) { return k.View(); }
+KeyView ViewOf(const KeyView& k) {
+    return k;
+}
+KeyView ViewOf(const TextKey& k) {
+    return k.View();
+}
 
 struct KeyHash {
     using is_transparent = void;
@@ -57,8 +61,9 @@ struct KeyHash {
     std::size_t operator()(const K& key) const {
         KeyView k = ViewOf(key);
         std::size_t h = std::hash<std::string_view>{}(k.text);
-        for (std::size_t v : {std::hash<const void*>{}(k.renderer), std::size_t(k.px), std::size_t(k.wrap),
-                              std::size_t(k.fitW), std::size_t(k.fitH), std::size_t(k.bold), std::size_t(k.align)})
+        for (std::size_t v :
+             {std::hash<const void*>{}(k.renderer), std::size_t(k.px), std::size_t(k.wrap),
+              std::size_t(k.fitW), std::size_t(k.fitH), std::size_t(k.bold), std::size_t(k.align)})
             h = h * 1000003u ^ v;
         return h;
     }
@@ -66,7 +71,9 @@ struct KeyHash {
 struct KeyEqual {
     using is_transparent = void;
     template <class A, class B>
-    bool operator()(const A& a, const B& b) const { return ViewOf(a) == ViewOf(b); }
+    bool operator()(const A& a, const B& b) const {
+        return ViewOf(a) == ViewOf(b);
+    }
 };
 
 struct CachedText {
@@ -77,8 +84,10 @@ struct CachedText {
 }  // namespace
 
 struct TextRenderer::Impl final : render::GlyphSource {
-    Impl(FontFiles f, std::size_t budget, std::size_t limit) : files(std::move(f)), cache(budget, limit), fonts(kFontLimit, kFontLimit) {
-        for (int face = 0; face < kFaceCount; ++face) probes[face] = Open(face, face == kEmoji ? kEmojiStrike : kProbeSize);
+    Impl(FontFiles f, std::size_t budget, std::size_t limit)
+        : files(std::move(f)), cache(budget, limit), fonts(kFontLimit, kFontLimit) {
+        for (int face = 0; face < kFaceCount; ++face)
+            probes[face] = Open(face, face == kEmoji ? kEmojiStrike : kProbeSize);
         if (!probes[kRegular]) log::Error("text font unavailable: " + files.regular);
         if (!probes[kCjk]) log::Warn("CJK font unavailable: " + files.cjk);
         if (!probes[kEmoji]) log::Warn("emoji font unavailable: " + files.emoji);
@@ -122,17 +131,23 @@ struct TextRenderer::Impl final : render::GlyphSource {
     float EmojiScale() const { return static_cast<float>(px) / kEmojiStrike; }
 
     int FaceFor(char32_t cp, char32_t next) override {
-        auto provided = [&](int face) { return probes[face] && TTF_GlyphIsProvided32(probes[face].get(), cp); };
+        auto provided = [&](int face) {
+            return probes[face] && TTF_GlyphIsProvided32(probes[face].get(), cp);
+        };
         if (next == 0xFE0F && provided(kEmoji)) return kEmoji;
         auto& memo = bold ? boldFace : plainFace;
         if (auto it = memo.find(cp); it != memo.end()) return it->second;
         int latin = bold ? kBold : kRegular, cjk = bold ? kCjkBold : kCjk;
         int face = latin;
         // Pictographs take the colour font even where the text font has a monochrome drawing.
-        if (cp >= 0x1F000 && provided(kEmoji)) face = kEmoji;
-        else if (provided(latin) || cp < 0x20) face = latin;
-        else if (provided(kCjk)) face = cjk;
-        else if (provided(kEmoji)) face = kEmoji;
+        if (cp >= 0x1F000 && provided(kEmoji))
+            face = kEmoji;
+        else if (provided(latin) || cp < 0x20)
+            face = latin;
+        else if (provided(kCjk))
+            face = cjk;
+        else if (provided(kEmoji))
+            face = kEmoji;
         memo.emplace(cp, face);
         return face;
     }
@@ -230,15 +245,19 @@ struct TextRenderer::Impl final : render::GlyphSource {
                 int x = static_cast<int>(std::lround(x0 + run.x));
                 if (run.face == kEmoji) {
                     float k = EmojiScale();
-                    SurfacePtr scaled = render::Resample(glyphs.get(), static_cast<int>(std::lround(glyphs->w * k)),
-                                                         static_cast<int>(std::lround(glyphs->h * k)));
+                    SurfacePtr scaled =
+                        render::Resample(glyphs.get(), static_cast<int>(std::lround(glyphs->w * k)),
+                                         static_cast<int>(std::lround(glyphs->h * k)));
                     if (!scaled) continue;
                     if (!out.colour) out.colour = render::NewSurface(w, h);
                     int top = baseline - static_cast<int>(std::lround(TTF_FontAscent(font) * k));
                     if (out.colour) render::ComposeOver(scaled.get(), out.colour.get(), x, top);
                 } else {
-                    SurfacePtr argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888 ? std::move(glyphs) : render::ToArgb(glyphs.get());
-                    if (argb) render::ComposeOver(argb.get(), out.mask.get(), x, baseline - TTF_FontAscent(font));
+                    SurfacePtr argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
+                                          ? std::move(glyphs)
+                                          : render::ToArgb(glyphs.get());
+                    if (argb)
+                        render::ComposeOver(argb.get(), out.mask.get(), x, baseline - TTF_FontAscent(font));
                 }
             }
         }
@@ -256,7 +275,8 @@ TextRenderer::~TextRenderer() {
 
 TextTexture TextRenderer::Get(SDL_Renderer* renderer, std::string_view text, const TextStyle& style) {
     Impl& m = *impl_;
-    KeyView key{renderer, text, style.pixelSize, style.wrapWidth, style.fitWidth, style.fitHeight, style.bold, style.align};
+    KeyView key{renderer,        text,       style.pixelSize, style.wrapWidth, style.fitWidth,
+                style.fitHeight, style.bold, style.align};
     if (CachedText* hit = m.cache.Find(key))
         return {hit->mask.get(), hit->colour.get(), hit->width, hit->height, hit->pixelSize};
 
@@ -278,13 +298,16 @@ TextTexture TextRenderer::Get(SDL_Renderer* renderer, std::string_view text, con
         entry.width = surfaces.mask->w;
         entry.height = surfaces.mask->h;
     }
-    std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4 * (entry.colour ? 2 : 1);
+    std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4 *
+                        (entry.colour ? 2 : 1);
     TextKey stored{renderer, std::string(text), key.px, key.wrap, key.fitW, key.fitH, key.bold, key.align};
     CachedText& e = m.cache.Insert(std::move(stored), std::move(entry), bytes + text.size() + 64);
     return {e.mask.get(), e.colour.get(), e.width, e.height, e.pixelSize};
 }
 
-TextSurfaces TextRenderer::RenderSurfaces(std::string_view text, const TextStyle& style) { return impl_->Draw(text, style); }
+TextSurfaces TextRenderer::RenderSurfaces(std::string_view text, const TextStyle& style) {
+    return impl_->Draw(text, style);
+}
 
 Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style) {
     impl_->fonts.NewFrame();
@@ -305,13 +328,19 @@ bool TextRenderer::Covers(std::string_view text) {
     return true;
 }
 
-void TextRenderer::NewFrame() { impl_->cache.NewFrame(); }
+void TextRenderer::NewFrame() {
+    impl_->cache.NewFrame();
+}
 
 void TextRenderer::ReleaseRenderer(SDL_Renderer* renderer) {
     impl_->cache.EraseIf([renderer](const TextKey& k, const CachedText&) { return k.renderer == renderer; });
 }
 
-std::size_t TextRenderer::CachedBytes() const { return impl_->cache.Cost(); }
-std::size_t TextRenderer::CachedCount() const { return impl_->cache.Size(); }
+std::size_t TextRenderer::CachedBytes() const {
+    return impl_->cache.Cost();
+}
+std::size_t TextRenderer::CachedCount() const {
+    return impl_->cache.Size();
+}
 
 }  // namespace vt

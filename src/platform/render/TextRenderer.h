@@ -4,12 +4,12 @@
 // Glyphs come out white so that one texture serves every colour; emoji come out in colour on a
 // second texture that only takes the text's alpha. Results are cached per renderer, least recently
 // used first out, because some texts change every second.
+#include <SDL.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <SDL.h>
 
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Math.h"
@@ -46,7 +46,7 @@ struct FontFiles {
 };
 
 class TextRenderer {
-public:
+  public:
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t{32} << 20;
     static constexpr std::size_t kDefaultEntryLimit = 1024;
     static constexpr float kMinFitScale = 0.4f;
@@ -72,7 +72,7 @@ public:
     std::size_t CachedBytes() const;
     std::size_t CachedCount() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

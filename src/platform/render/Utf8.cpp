@@ -54,15 +54,18 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 namespace {
-bool In(char32_t cp, char32_t lo, char32_t hi) { return cp >= lo && cp <= hi; }
+bool In(char32_t cp, char32_t lo, char32_t hi) {
+    return cp >= lo && cp <= hi;
+}
 
 constexpr char32_t kNoBreakBefore[] = {
-    U'!', U')', U',', U'.', U':', U';', U'?', U']', U'}', U'、', U'。', U'〉', U'》', U'」', U'』', U'】',
-    U'〕', U'〗', U'〙', U'〛', U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ',
-    U'ゝ', U'ゞ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'・',
-    U'ヽ', U'ヾ', U'々', U'！', U'）', U'，', U'．', U'：', U'；', U'？', U'］', U'｝', U'｡', U'､', U'…'};
-constexpr char32_t kNoBreakAfter[] = {U'(', U'[', U'{', U'〈', U'《', U'「', U'『', U'【', U'〔',
-                                      U'〖', U'〘', U'〚', U'（', U'［', U'｛', U'｢'};
+    U'!',  U')',  U',',  U'.',  U':',  U';',  U'?',  U']',  U'}',  U'、', U'。', U'〉', U'》',
+    U'」', U'』', U'】', U'〕', U'〗', U'〙', U'〛', U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ',
+    U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ゝ', U'ゞ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
+    U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'・', U'ヽ', U'ヾ', U'々', U'！', U'）', U'，',
+    U'．', U'：', U'；', U'？', U'］', U'｝', U'｡',  U'､',  U'…'};
+constexpr char32_t kNoBreakAfter[] = {U'(',  U'[',  U'{',  U'〈', U'《', U'「', U'『', U'【',
+                                      U'〔', U'〖', U'〘', U'〚', U'（', U'［', U'｛', U'｢'};
 }  // namespace
 
 bool IsClusterExtender(char32_t cp) {
@@ -72,18 +75,27 @@ bool IsClusterExtender(char32_t cp) {
            In(cp, 0x3099, 0x309A);
 }
 
-bool IsRegionalIndicator(char32_t cp) { return In(cp, 0x1F1E6, 0x1F1FF); }
+bool IsRegionalIndicator(char32_t cp) {
+    return In(cp, 0x1F1E6, 0x1F1FF);
+}
 
-bool IsBreakSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000 || In(cp, 0x2000, 0x200A) || cp == 0x200B; }
+bool IsBreakSpace(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == 0x3000 || In(cp, 0x2000, 0x200A) || cp == 0x200B;
+}
 
 bool IsCjk(char32_t cp) {
-    return In(cp, 0x1100, 0x11FF) || In(cp, 0x2E80, 0x2FFF) || In(cp, 0x3001, 0x303F) || In(cp, 0x3040, 0x30FF) ||
-           In(cp, 0x3130, 0x318F) || In(cp, 0x31F0, 0x31FF) || In(cp, 0x3400, 0x4DBF) || In(cp, 0x4E00, 0x9FFF) ||
-           In(cp, 0xAC00, 0xD7AF) || In(cp, 0xF900, 0xFAFF) || In(cp, 0xFF01, 0xFF60) || In(cp, 0xFF61, 0xFF9F) ||
+    return In(cp, 0x1100, 0x11FF) || In(cp, 0x2E80, 0x2FFF) || In(cp, 0x3001, 0x303F) ||
+           In(cp, 0x3040, 0x30FF) || In(cp, 0x3130, 0x318F) || In(cp, 0x31F0, 0x31FF) ||
+           In(cp, 0x3400, 0x4DBF) || In(cp, 0x4E00, 0x9FFF) || In(cp, 0xAC00, 0xD7AF) ||
+           In(cp, 0xF900, 0xFAFF) || In(cp, 0xFF01, 0xFF60) || In(cp, 0xFF61, 0xFF9F) ||
            In(cp, 0x20000, 0x3FFFF);
 }
 
-bool NoBreakBefore(char32_t cp) { return std::find(std::begin(kNoBreakBefore), std::end(kNoBreakBefore), cp) != std::end(kNoBreakBefore); }
-bool NoBreakAfter(char32_t cp) { return std::find(std::begin(kNoBreakAfter), std::end(kNoBreakAfter), cp) != std::end(kNoBreakAfter); }
+bool NoBreakBefore(char32_t cp) {
+    return std::find(std::begin(kNoBreakBefore), std::end(kNoBreakBefore), cp) != std::end(kNoBreakBefore);
+}
+bool NoBreakAfter(char32_t cp) {
+    return std::find(std::begin(kNoBreakAfter), std::end(kNoBreakAfter), cp) != std::end(kNoBreakAfter);
+}
 
 }  // namespace vt::render

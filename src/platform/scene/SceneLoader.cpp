@@ -43,7 +43,8 @@ void Merge(Value& into, const Value& from, Doc::AllocatorType& a) {
         auto existing = into.FindMember(it->name);
         if (existing == into.MemberEnd()) {
             into.AddMember(Value(it->name, a), Value(it->value, a), a);
-        } else if (existing->value.IsArray() && it->value.IsArray() && std::string_view(it->name.GetString()) == "children") {
+        } else if (existing->value.IsArray() && it->value.IsArray() &&
+                   std::string_view(it->name.GetString()) == "children") {
             // The template's children come first, then the object's own.
             Value all(it->value, a);
             for (auto& c : existing->value.GetArray()) all.PushBack(Value(c, a), a);
@@ -68,7 +69,8 @@ Vec2 Pair(const Value& v, const char* what, const std::string& at) {
 Color ColorOf(const Value& v, const std::string& at) {
     Color c;
     if (v.IsString()) {
-        if (!ParseHexColor(v.GetString(), c)) throw LayoutError(at + ": bad colour " + std::string(v.GetString()));
+        if (!ParseHexColor(v.GetString(), c))
+            throw LayoutError(at + ": bad colour " + std::string(v.GetString()));
         return c;
     }
     if (v.IsArray() && v.Size() >= 3) {
@@ -112,7 +114,7 @@ Node* Resolve(Node& from, std::string_view path) {
 }
 
 class Builder {
-public:
+  public:
     using Controllers = std::map<std::string, SceneLoader::ControllerFactory, std::less<>>;
     Builder(const std::filesystem::path& folder, const Value* templates, const Controllers& controllers)
         : folder_(folder), templates_(templates), controllers_(controllers) {}
@@ -128,9 +130,10 @@ public:
         return node;
     }
 
-private:
+  private:
     std::unique_ptr<Node> BuildNode(const Value& in, const std::string& source, const std::string& parentAt) {
-        if (!in.IsObject()) throw LayoutError(source + ": every object must be a JSON object (under " + parentAt + ")");
+        if (!in.IsObject())
+            throw LayoutError(source + ": every object must be a JSON object (under " + parentAt + ")");
         // An include stands for the whole object of another file.
         if (auto inc = in.FindMember("include"); inc != in.MemberEnd() && inc->value.IsString()) {
             std::string file = inc->value.GetString();
@@ -165,7 +168,8 @@ private:
             node->SetLocalPosition({p.x, p.y, z});
         }
         if (auto it = v.FindMember("size"); it != v.MemberEnd()) node->SetSize(Pair(it->value, "size", at));
-        if (auto it = v.FindMember("pivot"); it != v.MemberEnd()) node->SetPivot(Pair(it->value, "pivot", at));
+        if (auto it = v.FindMember("pivot"); it != v.MemberEnd())
+            node->SetPivot(Pair(it->value, "pivot", at));
         if (auto it = v.FindMember("scale"); it != v.MemberEnd()) {
             Vec2 s = Pair(it->value, "scale", at);
             node->SetLocalScale({s.x, s.y, 1});
@@ -174,7 +178,8 @@ private:
         AddComponents(*node, v, at);
         if (auto it = v.FindMember("children"); it != v.MemberEnd()) {
             if (!it->value.IsArray()) throw LayoutError(at + ": children must be a list");
-            for (auto& c : it->value.GetArray()) node->AddChild(BuildNode(c, source, at.substr(source.size() + 2)));
+            for (auto& c : it->value.GetArray())
+                node->AddChild(BuildNode(c, source, at.substr(source.size() + 2)));
         }
         // Shorthands for templated controls: the caption of child "Label", the picture of child "Icon".
         if (auto it = v.FindMember("label"); it != v.MemberEnd() && it->value.IsString()) {
@@ -190,7 +195,8 @@ private:
         return node;
     }
 
-    void Ref(Node& n, const Value& obj, const char* key, const std::string& at, std::function<void(Node*)> apply) {
+    void Ref(Node& n, const Value& obj, const char* key, const std::string& at,
+             std::function<void(Node*)> apply) {
         std::string path = Str(obj, key);
         if (!path.empty()) fixups_.push_back({&n, path, at + " (" + key + ")", std::move(apply)});
     }
@@ -220,9 +226,13 @@ private:
                 t.fontSize = Float(o, "size", t.fontSize, at);
                 if (o.HasMember("color")) t.color = ColorOf(o["color"], at);
                 std::string align = Str(o, "align", "center");
-                t.align = align == "left" ? TextAlign::Left : align == "right" ? TextAlign::Right : TextAlign::Center;
+                t.align = align == "left"    ? TextAlign::Left
+                          : align == "right" ? TextAlign::Right
+                                             : TextAlign::Center;
                 std::string valign = Str(o, "valign", "middle");
-                t.valign = valign == "top" ? TextVAlign::Top : valign == "bottom" ? TextVAlign::Bottom : TextVAlign::Middle;
+                t.valign = valign == "top"      ? TextVAlign::Top
+                           : valign == "bottom" ? TextVAlign::Bottom
+                                                : TextVAlign::Middle;
                 t.bold = Bool(o, "bold", false);
                 t.wrap = Bool(o, "wrap", true);
                 t.bestFit = Bool(o, "bestFit", true);
@@ -259,8 +269,14 @@ private:
                 s.interactable = Bool(it->value, "interactable", true);
                 s.SetValueWithoutNotify(Float(it->value, "value", s.minValue, at));
                 Slider* sp = &s;
-                Ref(n, it->value, "fill", at, [sp](Node* f) { sp->fill = f; sp->SetValueWithoutNotify(sp->Value()); });
-                Ref(n, it->value, "handle", at, [sp](Node* h) { sp->handle = h; sp->SetValueWithoutNotify(sp->Value()); });
+                Ref(n, it->value, "fill", at, [sp](Node* f) {
+                    sp->fill = f;
+                    sp->SetValueWithoutNotify(sp->Value());
+                });
+                Ref(n, it->value, "handle", at, [sp](Node* h) {
+                    sp->handle = h;
+                    sp->SetValueWithoutNotify(sp->Value());
+                });
             }
         }
         if (auto it = v.FindMember("input"); it != v.MemberEnd()) {
@@ -271,15 +287,21 @@ private:
                 f.multiLine = Bool(o, "multiLine", false);
                 f.characterLimit = static_cast<int>(Float(o, "limit", 0, at));
                 std::string type = Str(o, "contentType", "standard");
-                f.contentType = type == "password" ? InputField::ContentType::Password
+                f.contentType = type == "password"  ? InputField::ContentType::Password
                                 : type == "integer" ? InputField::ContentType::IntegerNumber
                                 : type == "decimal" ? InputField::ContentType::DecimalNumber
                                 : type == "email"   ? InputField::ContentType::Email
                                                     : InputField::ContentType::Standard;
                 InputField* fp = &f;
                 std::string initial = Str(o, "text");
-                Ref(n, o, "textChild", at, [fp, initial](Node* t) { fp->textComponent = t; fp->SetTextWithoutNotify(initial); });
-                Ref(n, o, "placeholder", at, [fp](Node* p) { fp->placeholder = p; fp->SetTextWithoutNotify(fp->GetText()); });
+                Ref(n, o, "textChild", at, [fp, initial](Node* t) {
+                    fp->textComponent = t;
+                    fp->SetTextWithoutNotify(initial);
+                });
+                Ref(n, o, "placeholder", at, [fp](Node* p) {
+                    fp->placeholder = p;
+                    fp->SetTextWithoutNotify(fp->GetText());
+                });
             }
         }
         if (auto it = v.FindMember("scroll"); it != v.MemberEnd()) {
@@ -297,7 +319,8 @@ private:
             auto& c = n.AddComponent<Collider2D>();
             if (it->value.IsObject()) {
                 if (it->value.HasMember("size")) c.size = Pair(it->value["size"], "collider size", at);
-                if (it->value.HasMember("offset")) c.offset = Pair(it->value["offset"], "collider offset", at);
+                if (it->value.HasMember("offset"))
+                    c.offset = Pair(it->value["offset"], "collider offset", at);
             }
         }
         if (auto it = v.FindMember("rigidbody"); it != v.MemberEnd()) {
@@ -340,19 +363,25 @@ bool ParseHexColor(const std::string& text, Color& out) {
         unsigned byte = 0;
         for (std::size_t k = 0; k < 2; ++k) {
             char c = s[i * 2 + k];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (d < 0) return false;
             byte = byte * 16 + static_cast<unsigned>(d);
         }
         v[i] = byte;
     }
-    out = Color::Rgb8(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
+    out = Color::Rgb8(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                      static_cast<int>(v[3]));
     return true;
 }
 
 SceneLoader::SceneLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::unique_ptr<Node> SceneLoader::Load(const std::string& file) const { return LoadText(ReadFile(folder_ / file), file); }
+std::unique_ptr<Node> SceneLoader::Load(const std::string& file) const {
+    return LoadText(ReadFile(folder_ / file), file);
+}
 
 std::unique_ptr<Node> SceneLoader::LoadText(const std::string& json, const std::string& sourceName) const {
     Doc templates;

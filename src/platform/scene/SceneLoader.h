@@ -17,7 +17,7 @@ struct LayoutError : std::runtime_error {
 };
 
 class SceneLoader {
-public:
+  public:
     // Layout files live in `folder`; templates (for "use") come from `folder`/templates.json when present.
     explicit SceneLoader(std::filesystem::path folder);
     // Throws LayoutError with the file and the object at fault.
@@ -26,9 +26,11 @@ public:
 
     // Controllers named in a layout ("controllers": ["Script"]) are added by these factories.
     using ControllerFactory = std::function<void(Node&)>;
-    void AddController(std::string name, ControllerFactory factory) { controllers_[std::move(name)] = std::move(factory); }
+    void AddController(std::string name, ControllerFactory factory) {
+        controllers_[std::move(name)] = std::move(factory);
+    }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::map<std::string, ControllerFactory, std::less<>> controllers_;
 };

@@ -6,7 +6,7 @@
 namespace vt {
 
 class Links {
-public:
+  public:
     virtual ~Links() = default;
     virtual void Open(const std::string& url) = 0;
     virtual void Share(const std::string& file, const std::string& text) = 0;
@@ -17,13 +17,13 @@ public:
     };
     const std::vector<Record>& History() const { return history_; }
 
-protected:
+  protected:
     std::vector<Record> history_;
 };
 
 // Records and logs only: for tests and headless runs.
 class RecordingLinks final : public Links {
-public:
+  public:
     void Open(const std::string& url) override;
     void Share(const std::string& file, const std::string& text) override;
     void RequestReview() override;
@@ -31,7 +31,7 @@ public:
 
 // Hands links to the desktop with xdg-open, started directly (no shell), so a link cannot run a command.
 class DesktopLinks final : public Links {
-public:
+  public:
     void Open(const std::string& url) override;
     void Share(const std::string& file, const std::string& text) override;
     void RequestReview() override;

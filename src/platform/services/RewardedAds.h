@@ -6,7 +6,7 @@
 namespace vt {
 
 class RewardedAds {
-public:
+  public:
     virtual ~RewardedAds() = default;
     virtual void Initialize() = 0;
     virtual void Load() = 0;
@@ -20,7 +20,7 @@ public:
 
 // No ad is ever loaded: what the app sees until an ad service is configured.
 class NoRewardedAds final : public RewardedAds {
-public:
+  public:
     void Initialize() override {}
     void Load() override {
         if (onFailedToLoad) onFailedToLoad("no ad service is configured");
