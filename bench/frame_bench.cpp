@@ -33,7 +33,6 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        vantorel::Script::state.reset();
         state.ResumeTiming();
         vantorel::AppRuntime app(bench::BenchApp::HeadlessOptions(dir));
         std::string error;

@@ -33,8 +33,8 @@ struct FurnishedRoom {
         vantorel::Script* script = vantorel::Script::Instance();
         for (auto* panel : {"BunnyNamePromptUI", "HappyMeterPromptUI", "Tutorial", "Announcement",
                             "MochletPromo", "LanguageSelectionUI"})
-            if (vt::Node* n = script->UI().Find(panel)) n->SetActive(false);
-        auto& owned = vantorel::Script::state->ownedItems;
+            if (vt::Node* n = vantorel::Session().FindUI()->Find(panel)) n->SetActive(false);
+        auto& owned = vantorel::Script::state().ownedItems;
         owned.clear();
         int slot = 0;
         bool wallpaper = false;
@@ -99,7 +99,7 @@ void FurnishedFrames(benchmark::State& state, const std::function<void()>& setUp
     }
     state.counters["repainted_px"] = static_cast<double>(draw.renderer->LastStats().damagePixels);
     state.counters["painted_quads"] = draw.renderer->LastStats().painted;
-    state.counters["items"] = static_cast<double>(vantorel::Script::state->ownedItems.size());
+    state.counters["items"] = static_cast<double>(vantorel::Script::state().ownedItems.size());
 }
 
 void BM_RoomFurnishedFrame(benchmark::State& state) {
@@ -123,7 +123,7 @@ BENCHMARK(BM_RoomFurnishedRepaintAll)->Unit(benchmark::kMillisecond);
 void BM_RoomFurnishedShiningBunny(benchmark::State& state) {
     FurnishedFrames(state,
                     [] {
-                        vantorel::Script::Instance()->bunnyColorState = "diamondBun";
+                        vantorel::Script::Instance()->Bunny().bunnyColorState = "diamondBun";
                         vantorel::Script::Instance()->SetBunAppearance("happy", "");
                     },
                     {});
@@ -136,12 +136,12 @@ void BM_RoomDragFrame(benchmark::State& state) {
     FurnishedRoom room;
     if (!room.Ok()) return state.SkipWithError("the app did not start");
     vantorel::AppRuntime& app = room.App();
-    vt::Node* held = vantorel::Script::Instance()->UI().Find("DraggableItems/pizza");
+    vt::Node* held = vantorel::Session().FindUI()->Find("DraggableItems/pizza");
     if (!held) return state.SkipWithError("no pizza in the room");
     vt::Vec2 from = held->ScreenPosition();
     app.World().GetInput().PushDown(0, from);
     app.Frame(1.f / 60.f);
-    if (!vantorel::Script::dragging) return state.SkipWithError("the item was not taken");
+    if (!vantorel::Session().dragging) return state.SkipWithError("the item was not taken");
     KeptRenderer draw(app);
     draw.Draw(app);
     int step = 0;
@@ -165,7 +165,7 @@ void BM_DisplayOwnedItems(benchmark::State& state) {
     if (!room.Ok()) return state.SkipWithError("the app did not start");
     vantorel::Script* script = vantorel::Script::Instance();
     for (auto _ : state) script->DisplayOwnedItems();
-    state.counters["records"] = static_cast<double>(vantorel::Script::state->ownedItems.size());
+    state.counters["records"] = static_cast<double>(vantorel::Script::state().ownedItems.size());
 }
 BENCHMARK(BM_DisplayOwnedItems)->Unit(benchmark::kMicrosecond);
 

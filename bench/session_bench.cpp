@@ -19,12 +19,12 @@ void BM_SessionTick(benchmark::State& state) {
     vantorel::Script& s = *vantorel::Script::Instance();
     s.StudyButton();
     s.StartStudyButton();  // a 30-minute countdown: long enough not to end here
-    for (int i = 0; i < 120; ++i) s.PerFrameTick(1.f / 60.f);  // texts reach their steady length
+    for (int i = 0; i < 120; ++i) s.Timer().PerFrameTick(1.f / 60.f);  // texts reach their steady length
 
     long before = bench::Allocations();
     long ticks = 0;
     for (auto _ : state) {
-        s.PerFrameTick(1.f / 600.f);
+        s.Timer().PerFrameTick(1.f / 600.f);
         ++ticks;
     }
     state.counters["allocations_per_tick"] =

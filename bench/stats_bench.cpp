@@ -34,7 +34,7 @@ struct StatsApp {
 
     explicit StatsApp(long blocks) {
         if (!app.Ok()) return;
-        vantorel::Script::state->stats.sessionBlocks = History(blocks);
+        vantorel::Script::state().stats.sessionBlocks = History(blocks);
         vantorel::Script::Instance()->StatsButton();
         ui = vantorel::UltimateStatsUI::Instance();
         if (!ui) return;

@@ -25,9 +25,9 @@ struct StoreApp {
         if (!app.Ok()) return;
         const auto& items = vantorel::Catalogue::Get().Items();
         for (std::size_t i = 0;
-             i < items.size() && static_cast<long>(vantorel::Script::state->ownedItems.size()) < owned;
+             i < items.size() && static_cast<long>(vantorel::Script::state().ownedItems.size()) < owned;
              i += 3)
-            vantorel::Script::state->ownedItems.push_back(
+            vantorel::Script::state().ownedItems.push_back(
                 {.name = items[i].name, .category = items[i].category});
     }
     vantorel::ShopManagerScript* Shop() const {

@@ -17,7 +17,7 @@ vantorel::Options BenchApp::HeadlessOptions(const std::filesystem::path& dir) {
 }
 
 void BenchApp::RunToMainScene(vantorel::AppRuntime& app) {
-    for (int i = 0; i < 200 && !(app.Platform().app.sceneIndex == 1 && vantorel::Script::state); ++i)
+    for (int i = 0; i < 200 && !(app.Platform().app.sceneIndex == 1 && app.Session().state); ++i)
         app.Frame(1.f / 60.f);
     app.Frame(1.f / 60.f);
 }
@@ -27,17 +27,15 @@ BenchApp::BenchApp(const std::string& tag) {
     dir_ =
         std::filesystem::temp_directory_path() / ("vantorel-bench-" + tag + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
-    vantorel::Script::state.reset();
     app_ = std::make_unique<vantorel::AppRuntime>(HeadlessOptions(dir_));
     std::string error;
     if (!app_->Start(&error)) return;
     RunToMainScene(*app_);
-    ok_ = vantorel::Script::state != nullptr;
+    ok_ = app_->Session().state != nullptr;
 }
 
 BenchApp::~BenchApp() {
     app_.reset();
-    vantorel::Script::state.reset();
     std::filesystem::remove_all(dir_);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/World.h"
@@ -42,9 +43,14 @@ class AppRuntime {
     vt::PreferenceStore& Prefs();
     const Options& GetOptions() const { return options_; }
     vt::RecordingAudioOutput& Audio() { return audio_; }
+    // What this run's screens share: the saved state, the drag flag, the selections.
+    vantorel::AppSession& Session() { return session_; }
 
   private:
     Options options_;
+    // Outlives the world, whose components reach it until they are gone.
+    AppSession session_;
+    AppSession::Scope sessionScope_{session_};
     vt::World world_;
     vt::Platform platform_;
     std::unique_ptr<vt::Platform::Scope> scope_;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "bunny/ScriptBunny.h"
+#include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/World.h"
@@ -17,7 +17,9 @@ float RandomRange(float a, float b) {
 }
 
 bool MainBunnyStudies() {
-    const std::string& action = ScriptBunny::mostRecentBunAction;
+    const AppSession* session = AppSession::TryCurrent();
+    if (!session) return false;
+    const std::string& action = session->mostRecentBunAction;
     return action == "study1" || action == "study2";
 }
 

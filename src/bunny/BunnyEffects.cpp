@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Script.h"
+#include "core/AppSession.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -57,11 +57,10 @@ void BunnyAnimationTapAreaScript::Start() {
 }
 
 void BunnyAnimationTapAreaScript::Tap() {
-    Script* script = Script::Instance();
     vt::World* world = GetWorld();
-    if (!script || !world) return;
+    if (!world) return;
     vt::Guarded("Tap", [&] {
-        vt::Node& hands = script->Find("Bunny/Hands");
+        vt::Node& hands = Session().Find("Bunny/Hands");
         hands.Require("Right").SetActive(false);
         hands.Require("RightHandWaveAnimation").SetActive(true);
         // Every tap ends its own wave: a tap during a wave does not lengthen the one before.

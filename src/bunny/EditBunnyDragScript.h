@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/PinchGesture.h"
 
 namespace vantorel {
 
@@ -17,18 +18,12 @@ class EditBunnyDragScript final : public vt::Cloneable<EditBunnyDragScript> {
     void OnDisable() override;
 
     bool dragging = false;
-    bool pinching = false;
     int dragLimit = 1;
     int pinchLimit = 2;
-    float startingTouchDistance = 0;
-    float startingItemScaleX = 1;
-    float startingRotationZ = 0;
-    float startingPinchAngle = 0;
-    float countdown = 0;  // kept with the room's gesture fields; nothing waits to be saved here
+    // The room's pinch, with its angle measure and limits, so that both gestures feel the same.
+    vt::PinchGesture pinch;
 
   private:
-    void Pinch(vt::Vec2 p0, vt::Vec2 p1);
-
     int pointerId_ = 0;  // the finger that took the press; only its lifting ends the gesture
 };
 

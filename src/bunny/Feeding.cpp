@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "bunny/BunnyHost.h"
 #include "bunny/HappyMeter.h"
-#include "core/Script.h"
+#include "bunny/ScriptBunny.h"
+#include "core/AppSession.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/World.h"
-#include "store/ShopManagerScript.h"
 
 namespace vantorel {
 
@@ -50,19 +51,21 @@ void DraggableCarrot::OnTriggerEnter(vt::Collider2D& other) {
     // Only a carrot in the hand is eaten: a pose that puts the mouth over the resting carrot feeds nothing.
     if (!dragging) return;
     ReturnToPlace();
-    if (ShopManagerScript::GetCarrots() <= 0) {
+    BunnyHost* host = Session().controllers.bunnyHost;
+    if (!host) return;
+    if (host->GetCarrots() <= 0) {
         OpenAdPage();
         return;
     }
-    ShopManagerScript::AddCarrots(-1);
-    ShopManagerScript::UpdateAllCurrencyText();
+    host->AddCarrots(-1);
+    host->UpdateAllCurrencyText();
     HappyMeter::FedCarrots();
     if (auto* sound = GetNode().GetComponent<vt::AudioSource>()) sound->Play();
     SetBunApperanceForMunching();
 }
 
 void DraggableCarrot::OpenAdPage() {
-    if (Script* script = Script::Instance()) script->AdPageButton();
+    if (BunnyHost* host = Session().controllers.bunnyHost) host->OpenRewards();
 }
 
 void DraggableCarrot::SetBunApperanceForMunching() {
@@ -73,12 +76,13 @@ vt::Task DraggableCarrot::Munch() {
     static constexpr std::array<const char*, 5> kFaces = {"munch1", "munch2", "munch1", "munch2", ""};
     for (const char* action : kFaces) {
         co_await vt::Wait(kBiteStep);
-        Script* script = Script::Instance();
-        if (!script) co_return;
+        AppSession& session = Session();
+        ScriptBunny* bunny = session.controllers.bunny;
+        if (!bunny) co_return;
         // A session that began during the bite keeps its study pose.
-        const std::string& now = Script::mostRecentBunAction;
+        const std::string& now = session.mostRecentBunAction;
         if (now == "study1" || now == "study2") co_return;
-        script->SetBunAppearance(Script::mostRecentEmotionalState, action);
+        bunny->SetBunAppearance(session.mostRecentEmotionalState, action);
     }
 }
 

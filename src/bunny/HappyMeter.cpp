@@ -6,8 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "bunny/BunnyHost.h"
+#include "bunny/ScriptBunny.h"
+#include "core/AppSession.h"
+#include "core/ControlBinder.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -15,7 +17,6 @@
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Ticks.h"
-#include "store/ShopManagerScript.h"
 
 namespace vantorel {
 namespace {
@@ -25,6 +26,17 @@ std::string FloatText(float v) {
 }
 
 constexpr std::int64_t kTicksPerHour = 3600 * vt::kTicksPerSecond;
+
+State& St() {
+    return *Session().state;
+}
+void Save(std::string_view message) {
+    Session().Save(message);
+}
+// The bunny's look follows the meter once the main controller is there.
+void SetBunAppearance(std::string_view emotion, std::string_view action) {
+    if (ScriptBunny* bunny = Session().controllers.bunny) bunny->SetBunAppearance(emotion, action);
+}
 }  // namespace
 
 const std::array<vt::Color, 5>& HappyMeter::listOfColors() {
@@ -50,26 +62,25 @@ std::string_view HappyMeter::EmotionFor(float points) {
 }
 
 float HappyMeter::GetPts() {
-    return Script::state->hmPoints;
+    return St().hmPoints;
 }
 bool HappyMeter::IsHappyMeterShown() {
-    return Script::state->happyMeterToggle;
+    return St().happyMeterToggle;
 }
 bool HappyMeter::IsChallengeModeOn() {
-    return Script::state->challengeModeToggle;
+    return St().challengeModeToggle;
 }
 
 void HappyMeter::UpdateHMBar(float pointsToAdd) {
-    State& s = *Script::state;
+    State& s = St();
     if (IsChallengeModeOn()) pointsToAdd *= 2.5f / s.challengeModeHoursPerDayGoal;
     float points = std::clamp(pointsToAdd + GetPts(), 0.f, kMaxPoints);
     vt::log::Info("Happy Meter Points To Add: " + FloatText(pointsToAdd) +
                   ". Challenge mode: " + (IsChallengeModeOn() ? "True" : "False") +
                   ". Happy Meter Points: " + FloatText(points) + "/500");
-    Script* script = Script::Instance();
-    if (script) {
+    if (Session().FindUI()) {
         vt::Guarded("Update HM Bar", [&] {
-            vt::Node& panel = script->Find("Menu UI/HappyMeterUI");
+            vt::Node& panel = Session().Find("Menu UI/HappyMeterUI");
             vt::Node& fill = panel.Require("meterFill");
             fill.SetSize(std::clamp(points / kMaxPoints * kBarWidth, 0.f, kBarWidth), kBarHeight);
             if (auto* image = fill.GetComponent<vt::Image>())
@@ -78,42 +89,41 @@ void HappyMeter::UpdateHMBar(float pointsToAdd) {
         });
     }
     s.hmPoints = points;
-    Script::Save("Saving Happy Meter Points: " + FloatText(points));
-    if (script && IsHappyMeterShown())
-        script->SetBunAppearance(EmotionFor(points), Script::mostRecentBunAction);
+    Save("Saving Happy Meter Points: " + FloatText(points));
+    if (IsHappyMeterShown()) SetBunAppearance(EmotionFor(points), Session().mostRecentBunAction);
 }
 
 void HappyMeter::ShowHappyMeterBasedOffPref() {
-    if (Script* script = Script::Instance())
+    if (Session().FindUI())
         vt::Guarded("Show Happy Meter Based Off Pref",
-                    [&] { script->Find("Menu UI/HappyMeterUI").SetActive(IsHappyMeterShown()); });
+                    [&] { Session().Find("Menu UI/HappyMeterUI").SetActive(IsHappyMeterShown()); });
 }
 
 void HappyMeter::LimitedGain(std::int32_t& counter, const char* message) {
     ++counter;
     if (counter <= kDailyGainsPerDay) UpdateHMBar(kDailyGain);
-    Script::Save(message + std::to_string(counter));
+    Save(message + std::to_string(counter));
 }
 
 void HappyMeter::TodoListCheck() {
-    LimitedGain(Script::state->hmCheckCounter, "Saving HM todo list check counter: ");
+    LimitedGain(St().hmCheckCounter, "Saving HM todo list check counter: ");
 }
 void HappyMeter::FlashcardsQuiz() {
-    LimitedGain(Script::state->hmQuizCounter, "Saving HM quiz counter: ");
+    LimitedGain(St().hmQuizCounter, "Saving HM quiz counter: ");
 }
 void HappyMeter::MusicPlayed() {
-    LimitedGain(Script::state->hmMusicCounter, "Saving HM music counter: ");
+    LimitedGain(St().hmMusicCounter, "Saving HM music counter: ");
 }
 
 void HappyMeter::DeductIfNextDay() {
-    try {
-        State& s = *Script::state;
+    vt::Guarded("DeductIfNextDay", [&] {
+        State& s = St();
         const vt::DateTime now = vt::Platform::Current().clock->Now();
         // The next reference is always 04:00 of today, even when that is still ahead.
         const std::string reference = vt::TicksToText(now.Date().Ticks() + 4 * kTicksPerHour);
         if (s.hmSavedDateTime.empty()) {
             s.hmSavedDateTime = reference;
-            Script::Save("Saving happy meter saved datetime (new): " + s.hmSavedDateTime);
+            Save("Saving happy meter saved datetime (new): " + s.hmSavedDateTime);
             return;
         }
         auto saved = vt::ParseTicksText(s.hmSavedDateTime);
@@ -130,66 +140,63 @@ void HappyMeter::DeductIfNextDay() {
         s.hmCheckCounter = 0;
         s.hmQuizCounter = 0;
         s.hmMusicCounter = 0;
-        Script::Save("Saving happy meter saved datetime (existing): " + s.hmSavedDateTime +
-                     " and resetting hmCheckCounter, hmQuizCounter, hmMusicCounter to 0");
-    } catch (const std::exception& e) {
-        vt::log::Error(std::string("DeductIfNextDay catched: ") + e.what());
-    }
-}
-
-void HappyMeter::Start() {
-    Script* script = Script::Instance();
-    if (!script) return;
-    vt::Guarded("Bind Controls", [&] {
-        vt::Node& ui = script->UI();
-        BindToggle(ui, "Settings UI/Panel/happyToggle",
-                   [this](bool on) { HappyMeterToggleOnValueChanged(on); });
-        BindClick(ui, "Settings UI/Panel/Help", [this] { Help(); });
+        Save("Saving happy meter saved datetime (existing): " + s.hmSavedDateTime +
+             " and resetting hmCheckCounter, hmQuizCounter, hmMusicCounter to 0");
     });
 }
 
+void HappyMeter::Start() {
+    vt::Node* ui = Session().FindUI();
+    if (!ui) return;
+    ControlBinder bind(*ui);
+    bind.Toggle("Settings UI/Panel/happyToggle", [this](bool on) { HappyMeterToggleOnValueChanged(on); });
+    bind.Click("Settings UI/Panel/Help", [this] { Help(); });
+    bind.Report("Bind Controls");
+}
+
 void HappyMeter::CloseHappyMeterAskUI() {
-    Script* script = Script::Instance();
-    if (!script) return;
-    State& s = *Script::state;
+    AppSession& session = Session();
+    if (!session.FindUI()) return;
+    State& s = St();
     if (!s.hmTutorialCompleted) {
-        ShopManagerScript::AddCarrots(1);
-        ShopManagerScript::UpdateAllCurrencyText();
+        if (BunnyHost* host = session.controllers.bunnyHost) {
+            host->AddCarrots(1);
+            host->UpdateAllCurrencyText();
+        }
         s.happyMeterToggle = true;
         s.hmTutorialCompleted = true;
-        Script::Save("Saving HM toggle: true, Saving HM tutorial completed: true");
+        Save("Saving HM toggle: true, Saving HM tutorial completed: true");
     }
     if (!vt::Guarded("Close Happy Meter Ask UI",
-                     [&] { script->Find("HappyMeterPromptUI").SetActive(false); }))
+                     [&] { session.Find("HappyMeterPromptUI").SetActive(false); }))
         return;
     if (IsHappyMeterShown()) ShowDragHand();
 }
 
 void HappyMeter::HappyMeterToggleOnValueChanged(bool value) {
-    Script::state->happyMeterToggle = value;
-    Script::Save(std::string("Saving happy meter toggle: ") + (value ? "True" : "False"));
+    St().happyMeterToggle = value;
+    Save(std::string("Saving happy meter toggle: ") + (value ? "True" : "False"));
     ShowHappyMeterBasedOffPref();
     if (value) {
         UpdateHMBar(0);
-    } else if (Script* script = Script::Instance()) {
-        script->SetBunAppearance("", Script::mostRecentBunAction);
+    } else {
+        SetBunAppearance("", Session().mostRecentBunAction);
     }
 }
 
 void HappyMeter::Help() {
-    if (Script* script = Script::Instance())
-        vt::Guarded("Help", [&] {
-            script->Find("Settings UI").SetActive(false);
-            script->Find("HappyMeterPromptUI").SetActive(true);
-        });
+    vt::Guarded("Help", [&] {
+        Session().Find("Settings UI").SetActive(false);
+        Session().Find("HappyMeterPromptUI").SetActive(true);
+    });
 }
 
 void HappyMeter::ShowDragHand() {
     // Once the hint has been shown and destroyed it stays away until the next start; nothing to report.
-    Script* script = Script::Instance();
+    vt::Node* ui = Session().FindUI();
     vt::World* world = vt::Platform::Current().world;
-    if (!script || !world) return;
-    vt::Node* hand = script->UI().Find("Menu UI/HappyMeterUI/DragHand");
+    if (!ui || !world) return;
+    vt::Node* hand = ui->Find("Menu UI/HappyMeterUI/DragHand");
     if (!hand || hand->IsDestroyed() || hand->ActiveSelf()) return;
     hand->SetActive(true);
     world->GetCoroutines().Start(DragHint(hand), hand);
@@ -203,7 +210,8 @@ vt::Task HappyMeter::DragHint(vt::NodeRef handRef) {
     const vt::Vec3 carrot = hand->LocalPosition();
     vt::Vec2 mouth{carrot.x - 200, carrot.y + 420};
     vt::Node* panel = hand->Parent();
-    vt::Node* bunny = Script::Instance() ? Script::Instance()->UI().Find("Bunny") : nullptr;
+    vt::Node* ui = Session().FindUI();
+    vt::Node* bunny = ui ? ui->Find("Bunny") : nullptr;
     vt::Node* carrotNode = panel ? panel->FindChild("DraggableCarrot") : nullptr;
     if (bunny && carrotNode) {
         // The fingertip keeps its offset from the carrot all the way.

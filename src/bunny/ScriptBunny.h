@@ -3,14 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/ScriptPart.h"
+
 namespace vantorel {
 
-class Script;
+class ControlBinder;
 
-class ScriptBunny {
+class ScriptBunny : public ScriptPart {
   public:
-    static inline std::string mostRecentEmotionalState;
-    static inline std::string mostRecentBunAction;
+    using ScriptPart::ScriptPart;
+
     std::string bunnyColorState;
 
     // Recomputes the whole picture of `Bunny` from the emotion, the action and `bunnyColorState`.
@@ -23,10 +25,7 @@ class ScriptBunny {
     // The cosmic skin's animated background keeps its place in the animation while hidden.
     void KeepCosmicBackgroundAnimating();
     // The settings' name controls.
-    void BindBunnyControls();
-
-  private:
-    Script& self();
+    void BindControls(ControlBinder& bind);
 };
 
 }  // namespace vantorel

@@ -4,15 +4,15 @@
 #include <exception>
 #include <stdexcept>
 
+#include "bunny/BunnyHost.h"
 #include "bunny/BunnyLook.h"
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "bunny/ScriptBunny.h"
+#include "core/ControlBinder.h"
 #include "core/state/StateJson.h"
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "store/ShopManagerScript.h"
 
 namespace vantorel {
 namespace {
@@ -47,10 +47,6 @@ void StoreBookPlace(const PlayerOwnedItem& place) {
 
 }  // namespace
 
-Script& ScriptEditBunny::self() {
-    return static_cast<Script&>(*this);
-}
-
 std::optional<PlayerOwnedItem> ScriptEditBunny::ReadPlace(const std::string& json) {
     auto parsed = FromJson<PlayerOwnedItem>(json);
     if (!parsed || !parsed.ignored.empty()) return std::nullopt;
@@ -63,21 +59,19 @@ std::optional<PlayerOwnedItem> ScriptEditBunny::ReadPlace(const std::string& jso
 }
 
 void ScriptEditBunny::EditBunnyButton() {
-    Script& s = self();
-    if (ShopManagerScript* shop = ShopManagerScript::Instance()) shop->SettingsExitButton();
+    host_.CloseSettings();
     DrawBunnyCopy();
-    vt::Guarded("Edit Bunny Button", [&] { s.Find(kScreen).SetActive(true); });
+    vt::Guarded("Edit Bunny Button", [&] { Find(kScreen).SetActive(true); });
 }
 
 void ScriptEditBunny::DrawBunnyCopy() {
-    Script& s = self();
     vt::Guarded("Draw Bunny Copy", [&] {
-        vt::Node& copy = s.Find(kCopy);
+        vt::Node& copy = Find(kCopy);
         if (vt::Node* old = copy.FindChild(kCopyPicture)) {
             old->SetName("");  // gone at the end of the frame; the new picture takes the name now
             old->Destroy();
         }
-        std::unique_ptr<vt::Node> picture = s.Find("Bunny").Clone();
+        std::unique_ptr<vt::Node> picture = Find("Bunny").Clone();
         picture->SetName(kCopyPicture);
         picture->SetActive(true);
         picture->SetLocalPosition({0, 0, 0});
@@ -85,28 +79,24 @@ void ScriptEditBunny::DrawBunnyCopy() {
         picture->SetRotation(0);
         vt::Node& drawn = copy.AddChild(std::move(picture), 0);
         // The resting look: not caught mid-blink or mid-wave.
-        bunny::Apply(drawn, nullptr, Script::mostRecentEmotionalState, "", s.bunnyColorState);
+        bunny::Apply(drawn, nullptr, session_.mostRecentEmotionalState, "", bunny_.bunnyColorState);
         drawn.Require("Hands/Right").SetActive(true);
         drawn.Require("Hands/RightHandWaveAnimation").SetActive(false);
     });
 }
 
 void ScriptEditBunny::ConfirmEditBunnyButton() {
-    Script& s = self();
-    try {
-        Script::state->bunnyOrientation = PlaceOf(s.Find(kCopy));
-        Script::Save("Saving bunny orientation");
+    vt::Guarded("Edit Bunny Confirm", [&] {
+        state().bunnyOrientation = PlaceOf(Find(kCopy));
+        Save("Saving bunny orientation");
         MoveBunnyOrientation();
-        s.Find(kScreen).SetActive(false);
-        if (ShopManagerScript* shop = ShopManagerScript::Instance()) shop->SettingsButton();
-    } catch (const std::exception& e) {
-        vt::log::Error(std::string("Edit Bunny Confirm catched: ") + e.what());
-    }
+        Find(kScreen).SetActive(false);
+        host_.OpenSettings();
+    });
 }
 
 void ScriptEditBunny::ResetEditBunnyButton() {
-    Script& s = self();
-    vt::Guarded("Reset Edit Bunny Button", [&] { Put(s.Find(kCopy), DefaultBunnyOrientation(), true); });
+    vt::Guarded("Reset Edit Bunny Button", [&] { Put(Find(kCopy), DefaultBunnyOrientation(), true); });
     PlayerOwnedItem book;
     book.x = kResetBookX;
     book.y = kResetBookY;
@@ -115,53 +105,45 @@ void ScriptEditBunny::ResetEditBunnyButton() {
 }
 
 void ScriptEditBunny::CloseEditBunnyButton() {
-    Script& s = self();
-    vt::Guarded("Close Edit Bunny Button", [&] { s.Find(kScreen).SetActive(false); });
-    if (ShopManagerScript* shop = ShopManagerScript::Instance()) shop->SettingsButton();
+    vt::Guarded("Close Edit Bunny Button", [&] { Find(kScreen).SetActive(false); });
+    host_.OpenSettings();
 }
 
 void ScriptEditBunny::MoveBunnyOrientation() {
-    Script& s = self();
     vt::Guarded("Move Bunny Orientation", [&] {
-        const PlayerOwnedItem& pose = Script::state->bunnyOrientation;
-        Put(s.Find("Bunny"), pose, true);
+        const PlayerOwnedItem& pose = state().bunnyOrientation;
+        Put(Find("Bunny"), pose, true);
         // The areas follow the bunny but stay upright: their rectangles are not turned.
-        Put(s.Find("BunnyAnimationTapArea"), pose, false);
-        Put(s.Find("BunnyEatingArea"), pose, false);
+        Put(Find("BunnyAnimationTapArea"), pose, false);
+        Put(Find("BunnyEatingArea"), pose, false);
     });
 }
 
 void ScriptEditBunny::SaveStudyBookPosition() {
-    try {
-        StoreBookPlace(PlaceOf(self().Find(kStudyBook)));
+    vt::Guarded(vt::GuardPolicy::Prefixed("SaveStudyBookPosition catched "), [&] {
+        StoreBookPlace(PlaceOf(Find(kStudyBook)));
         vt::log::Info("Saved book position");
-    } catch (const std::exception& e) {
-        vt::log::Error(std::string("SaveStudyBookPosition catched ") + e.what());
-    }
+    });
 }
 
 void ScriptEditBunny::UpdateStudyBookPosition() {
-    try {
+    vt::Guarded(vt::GuardPolicy::Prefixed("UpdateStudyBookPosition catched "), [&] {
         vt::PreferenceStore& prefs = *vt::Platform::Current().prefs;
         if (!prefs.HasKey(kBookPositionKey)) return;
         std::optional<PlayerOwnedItem> place = ReadPlace(prefs.GetString(kBookPositionKey));
         // The unreadable text stays stored; the next drag of the book replaces it.
         if (!place)
             throw std::runtime_error("\"" + std::string(kBookPositionKey) + "\" is not a readable place");
-        Put(self().Find(kStudyBook), *place, true);
+        Put(Find(kStudyBook), *place, true);
         vt::log::Info("Updated book position");
-    } catch (const std::exception& e) {
-        vt::log::Error(std::string("UpdateStudyBookPosition catched ") + e.what());
-    }
+    });
 }
 
-void ScriptEditBunny::BindEditBunnyControls() {
-    Script& s = self();
-    vt::Node& ui = s.UI();
-    BindClick(ui, "Settings UI/Panel/EditBunnyButton", [&s] { s.EditBunnyButton(); });
-    BindClick(ui, "EditBunnyUI/ConfirmEditBunnyButton", [&s] { s.ConfirmEditBunnyButton(); });
-    BindClick(ui, "EditBunnyUI/ResetEditBunnyButton", [&s] { s.ResetEditBunnyButton(); });
-    BindClick(ui, "EditBunnyUI/CloseEditBunnyButton", [&s] { s.CloseEditBunnyButton(); });
+void ScriptEditBunny::BindControls(ControlBinder& bind) {
+    bind.Click("Settings UI/Panel/EditBunnyButton", [this] { EditBunnyButton(); });
+    bind.Click("EditBunnyUI/ConfirmEditBunnyButton", [this] { ConfirmEditBunnyButton(); });
+    bind.Click("EditBunnyUI/ResetEditBunnyButton", [this] { ResetEditBunnyButton(); });
+    bind.Click("EditBunnyUI/CloseEditBunnyButton", [this] { CloseEditBunnyButton(); });
 }
 
 }  // namespace vantorel

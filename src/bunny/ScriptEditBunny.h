@@ -4,14 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "core/ScriptPart.h"
 #include "core/state/State.h"
 
 namespace vantorel {
 
-class Script;
+class BunnyHost;
+class ControlBinder;
+class ScriptBunny;
 
-class ScriptEditBunny {
+class ScriptEditBunny : public ScriptPart {
   public:
+    ScriptEditBunny(AppSession& session, vt::Component& owner, ScriptBunny& bunny, BunnyHost& host)
+        : ScriptPart(session, owner), bunny_(bunny), host_(host) {}
+
     static constexpr const char* kBookPositionKey = "bookPosition";
     static constexpr float kResetBookX = -2.7f;
     static constexpr float kResetBookY = -233.f;
@@ -26,7 +32,7 @@ class ScriptEditBunny {
     // Called by the book's drag component after it is let go.
     void SaveStudyBookPosition();
     void UpdateStudyBookPosition();
-    void BindEditBunnyControls();
+    void BindControls(ControlBinder& bind);
 
     // A stored place that can be applied: JSON of a record whose every field read, with finite values
     // and a scale that leaves the object visible; nothing otherwise.
@@ -35,7 +41,9 @@ class ScriptEditBunny {
   private:
     // The edit screen shows the bunny as it looks now (colour and face), drawn on the copy.
     void DrawBunnyCopy();
-    Script& self();
+
+    ScriptBunny& bunny_;
+    BunnyHost& host_;
 };
 
 }  // namespace vantorel

@@ -6,26 +6,23 @@
 #include <vector>
 
 #include "bunny/HappyMeter.h"
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "bunny/ScriptBunny.h"
+#include "core/ControlBinder.h"
+#include "engagement/ScriptEngagement.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/InputField.h"
 #include "platform/log/Log.h"
+#include "session/ScriptTimer.h"
 #include "store/ShopManagerScript.h"
 
 namespace vantorel {
 
-Script& ScriptMenu::self() {
-    return static_cast<Script&>(*this);
-}
-
 void ScriptMenu::ToggleHamburgerMenu() {
-    Script& s = self();
     vt::Guarded("Toggle Hamburger Menu", [&] {
         bool open = hamburger;
-        vt::Node& burger = s.Find("Menu UI/Hamburger");
+        vt::Node& burger = Find("Menu UI/Hamburger");
         burger.Require("Content").SetActive(!open);
         float alpha = open ? 1.f : 191.f / 255.f;
         if (auto* img = burger.GetComponent<vt::Image>())
@@ -37,16 +34,15 @@ void ScriptMenu::ToggleHamburgerMenu() {
 }
 
 void ScriptMenu::GeneralDialogExitButton() {
-    vt::Guarded("General Dialog Exit Button", [&] { self().Find("BunnyNamePromptUI").SetActive(false); });
+    vt::Guarded("General Dialog Exit Button", [&] { Find("BunnyNamePromptUI").SetActive(false); });
 }
 
 void ScriptMenu::ShowScreenOrComingSoon(const char* screen) {
-    Script& s = self();
     vt::Guarded(screen, [&] {
-        if (vt::Node* n = s.UI().Find(screen)) {
+        if (vt::Node* n = UI().Find(screen)) {
             n->SetActive(true);
         } else {
-            s.Find("Menu UI/ComingSoonPopUp").SetActive(true);
+            Find("Menu UI/ComingSoonPopUp").SetActive(true);
         }
     });
 }
@@ -77,75 +73,73 @@ void ScriptMenu::CloudButton() {
 }
 
 void ScriptMenu::CloseComingSoonPopUp() {
-    vt::Guarded("Close Coming Soon Pop Up", [&] { self().Find("Menu UI/ComingSoonPopUp").SetActive(false); });
+    vt::Guarded("Close Coming Soon Pop Up", [&] { Find("Menu UI/ComingSoonPopUp").SetActive(false); });
 }
 
 void ScriptMenu::ShowDamagedStateNotice() {
-    Script& s = self();
     vt::Guarded("Damaged State Notice", [&] {
-        vt::Node& notice = s.Find("DamagedStateNotice");
-        vt::SetNodeText(notice.Require("Panel/Message"), Script::damagedStateNotice);
+        vt::Node& notice = Find("DamagedStateNotice");
+        vt::SetNodeText(notice.Require("Panel/Message"), session_.damagedStateNotice);
         notice.SetActive(true);
     });
 }
 
 void ScriptMenu::CloseDamagedStateNotice() {
-    vt::Guarded("Close Damaged State Notice", [&] { self().Find("DamagedStateNotice").SetActive(false); });
-    Script::damagedStateNotice.clear();
+    vt::Guarded("Close Damaged State Notice", [&] { Find("DamagedStateNotice").SetActive(false); });
+    session_.damagedStateNotice.clear();
 }
 
-void ScriptMenu::BindControls() {
-    Script& s = self();
-    vt::Node& ui = s.UI();
+void ScriptMenu::BindControls(ControlBinder& bind) {
     const std::string content = "Menu UI/Hamburger/Content/";
     std::vector<std::pair<std::string, std::function<void()>>> clicks = {
-        {"Menu UI/Hamburger", [&s] { s.ToggleHamburgerMenu(); }},
-        {content + "studyButton", [&s] { s.StudyButton(); }},
-        {content + "shopButton", [&s] { s.ShopButton(); }},
-        {content + "statsButton", [&s] { s.StatsButton(); }},
-        {content + "freeRewardButtonOnMainPage", [&s] { s.ShowScreenOrComingSoon("AdpageUI"); }},
+        {"Menu UI/Hamburger", [this] { ToggleHamburgerMenu(); }},
+        {content + "studyButton", [this] { timer_.StudyButton(); }},
+        {content + "shopButton", [this] { ShopButton(); }},
+        {content + "statsButton", [this] { StatsButton(); }},
+        {content + "freeRewardButtonOnMainPage", [this] { ShowScreenOrComingSoon("AdpageUI"); }},
         {content + "settingsButton",
          [] {
              if (auto* shop = ShopManagerScript::Instance()) shop->SettingsButton();
          }},
-        {content + "accountButton", [&s] { s.CloudButton(); }},
-        {content + "ANNOUNCEMENTBUTTON", [&s] { s.AnnouncementButton(); }},
-        {content + "dailycheckinButton", [&s] { s.DailycheckinButton(); }},
-        {content + "todoButton", [&s] { s.TodoButton(); }},
-        {content + "FlashcardButton", [&s] { s.FlashCardsButton(); }},
-        {content + "musicButton", [&s] { s.MusicButton(); }},
-        {content + "shareButton", [&s] { s.ShowScreenOrComingSoon("Share"); }},
-        {"Menu UI/ComingSoonPopUp/Panel/CloseComingSoonPopUp", [&s] { s.CloseComingSoonPopUp(); }},
-        {"BunnyNamePromptUI/Panel/GeneralDialogExitButton", [&s] { s.GeneralDialogExitButton(); }},
+        {content + "accountButton", [this] { CloudButton(); }},
+        {content + "ANNOUNCEMENTBUTTON", [this] { AnnouncementButton(); }},
+        {content + "dailycheckinButton", [this] { DailycheckinButton(); }},
+        {content + "todoButton", [this] { TodoButton(); }},
+        {content + "FlashcardButton", [this] { FlashCardsButton(); }},
+        {content + "musicButton", [this] { MusicButton(); }},
+        {content + "shareButton", [this] { ShowScreenOrComingSoon("Share"); }},
+        {"Menu UI/ComingSoonPopUp/Panel/CloseComingSoonPopUp", [this] { CloseComingSoonPopUp(); }},
+        {"BunnyNamePromptUI/Panel/GeneralDialogExitButton", [this] { GeneralDialogExitButton(); }},
         {"HappyMeterPromptUI/Panel/CloseHappyMeterAskUI",
-         [&ui] { ui.Require("Menu UI/HappyMeterUI").GetComponent<HappyMeter>()->CloseHappyMeterAskUI(); }},
-        {"Tutorial/Steps/Step1/CloseTutorial", [&s] { s.CloseTutorial(); }},
-        {"Announcement/Panel/Close", [&s] { s.CloseAnnouncement(); }},
-        {"MochletPromo/Panel/MochletPromoToggle", [&s] { s.MochletPromoToggle(); }},
-        {"LanguageSelectionUI/Panel/LanguageSelectionToggle", [&s] { s.LanguageSelectionToggle(); }},
-        {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [&s] { s.CloseDamagedStateNotice(); }},
-        {"AdpageUI/Panel/AdPageHomeButton", [&s] { s.AdPageHomeButton(); }},
+         [this] {
+             if (auto* meter = Find("Menu UI/HappyMeterUI").GetComponent<HappyMeter>())
+                 meter->CloseHappyMeterAskUI();
+         }},
+        {"Tutorial/Steps/Step1/CloseTutorial", [this] { engagement_.CloseTutorial(); }},
+        {"Announcement/Panel/Close", [this] { engagement_.CloseAnnouncement(); }},
+        {"MochletPromo/Panel/MochletPromoToggle", [this] { engagement_.MochletPromoToggle(); }},
+        {"LanguageSelectionUI/Panel/LanguageSelectionToggle",
+         [this] { engagement_.LanguageSelectionToggle(); }},
+        {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [this] { CloseDamagedStateNotice(); }},
+        {"AdpageUI/Panel/AdPageHomeButton", [this] { engagement_.AdPageHomeButton(); }},
     };
-    for (auto& [path, action] : clicks) BindClick(ui, path, action);
+    for (auto& [path, action] : clicks) bind.Click(path, action);
 
     // One button per language, named with its index.
-    vt::Node& languages = ui.Require("LanguageSelectionUI/Panel/Languages");
-    for (std::size_t i = 0; i < languages.ChildCount(); ++i) {
-        vt::Node& b = *languages.Child(i);
-        const std::string& name = b.Name();
-        auto open = name.find('('), close = name.find(')');
-        if (name.rfind("LanguageSelectionChosen(", 0) != 0 || close == std::string::npos) continue;
-        int index = std::stoi(name.substr(open + 1, close - open - 1));
-        BindClick(languages, name, [&s, index] { s.LanguageSelectionChosen(index); });
-    }
+    bind.Each([&] {
+        vt::Node& languages = bind.Root().Require("LanguageSelectionUI/Panel/Languages");
+        for (std::size_t i = 0; i < languages.ChildCount(); ++i) {
+            const std::string& name = languages.Child(i)->Name();
+            auto open = name.find('('), close = name.find(')');
+            if (name.rfind("LanguageSelectionChosen(", 0) != 0 || close == std::string::npos) continue;
+            int index = std::stoi(name.substr(open + 1, close - open - 1));
+            bind.Click("LanguageSelectionUI/Panel/Languages/" + name,
+                       [this, index] { engagement_.LanguageSelectionChosen(index); });
+        }
+    });
 
-    BindEndEdit(ui, "BunnyNamePromptUI/Panel/BunnyNameOnEndEdit",
-                [&s](const std::string& name) { s.BunnyNameOnEndEdit(name); });
-    s.BindTimerControls();
-    s.BindRecordingControls();
-    s.BindBunnyControls();
-    s.BindEditBunnyControls();
-    s.BindRoomControls();
+    bind.EndEdit("BunnyNamePromptUI/Panel/BunnyNameOnEndEdit",
+                 [this](const std::string& name) { bunny_.BunnyNameOnEndEdit(name); });
 }
 
 }  // namespace vantorel

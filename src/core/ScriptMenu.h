@@ -1,11 +1,20 @@
 #pragma once
 // The main menu: the collapsible hamburger list, the buttons that open the other screens, and small dialogs.
+#include "core/ScriptPart.h"
+
 namespace vantorel {
 
-class Script;
+class ControlBinder;
+class ScriptBunny;
+class ScriptEngagement;
+class ScriptTimer;
 
-class ScriptMenu {
+class ScriptMenu : public ScriptPart {
   public:
+    ScriptMenu(AppSession& session, vt::Component& owner, ScriptTimer& timer, ScriptBunny& bunny,
+               ScriptEngagement& engagement)
+        : ScriptPart(session, owner), timer_(timer), bunny_(bunny), engagement_(engagement) {}
+
     bool hamburger = false;  // the hamburger list is open
 
     void ToggleHamburgerMenu();
@@ -22,13 +31,16 @@ class ScriptMenu {
     // The damaged-state notice (shown once when the stored state could not be read).
     void ShowDamagedStateNotice();
     void CloseDamagedStateNotice();
-    // Wires every control of the screens to its operation, by the controls' names.
-    void BindControls();
+    // The menu's controls and those of the first-run panels.
+    void BindControls(ControlBinder& bind);
 
   private:
     // Shows a screen that is not built yet as the "coming soon" notice instead.
     void ShowScreenOrComingSoon(const char* screen);
-    Script& self();
+
+    ScriptTimer& timer_;
+    ScriptBunny& bunny_;
+    ScriptEngagement& engagement_;
 };
 
 }  // namespace vantorel

@@ -1,17 +1,23 @@
 #pragma once
 // The start-up sequence and the app-wide settings that belong to no feature.
+#include "core/ScriptPart.h"
+
 namespace vantorel {
 
 class Script;
 class ShopManagerScript;
 
-class ScriptStartup {
+// Start-up runs every feature in a fixed order, so it works with the whole main controller.
+class ScriptStartup : public ScriptPart {
   public:
+    ScriptStartup(AppSession& session, vt::Component& owner, Script& script)
+        : ScriptPart(session, owner), script_(script) {}
+
     static constexpr int ANNOUNCEMENT_COUNTER = 69;
 
     // The start-up sequence; runs once, when the main scene has been created.
     void RunStartupSequence();
-    static void SetFPS();
+    void SetFPS();
     void PowerSaveToggle(bool powersave);
     void NextDayCheck();
     void DefaultValues();
@@ -21,7 +27,7 @@ class ScriptStartup {
     ShopManagerScript* shopManager_ = nullptr;
 
   private:
-    Script& self();
+    Script& script_;
 };
 
 }  // namespace vantorel

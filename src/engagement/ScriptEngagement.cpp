@@ -1,16 +1,11 @@
 #include "engagement/ScriptEngagement.h"
 
-#include "core/Script.h"
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
 #include "platform/services/RewardedAds.h"
 #include "store/ShopManagerScript.h"
 
 namespace vantorel {
-
-Script& ScriptEngagement::self() {
-    return static_cast<Script&>(*this);
-}
 
 namespace {
 void Flip(vt::Node& n) {
@@ -19,18 +14,18 @@ void Flip(vt::Node& n) {
 }  // namespace
 
 void ScriptEngagement::LanguageSelectionToggle() {
-    vt::Guarded("Language Selection Toggle", [&] { Flip(self().Find("LanguageSelectionUI")); });
+    vt::Guarded("Language Selection Toggle", [&] { Flip(Find("LanguageSelectionUI")); });
 }
 
 void ScriptEngagement::LanguageSelectionChosen(int index) {
-    Script::state->languageIndex = index;
-    Script::Save("Saving language index: " + std::to_string(index));
+    state().languageIndex = index;
+    Save("Saving language index: " + std::to_string(index));
     LoadLanguage(index);
     LanguageSelectionToggle();
 }
 
 void ScriptEngagement::MochletPromoToggle() {
-    vt::Guarded("Mochlet Promo Toggle", [&] { Flip(self().Find("MochletPromo")); });
+    vt::Guarded("Mochlet Promo Toggle", [&] { Flip(Find("MochletPromo")); });
 }
 
 void ScriptEngagement::InitializeRewardedAds() {
@@ -43,19 +38,19 @@ void ScriptEngagement::RequestRewardedAd() {
 
 void ScriptEngagement::AdPageButton() {
     ShopManagerScript::UpdateAllCurrencyText();
-    vt::Guarded("Ad Page Button", [&] { self().Find("AdpageUI").SetActive(true); });
+    vt::Guarded("Ad Page Button", [&] { Find("AdpageUI").SetActive(true); });
 }
 
 void ScriptEngagement::AdPageHomeButton() {
-    vt::Guarded("Ad Page Home Button", [&] { self().Find("AdpageUI").SetActive(false); });
+    vt::Guarded("Ad Page Home Button", [&] { Find("AdpageUI").SetActive(false); });
 }
 
 void ScriptEngagement::CloseTutorial() {
-    vt::Guarded("Close Tutorial", [&] { self().Find("Tutorial").SetActive(false); });
+    vt::Guarded("Close Tutorial", [&] { Find("Tutorial").SetActive(false); });
 }
 
 void ScriptEngagement::CloseAnnouncement() {
-    vt::Guarded("Close Announcement", [&] { self().Find("Announcement").SetActive(false); });
+    vt::Guarded("Close Announcement", [&] { Find("Announcement").SetActive(false); });
 }
 
 }  // namespace vantorel

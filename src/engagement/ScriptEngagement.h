@@ -2,12 +2,14 @@
 // First-run panels and engagement hooks of the main controller: language, promotion, review, rewards.
 #include <string>
 
+#include "core/ScriptPart.h"
+
 namespace vantorel {
 
-class Script;
-
-class ScriptEngagement {
+class ScriptEngagement : public ScriptPart {
   public:
+    using ScriptPart::ScriptPart;
+
     std::string adRewardType = "dailyLuck";
 
     void LanguageSelectionToggle();
@@ -27,9 +29,6 @@ class ScriptEngagement {
     void AdPageHomeButton();
     void CloseTutorial();
     void CloseAnnouncement();
-
-  private:
-    Script& self();
 };
 
 }  // namespace vantorel

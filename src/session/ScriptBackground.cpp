@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "bunny/HappyMeter.h"
-#include "core/Script.h"
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
 #include "platform/log/Log.h"
@@ -11,12 +10,10 @@
 #include "platform/services/Notifications.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Ticks.h"
+#include "session/ScriptHonesty.h"
+#include "session/ScriptTimer.h"
 
 namespace vantorel {
-
-Script& ScriptBackground::self() {
-    return static_cast<Script&>(*this);
-}
 
 namespace {
 vt::PreferenceStore& Prefs() {
@@ -39,50 +36,51 @@ constexpr Counter kCounters[] = {
 }  // namespace
 
 bool ScriptBackground::AddTimeAway() {
-    Script& s = self();
     auto left = vt::ParseTicksText(Prefs().GetString("appPausedTime", "ignore"));
     if (!left) return false;
     std::int64_t now = vt::Platform::Current().clock->Now().Ticks();
     double away = static_cast<double>(now - *left) / vt::kTicksPerSecond;
     float g = away >= kIgnoredAwaySeconds ? 0.f : static_cast<float>(away);
-    const std::string& mode = Script::state->selectedTimerMode;
-    bool paused = s.isPaused;
-    if (mode == Script::COUNTDOWN) {
-        s.countdown_pausedtime =
-            std::min(std::max(s.countdown_pausedtime + (paused ? g : 0.f), 0.f), 10800.f);
-        s.countdown_studiedtime = std::min(std::max(s.countdown_studiedtime + (paused ? 0.f : g), 0.f),
-                                           static_cast<float>(s.timerSliderPicked) * 60.f);
-        s.countdown_studytimeleft =
-            std::min(std::max(s.countdown_studytimeleft - (paused ? 0.f : g), 1.f), 10800.f);
-    } else if (mode == Script::STOPWATCH) {
-        s.stopwatch_pausedtime =
-            std::min(std::max(s.stopwatch_pausedtime + (paused ? g : 0.f), 0.f), s.stopwatch_studycap);
-        s.stopwatch_studiedtime =
-            std::min(std::max(s.stopwatch_studiedtime + (paused ? 0.f : g), 0.f), s.stopwatch_studycap);
-    } else if (mode == Script::BREAK) {
-        s.break_breaktimeleft = std::min(std::max(s.break_breaktimeleft - g, 1.f), 10800.f);
+    const std::string& mode = state().selectedTimerMode;
+    bool paused = timer_.isPaused;
+    if (mode == ScriptTimer::COUNTDOWN) {
+        timer_.countdown_pausedtime =
+            std::min(std::max(timer_.countdown_pausedtime + (paused ? g : 0.f), 0.f), 10800.f);
+        timer_.countdown_studiedtime =
+            std::min(std::max(timer_.countdown_studiedtime + (paused ? 0.f : g), 0.f),
+                     static_cast<float>(timer_.timerSliderPicked) * 60.f);
+        timer_.countdown_studytimeleft =
+            std::min(std::max(timer_.countdown_studytimeleft - (paused ? 0.f : g), 1.f), 10800.f);
+    } else if (mode == ScriptTimer::STOPWATCH) {
+        timer_.stopwatch_pausedtime = std::min(
+            std::max(timer_.stopwatch_pausedtime + (paused ? g : 0.f), 0.f), timer_.stopwatch_studycap);
+        timer_.stopwatch_studiedtime = std::min(
+            std::max(timer_.stopwatch_studiedtime + (paused ? 0.f : g), 0.f), timer_.stopwatch_studycap);
+    } else if (mode == ScriptTimer::BREAK) {
+        timer_.break_breaktimeleft = std::min(std::max(timer_.break_breaktimeleft - g, 1.f), 10800.f);
     }
     return true;
 }
 
 void ScriptBackground::AppIsInBackground(bool appPaused) {
-    Script& s = self();
-    try {
+    // Nothing here may stop the app from coming back.
+    vt::Guarded(vt::GuardPolicy::Silent(), [&] {
         auto& prefs = Prefs();
-        if (s.timerStarted && appPaused) {
+        if (timer_.timerStarted && appPaused) {
             prefs.SetString("appPausedTime", vt::TicksToText(vt::Platform::Current().clock->Now().Ticks()));
             prefs.SetString("crashed", "yes");
-            prefs.SetString("crashed_timermode", Script::state->selectedTimerMode);
-            prefs.SetInt("crashed_timerslider", s.timerSliderPicked);
-            prefs.SetString("crashed_ispaused", s.isPaused ? "True" : "False");
-            for (const Counter& c : kCounters) prefs.SetFloat(c.key, s.*(c.field));
+            prefs.SetString("crashed_timermode", state().selectedTimerMode);
+            prefs.SetInt("crashed_timerslider", timer_.timerSliderPicked);
+            prefs.SetString("crashed_ispaused", timer_.isPaused ? "True" : "False");
+            for (const Counter& c : kCounters) prefs.SetFloat(c.key, timer_.*(c.field));
             // A kill can follow at any moment: what is needed to restore the session is on disk now.
             prefs.Flush();
-        } else if (s.timerStarted) {
+        } else if (timer_.timerStarted) {
             if (prefs.GetString("appPausedTime", "ignore") != "ignore") {
                 AddTimeAway();
-                const std::string& mode = Script::state->selectedTimerMode;
-                if (mode == Script::COUNTDOWN || mode == Script::STOPWATCH) s.ShowHonestyModePrompt();
+                const std::string& mode = state().selectedTimerMode;
+                if (mode == ScriptTimer::COUNTDOWN || mode == ScriptTimer::STOPWATCH)
+                    honesty_.ShowHonestyModePrompt();
             }
             prefs.SetString("appPausedTime", "ignore");
             prefs.SetString("crashed", "no");
@@ -91,46 +89,41 @@ void ScriptBackground::AppIsInBackground(bool appPaused) {
             HappyMeter::DeductIfNextDay();
             CancelAllDisplayedNotifications();
         }
-    } catch (...) {
-        // Nothing here may stop the app from coming back.
-    }
+    });
 }
 
 void ScriptBackground::CrashRecovery() {
-    Script& s = self();
     auto& prefs = Prefs();
     if (prefs.GetString("crashed", "no") != "yes") return;
-    try {
-        s.StudyButton();
-        Script::state->selectedTimerMode = prefs.GetString("crashed_timermode");
-        s.timerSliderPicked = prefs.GetInt("crashed_timerslider");
-        s.StartStudyButton();
-        s.isPaused = prefs.GetString("crashed_ispaused") == "True";
-        if (s.isPaused) s.PauseButton();
-        for (const Counter& c : kCounters) s.*(c.field) = prefs.GetFloat(c.key);
+    // A restore that fails leaves the app at its main screen.
+    vt::Guarded(vt::GuardPolicy::Silent(), [&] {
+        timer_.StudyButton();
+        state().selectedTimerMode = prefs.GetString("crashed_timermode");
+        timer_.timerSliderPicked = prefs.GetInt("crashed_timerslider");
+        timer_.StartStudyButton();
+        timer_.isPaused = prefs.GetString("crashed_ispaused") == "True";
+        if (timer_.isPaused) timer_.PauseButton();
+        for (const Counter& c : kCounters) timer_.*(c.field) = prefs.GetFloat(c.key);
         if (prefs.GetString("appPausedTime", "ignore") != "ignore") {
             // An unreadable leaving time ends the restore here: "crashed" stays as it is.
             if (!AddTimeAway()) return;
             prefs.SetString("appPausedTime", "ignore");
         }
         prefs.SetString("crashed", "no");
-        s.UpdateTimerUI();
-    } catch (...) {
-        // A restore that fails leaves the app at its main screen.
-    }
+        timer_.UpdateTimerUI();
+    });
 }
 
 void ScriptBackground::AndroidNotificationInit() {
-    try {
+    // Without notifications the app works the same; nothing to tell.
+    vt::Guarded(vt::GuardPolicy::Silent(), [&] {
         auto* n = vt::Platform::Current().notifications;
         if (!n) return;
         constexpr int kImportanceHigh = 4;
         n->RegisterChannel({NOTIFICATION_CHANNEL, "[Android] Vantorel notification channel",
                             "Vantorel notifications", kImportanceHigh});
         CancelAllDisplayedNotifications();
-    } catch (...) {
-        // Without notifications the app works the same; nothing to tell.
-    }
+    });
 }
 
 void ScriptBackground::ScheduleMobileNotification(float timeLeft, const std::string& title,
@@ -151,8 +144,7 @@ void ScriptBackground::CancelAllDisplayedNotifications() {
 
 void ScriptBackground::NotificationVolumeReminderShow() {
     vt::Guarded("Notification Volume Reminder Show", [&] {
-        self()
-            .Find("Study Settings UI/NotificationVolumeReminder/Android")
+        Find("Study Settings UI/NotificationVolumeReminder/Android")
             .SetActive(Prefs().GetInt("notificationVolumeReminder", 1) == 1);
     });
 }

@@ -2,12 +2,18 @@
 // Background time, crash recovery and the notification channel.
 #include <string>
 
+#include "core/ScriptPart.h"
+
 namespace vantorel {
 
-class Script;
+class ScriptHonesty;
+class ScriptTimer;
 
-class ScriptBackground {
+class ScriptBackground : public ScriptPart {
   public:
+    ScriptBackground(AppSession& session, vt::Component& owner, ScriptTimer& timer, ScriptHonesty& honesty)
+        : ScriptPart(session, owner), timer_(timer), honesty_(honesty) {}
+
     static constexpr const char* NOTIFICATION_CHANNEL = "anc";
     // Time away of this length or more counts as no time at all.
     static constexpr double kIgnoredAwaySeconds = 8 * 3600;
@@ -28,7 +34,9 @@ class ScriptBackground {
     // Adds the wall-clock time since the stored moment of leaving to the session's counters.
     // False when that moment cannot be read.
     bool AddTimeAway();
-    Script& self();
+
+    ScriptTimer& timer_;
+    ScriptHonesty& honesty_;
 };
 
 }  // namespace vantorel

@@ -1,13 +1,18 @@
 #pragma once
 // Coins for a finished session and the accumulation page that shows them.
+#include "core/ScriptPart.h"
 #include "platform/engine/Coroutine.h"
 
 namespace vantorel {
 
-class Script;
+class ScriptTimer;
+class SessionHost;
 
-class ScriptCoins {
+class ScriptCoins : public ScriptPart {
   public:
+    ScriptCoins(AppSession& session, vt::Component& owner, ScriptTimer& timer, SessionHost& host)
+        : ScriptPart(session, owner), timer_(timer), host_(host) {}
+
     void CoinsEarnedCalculate();
     void ShowAccumulationPageUIAndUpdateDoubleRedeemedCoins();
     void UpdateAccmPageNumbers();
@@ -25,7 +30,8 @@ class ScriptCoins {
     static int HMBonusFor(int grossCoins);
 
   private:
-    Script& self();
+    ScriptTimer& timer_;
+    SessionHost& host_;
 };
 
 }  // namespace vantorel

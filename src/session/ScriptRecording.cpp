@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "core/ControlBinder.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -13,13 +12,10 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Ticks.h"
+#include "session/ScriptTimer.h"
 #include "stats/SessionColors.h"
 
 namespace vantorel {
-
-Script& ScriptRecording::self() {
-    return static_cast<Script&>(*this);
-}
 
 namespace {
 constexpr const char* kStartedKey = "lastSessionStarted";
@@ -41,19 +37,18 @@ bool SameMonth(const vt::DateTime& a, const vt::DateTime& b) {
 }  // namespace
 
 void ScriptRecording::PrepRecordingStats() {
-    Script& s = self();
-    try {
+    // Without the keys the stretch is simply not recorded; the session itself goes on.
+    vt::Guarded(vt::GuardPolicy::Silent(), [&] {
         auto& platform = vt::Platform::Current();
-        const std::string& mode = Script::state->selectedTimerMode;
-        double canLast = mode == Script::COUNTDOWN   ? s.countdown_studytimeleft
-                         : mode == Script::STOPWATCH ? s.stopwatch_studycap - s.stopwatch_studiedtime
-                                                     : 0;
+        const std::string& mode = state().selectedTimerMode;
+        double canLast = mode == ScriptTimer::COUNTDOWN ? timer_.countdown_studytimeleft
+                         : mode == ScriptTimer::STOPWATCH
+                             ? timer_.stopwatch_studycap - timer_.stopwatch_studiedtime
+                             : 0;
         vt::DateTime now = platform.clock->Now();
         platform.prefs->SetString(kStartedKey, vt::TicksToText(now.Ticks()));
         platform.prefs->SetString(kExpectedEndKey, vt::TicksToText(now.AddSeconds(canLast).Ticks()));
-    } catch (...) {
-        // Without the keys the stretch is simply not recorded; the session itself goes on.
-    }
+    });
 }
 
 void ScriptRecording::RecordStats() {
@@ -73,7 +68,7 @@ void ScriptRecording::RecordStats() {
         if (end > expected) end = expected;
         double minutes = static_cast<double>(end.Ticks() - start.Ticks()) / vt::kTicksPerSecond / 60.0;
         if (minutes >= kShortestRecordedMinutes) {
-            State& st = *Script::state;
+            State& st = state();
             std::int32_t c = st.recentSessionColorPicked;
             const std::string s = st.recentSessionColorSubject;
             if (start.day == end.day) {
@@ -89,7 +84,7 @@ void ScriptRecording::RecordStats() {
                 st.stats.sessionBlocks.push_back({c, start.Ticks(), firstEnd.Ticks()});
                 st.stats.sessionBlocks.push_back({c, secondStart.Ticks(), end.Ticks()});
             }
-            Script::Save("Saving recorded stats");
+            Save("Saving recorded stats");
         }
     }
     prefs.DeleteKey(kStartedKey);
@@ -119,35 +114,35 @@ void ScriptRecording::SaveColorAndSubjectToStats(StatsData& statsData, const vt:
 }
 
 void ScriptRecording::OpenColorPicker() {
-    vt::Guarded("Open Color Picker", [&] { self().Find("StatColor UI").SetActive(true); });
+    vt::Guarded("Open Color Picker", [&] { Find("StatColor UI").SetActive(true); });
     ColorPrefillSubject();
-    MoveColorIndicator(Script::state->recentSessionColorPicked);
+    MoveColorIndicator(state().recentSessionColorPicked);
 }
 
 void ScriptRecording::CloseColorPicker() {
     UpdateTagFill();
-    vt::Guarded("Close Color Picker", [&] { self().Find("StatColor UI").SetActive(false); });
+    vt::Guarded("Close Color Picker", [&] { Find("StatColor UI").SetActive(false); });
 }
 
 void ScriptRecording::ColorPicked(std::int32_t colorIndex) {
-    Script::state->recentSessionColorPicked = colorIndex;
-    Script::Save("Saving recent session color: " + std::to_string(colorIndex));
+    state().recentSessionColorPicked = colorIndex;
+    Save("Saving recent session color: " + std::to_string(colorIndex));
     ColorPrefillSubject();
     MoveColorIndicator(colorIndex);
 }
 
 void ScriptRecording::ColorSubjectOnEndEdit(const std::string& value) {
-    Script::state->recentSessionColorSubject = value;
-    Script::Save("Saving recent session color subject to: " + value);
+    state().recentSessionColorSubject = value;
+    Save("Saving recent session color subject to: " + value);
 }
 
 void ScriptRecording::ColorPrefillSubject() {
-    Script& s = self();
-    try {
-        State& st = *Script::state;
+    // The field keeps what it shows; the stored subject was already cleared and saved.
+    vt::Guarded(vt::GuardPolicy::Silent(), [&] {
+        State& st = state();
         st.recentSessionColorSubject = "";
-        Script::Save("Saving session color subject to empty string");
-        auto* field = s.Find("StatColor UI/subjectname").GetComponent<vt::InputField>();
+        Save("Saving session color subject to empty string");
+        auto* field = Find("StatColor UI/subjectname").GetComponent<vt::InputField>();
         field->SetTextWithoutNotify("");
         vt::DateTime today = vt::Platform::Current().clock->Now();
         for (const MonthLegend& legend : st.stats.monthLegends) {
@@ -156,42 +151,36 @@ void ScriptRecording::ColorPrefillSubject() {
                 if (row.color != st.recentSessionColorPicked) continue;
                 field->SetTextWithoutNotify(row.subject);
                 st.recentSessionColorSubject = row.subject;
-                Script::Save("Saving recent session color subject to : " + row.subject);
+                Save("Saving recent session color subject to : " + row.subject);
                 break;
             }
             break;
         }
-    } catch (...) {
-        // The field keeps what it shows; the stored subject was already cleared and saved.
-    }
+    });
 }
 
 void ScriptRecording::MoveColorIndicator(std::int32_t colorIndex) {
     if (!IsSessionColorIndex(colorIndex)) return;
     int c = (colorIndex - 1) % 5, r = (colorIndex - 1) / 5;
     vt::Guarded("Move Color Indicator", [&] {
-        self()
-            .Find("StatColor UI/colorpalette/Indicator")
-            .SetLocalPosition({-180.f + 90.f * c, 87.f - 90.f * r, 0});
+        Find("StatColor UI/colorpalette/Indicator").SetLocalPosition({-180.f + 90.f * c, 87.f - 90.f * r, 0});
     });
 }
 
 void ScriptRecording::UpdateTagFill() {
     vt::Guarded("Update Tag Fill", [&] {
-        self().Find("Study Settings UI/TimerSettings/statColorButton/fill").GetComponent<vt::Image>()->color =
-            SessionColorFor(Script::state->recentSessionColorPicked).ToColor();
+        Find("Study Settings UI/TimerSettings/statColorButton/fill").GetComponent<vt::Image>()->color =
+            SessionColorFor(state().recentSessionColorPicked).ToColor();
     });
 }
 
-void ScriptRecording::BindRecordingControls() {
-    Script& s = self();
-    vt::Node& ui = s.UI();
-    BindClick(ui, "Study Settings UI/TimerSettings/statColorButton", [&s] { s.OpenColorPicker(); });
-    BindClick(ui, "StatColor UI/CloseColorPicker", [&s] { s.CloseColorPicker(); });
-    BindEndEdit(ui, "StatColor UI/subjectname", [&s](const std::string& v) { s.ColorSubjectOnEndEdit(v); });
+void ScriptRecording::BindControls(ControlBinder& bind) {
+    bind.Click("Study Settings UI/TimerSettings/statColorButton", [this] { OpenColorPicker(); });
+    bind.Click("StatColor UI/CloseColorPicker", [this] { CloseColorPicker(); });
+    bind.EndEdit("StatColor UI/subjectname", [this](const std::string& v) { ColorSubjectOnEndEdit(v); });
     for (int i = 1; i <= 15; ++i)
-        BindClick(ui, "StatColor UI/colorpalette/ColorPicked(" + std::to_string(i) + ")",
-                  [&s, i] { s.ColorPicked(i); });
+        bind.Click("StatColor UI/colorpalette/ColorPicked(" + std::to_string(i) + ")",
+                   [this, i] { ColorPicked(i); });
 }
 
 }  // namespace vantorel

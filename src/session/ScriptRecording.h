@@ -3,15 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ScriptPart.h"
 #include "core/state/State.h"
 #include "platform/time/DateTime.h"
 
 namespace vantorel {
 
-class Script;
+class ControlBinder;
+class ScriptTimer;
 
-class ScriptRecording {
+class ScriptRecording : public ScriptPart {
   public:
+    ScriptRecording(AppSession& session, vt::Component& owner, ScriptTimer& timer)
+        : ScriptPart(session, owner), timer_(timer) {}
+
     void PrepRecordingStats();
     void RecordStats();
     static void SaveColorAndSubjectToStats(StatsData& statsData, const vt::DateTime& realSessionEndedDateTime,
@@ -25,10 +30,10 @@ class ScriptRecording {
     void MoveColorIndicator(std::int32_t colorIndex);
     // Colours the colour-tag button of the study settings with the session colour.
     void UpdateTagFill();
-    void BindRecordingControls();
+    void BindControls(ControlBinder& bind);
 
   private:
-    Script& self();
+    ScriptTimer& timer_;
 };
 
 }  // namespace vantorel

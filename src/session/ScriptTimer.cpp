@@ -1,22 +1,20 @@
 #include "session/ScriptTimer.h"
 
 #include "bunny/HappyMeter.h"
-#include "core/Script.h"
-#include "online/MultiplayerScript.h"
+#include "bunny/ScriptBunny.h"
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/services/RewardedAds.h"
+#include "session/ScriptBackground.h"
+#include "session/ScriptCoins.h"
+#include "session/ScriptRecording.h"
+#include "session/SessionHost.h"
 #include "store/ShopManagerScript.h"
-#include "tools/MusicUi.h"
 
 namespace vantorel {
-
-Script& ScriptTimer::self() {
-    return static_cast<Script&>(*this);
-}
 
 namespace {
 bool Crashed() {
@@ -41,8 +39,8 @@ void ScriptTimer::ResetTimerValues() {
 }
 
 void ScriptTimer::BunnyStudyPose(const char* action) {
-    self().SetBunAppearance(Script::mostRecentEmotionalState, action);
-    MultiplayerScript::SetAllBunAppearances("happy", action);
+    bunny_.SetBunAppearance(session_.mostRecentEmotionalState, action);
+    host_.SetAllBunAppearances("happy", action);
 }
 
 void ScriptTimer::ClearBunnyAction() {
@@ -50,30 +48,29 @@ void ScriptTimer::ClearBunnyAction() {
 }
 
 void ScriptTimer::StartStudyButton() {
-    Script& s = self();
     auto& platform = vt::Platform::Current();
-    const std::string& mode = Script::state->selectedTimerMode;
+    const std::string& mode = state().selectedTimerMode;
     ResetTimerValues();
     ToggleStudySettingsUI(false);
     ToggleMenuUI(true);
-    s.ToggleHamburgerMenu();
+    host_.ToggleHamburgerMenu();
     LockCertainMenuUIWhileStudying(true);
     ToggleStudyUI(true);
-    if (!platform.ads || !platform.ads->IsLoaded()) s.RequestRewardedAd();
+    if (!platform.ads || !platform.ads->IsLoaded()) host_.RequestRewardedAd();
     vt::Guarded("Start Study Button", [&] {
-        s.Find("Study UI/BreakTimerModeClarity").SetActive(mode == BREAK);
-        vt::Node& pause = s.Find("Study UI/pauseStudyButton");
-        vt::Node& stop = s.Find("Study UI/stopStudyingButton");
+        Find("Study UI/BreakTimerModeClarity").SetActive(mode == BREAK);
+        vt::Node& pause = Find("Study UI/pauseStudyButton");
+        vt::Node& stop = Find("Study UI/stopStudyingButton");
         if (mode == COUNTDOWN) {
             platform.prefs->SetInt("lastTimerSliderValue", timerSliderPicked);
             BunnyStudyPose("study1");
             countdown_studytimeleft = static_cast<float>(timerSliderPicked) * 60.f;
-            s.Find("BunnyAnimationTapArea").SetActive(false);
+            Find("BunnyAnimationTapArea").SetActive(false);
             pause.SetActive(true);
             stop.SetLocalPosition({60, 291, 0});
         } else if (mode == STOPWATCH) {
             BunnyStudyPose("study1");
-            s.Find("BunnyAnimationTapArea").SetActive(false);
+            Find("BunnyAnimationTapArea").SetActive(false);
             pause.SetActive(true);
             stop.SetLocalPosition({60, 291, 0});
         } else if (mode == BREAK) {
@@ -85,28 +82,27 @@ void ScriptTimer::StartStudyButton() {
     });
     if (!Crashed()) {
         if (mode == COUNTDOWN) {
-            s.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!",
-                                         "Study session is done. Collect your coins!");
+            background_.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!",
+                                                   "Study session is done. Collect your coins!");
         } else if (mode == STOPWATCH) {
-            s.ScheduleMobileNotification(7200, "Reminder!", "You are still in Stopwatch Mode. 2h");
-            s.ScheduleMobileNotification(14400, "Reminder!", "You are still in Stopwatch Mode. 4h");
-            s.ScheduleMobileNotification(stopwatch_studycap, "Great Work!",
-                                         "Please take a break and collect your coins!");
+            background_.ScheduleMobileNotification(7200, "Reminder!", "You are still in Stopwatch Mode. 2h");
+            background_.ScheduleMobileNotification(14400, "Reminder!", "You are still in Stopwatch Mode. 4h");
+            background_.ScheduleMobileNotification(stopwatch_studycap, "Great Work!",
+                                                   "Please take a break and collect your coins!");
         } else if (mode == BREAK) {
-            s.ScheduleMobileNotification(break_breaktimeleft, "A well deserved break!",
-                                         "Break session is over!");
+            background_.ScheduleMobileNotification(break_breaktimeleft, "A well deserved break!",
+                                                   "Break session is over!");
         }
-        if (mode == COUNTDOWN || mode == STOPWATCH) s.PrepRecordingStats();
+        if (mode == COUNTDOWN || mode == STOPWATCH) recording_.PrepRecordingStats();
     }
     timerStarted = true;
 }
 
 void ScriptTimer::PauseButton() {
-    Script& s = self();
     exerciseAnimationPlay = false;
     isPaused = true;
     vt::Guarded("Pause Button", [&] {
-        vt::Node& breakUi = s.Find("Break UI");
+        vt::Node& breakUi = Find("Break UI");
         breakUi.SetActive(true);
         int poster = vt::Platform::Current().random->RangeInt(1, 18);
         breakUi.Require("BreakPosters/BreakPoster (" + std::to_string(poster) + ")").SetActive(true);
@@ -114,59 +110,56 @@ void ScriptTimer::PauseButton() {
         breakUi.Require("BreakBuns/breakbun (" + std::to_string(bun) + ")").SetActive(true);
         exerciseAnimationPlay = bun == 3 || bun == 4;
     });
-    s.CancelAllScheduledNotifications();
-    s.RecordStats();
+    background_.CancelAllScheduledNotifications();
+    recording_.RecordStats();
 }
 
 void ScriptTimer::PlayResumeButton() {
-    Script& s = self();
     exerciseAnimationPlay = false;
     isPaused = false;
     vt::Guarded("Play Resume Button", [&] {
-        vt::Node& breakUi = s.Find("Break UI");
+        vt::Node& breakUi = Find("Break UI");
         for (int i = 1; i <= 18; ++i)
             breakUi.Require("BreakPosters/BreakPoster (" + std::to_string(i) + ")").SetActive(false);
         for (int i = 1; i <= 6; ++i)
             breakUi.Require("BreakBuns/breakbun (" + std::to_string(i) + ")").SetActive(false);
         breakUi.SetActive(false);
     });
-    const std::string& mode = Script::state->selectedTimerMode;
+    const std::string& mode = state().selectedTimerMode;
     if (mode == COUNTDOWN) {
-        s.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!",
-                                     "Study session is done. Collect your coins!");
+        background_.ScheduleMobileNotification(countdown_studytimeleft, "Great Work!",
+                                               "Study session is done. Collect your coins!");
     } else if (mode == STOPWATCH) {
-        s.ScheduleMobileNotification(stopwatch_studycap - stopwatch_studiedtime, "Great Work!",
-                                     "Please take a break and collect your coins!");
+        background_.ScheduleMobileNotification(stopwatch_studycap - stopwatch_studiedtime, "Great Work!",
+                                               "Please take a break and collect your coins!");
     }
-    s.PrepRecordingStats();
+    recording_.PrepRecordingStats();
 }
 
 void ScriptTimer::StopStudyingButton() {
-    vt::Guarded("Stop Studying Button", [&] { self().Find("Stop Studying UI").SetActive(true); });
+    vt::Guarded("Stop Studying Button", [&] { Find("Stop Studying UI").SetActive(true); });
 }
 
 void ScriptTimer::StopStudyNo() {
-    vt::Guarded("Stop Study No", [&] { self().Find("Stop Studying UI").SetActive(false); });
+    vt::Guarded("Stop Study No", [&] { Find("Stop Studying UI").SetActive(false); });
 }
 
 void ScriptTimer::StopStudyYes() {
-    Script& s = self();
-    s.CancelAllScheduledNotifications();
+    background_.CancelAllScheduledNotifications();
     vt::Guarded("Stop Study Yes", [&] {
-        s.Find("Stop Studying UI").SetActive(false);
-        s.Find("BunnyAnimationTapArea").SetActive(true);
+        Find("Stop Studying UI").SetActive(false);
+        Find("BunnyAnimationTapArea").SetActive(true);
     });
     // A running countdown or break then ends on the next tick through its own end.
     countdown_studytimeleft = 0.00001f;
     break_breaktimeleft = 0.00001f;
-    if (Script::state->selectedTimerMode != STOPWATCH) return;
+    if (state().selectedTimerMode != STOPWATCH) return;
     FinishStudySession(stopwatch_studiedtime / 60.f);
 }
 
 void ScriptTimer::FinishStudySession(float minutesStudied) {
-    Script& s = self();
     HappyMeter::FinishedStudying(minutesStudied);
-    s.CoinsEarnedCalculate();
+    coins_.CoinsEarnedCalculate();
     ShopManagerScript::UpdateFakeCoinCounter();
     ShopManagerScript::CreateFakeCoinAnimation(coinsEarned);
     ShopManagerScript::CreateFakeHMCoinAnimation(hmBonusCoinsEarned);
@@ -177,13 +170,13 @@ void ScriptTimer::FinishStudySession(float minutesStudied) {
     ToggleStudyUI(false);
     LockCertainMenuUIWhileStudying(false);
     ClearBunnyAction();
-    vt::Guarded("Show Bunny Tap Area", [&] { s.Find("BunnyAnimationTapArea").SetActive(true); });
-    s.RecordStats();
-    s.ShowAccumulationPageUIAndUpdateDoubleRedeemedCoins();
-    s.UpdateAccmPageNumbers();
+    vt::Guarded("Show Bunny Tap Area", [&] { Find("BunnyAnimationTapArea").SetActive(true); });
+    recording_.RecordStats();
+    coins_.ShowAccumulationPageUIAndUpdateDoubleRedeemedCoins();
+    coins_.UpdateAccmPageNumbers();
     ResetTimerValues();
-    s.StartPlayCoinAudio(false);
-    s.PlayHMBonusCoinAudio();
+    coins_.StartPlayCoinAudio(false);
+    coins_.PlayHMBonusCoinAudio();
 }
 
 void ScriptTimer::EndOfCountdown() {
@@ -199,7 +192,7 @@ void ScriptTimer::EndOfBreak() {
 }
 
 void ScriptTimer::TickCounters(float dt) {
-    const std::string& mode = Script::state->selectedTimerMode;
+    const std::string& mode = state().selectedTimerMode;
     if (mode == COUNTDOWN) {
         if (isPaused) {
             countdown_pausedtime += dt;
@@ -227,7 +220,7 @@ void ScriptTimer::TickExercise(float dt) {
     if (exerciseBunCounter <= exerciseBunInterval) return;
     vt::Guarded("Exercise Animation", [&] {
         // The exercising bunny's two pictures are the break bunnies 3 and 4, shown in turn.
-        vt::Node& buns = self().Find("Break UI/BreakBuns");
+        vt::Node& buns = Find("Break UI/BreakBuns");
         vt::Node& bb3 = buns.Require("breakbun (3)");
         vt::Node& bb4 = buns.Require("breakbun (4)");
         bb3.SetActive(!bb3.ActiveSelf());
@@ -237,8 +230,8 @@ void ScriptTimer::TickExercise(float dt) {
 }
 
 void ScriptTimer::TickBlinking(float dt) {
-    const std::string& emotion = Script::mostRecentEmotionalState;
-    const std::string& action = Script::mostRecentBunAction;
+    const std::string& emotion = session_.mostRecentEmotionalState;
+    const std::string& action = session_.mostRecentBunAction;
     if (timerStarted || isPaused || emotion == "crying" || action == "munch1" || action == "munch2") return;
     if (timeToBlink > 0) {
         timeToBlink -= dt;
@@ -258,11 +251,11 @@ void ScriptTimer::TickBlinking(float dt) {
 }
 
 void ScriptTimer::TickStudyPose(float dt) {
-    const std::string& mode = Script::state->selectedTimerMode;
+    const std::string& mode = state().selectedTimerMode;
     if (!timerStarted || (mode != COUNTDOWN && mode != STOPWATCH)) return;
     if (stdyAnimIntrvl > 0) stdyAnimIntrvl -= dt;
     if (stdyAnimIntrvl >= 0) return;
-    const std::string& action = Script::mostRecentBunAction;
+    const std::string& action = session_.mostRecentBunAction;
     if (action == "study1") {
         BunnyStudyPose("study2");
     } else if (action == "study2") {
@@ -279,11 +272,12 @@ void ScriptTimer::PerFrameTick(float dt) {
     }
     if (platform.world && platform.world->GetInput().KeyPressedThisFrame(vt::Key::Back))
         platform.app.MoveTaskToBack();
-    if (demoMusicCounter < demoMusicTimeLimit) {
+    float& demoMusicCounter = session_.demoMusicCounter;
+    if (demoMusicCounter < AppSession::demoMusicTimeLimit) {
         demoMusicCounter += dt;
-    } else if (demoMusicCounter > demoMusicTimeLimit) {
-        demoMusicCounter = demoMusicTimeLimit;
-        musicui::ResetPlayButtons();
+    } else if (demoMusicCounter > AppSession::demoMusicTimeLimit) {
+        demoMusicCounter = AppSession::demoMusicTimeLimit;
+        host_.ResetMusicPlayButtons();
     }
     TickExercise(dt);
     TickBlinking(dt);

@@ -4,12 +4,28 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ScriptPart.h"
+
 namespace vantorel {
 
-class Script;
+class ControlBinder;
+class ScriptBackground;
+class ScriptBunny;
+class ScriptCoins;
+class ScriptRecording;
+class SessionHost;
 
-class ScriptTimer {
+class ScriptTimer : public ScriptPart {
   public:
+    ScriptTimer(AppSession& session, vt::Component& owner, ScriptBunny& bunny, ScriptCoins& coins,
+                ScriptRecording& recording, ScriptBackground& background, SessionHost& host)
+        : ScriptPart(session, owner),
+          bunny_(bunny),
+          coins_(coins),
+          recording_(recording),
+          background_(background),
+          host_(host) {}
+
     static constexpr const char* COUNTDOWN = "Countdown";
     static constexpr const char* STOPWATCH = "Stopwatch";
     static constexpr const char* BREAK = "Break (no coins)";
@@ -37,10 +53,6 @@ class ScriptTimer {
     float exerciseBunCounter = 0;
     float exerciseBunInterval = 0.5f;
 
-    // The music preview's counter, shared with the music player.
-    static constexpr float demoMusicTimeLimit = 10;
-    static inline float demoMusicCounter = 10;
-
     void StudyButton();
     void StudyBackButton();
     void SliderTextUpdate(float num);
@@ -65,7 +77,7 @@ class ScriptTimer {
     void LockCertainMenuUIWhileStudying(bool flag);
 
     void PerFrameTick(float dt);
-    void BindTimerControls();
+    void BindControls(ControlBinder& bind);
     // "mm:ss" with at least two digits of minutes; whole seconds (the fraction is dropped).
     static void FormatTimerText(float seconds, std::string& out);
 
@@ -85,7 +97,11 @@ class ScriptTimer {
     void TickExercise(float dt);
     // The timer texts are rewritten every frame of a session: kept here so that no frame allocates.
     std::string timerText_;
-    Script& self();
+    ScriptBunny& bunny_;
+    ScriptCoins& coins_;
+    ScriptRecording& recording_;
+    ScriptBackground& background_;
+    SessionHost& host_;
 };
 
 }  // namespace vantorel

@@ -2,21 +2,25 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "core/ControlBinder.h"
 #include "platform/Platform.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
+#include "session/ScriptBackground.h"
+#include "session/ScriptCoins.h"
+#include "session/ScriptRecording.h"
 #include "session/ScriptTimer.h"
+#include "session/SessionHost.h"
 
 namespace vantorel {
 namespace {
 
-void SetText(Script& s, const char* path, const std::string& value) {
-    if (vt::Node* n = s.UI().Find(path)) vt::SetNodeText(*n, value);
+void SetText(const AppSession& session, const char* path, const std::string& value) {
+    if (vt::Node* ui = session.FindUI())
+        if (vt::Node* n = ui->Find(path)) vt::SetNodeText(*n, value);
 }
 
 // Controls stay visible while their behaviour is switched off (the carrot during a session).
@@ -40,8 +44,7 @@ void ScriptTimer::FormatTimerText(float seconds, std::string& out) {
 }
 
 void ScriptTimer::UpdateTimerUI() {
-    Script& s = self();
-    const std::string& mode = Script::state->selectedTimerMode;
+    const std::string& mode = state().selectedTimerMode;
     if (timerStarted) {
         float v = 0;
         if (isPaused) {
@@ -52,10 +55,10 @@ void ScriptTimer::UpdateTimerUI() {
                                     : break_breaktimeleft;
         }
         FormatTimerText(v, timerText_);
-        SetText(s, "Study UI/studyTimerText", timerText_);
-        SetText(s, "Break UI/breakTimeText", timerText_);
+        SetText(session_, "Study UI/studyTimerText", timerText_);
+        SetText(session_, "Break UI/breakTimeText", timerText_);
     } else {
-        SetText(s, "Study Settings UI/studySettingsTimerText",
+        SetText(session_, "Study Settings UI/studySettingsTimerText",
                 mode == STOPWATCH ? "00:00" : std::to_string(timerSliderPicked) + " mins");
     }
 }
@@ -63,12 +66,12 @@ void ScriptTimer::UpdateTimerUI() {
 void ScriptTimer::SliderTextUpdate(float num) {
     int picked = std::fmod(num, 5.f) != 0 ? static_cast<int>(std::floor(num)) / 5 * 5 : static_cast<int>(num);
     timerSliderPicked = picked;
-    SetText(self(), "Study Settings UI/studySettingsTimerText", std::to_string(picked) + " mins");
+    SetText(session_, "Study Settings UI/studySettingsTimerText", std::to_string(picked) + " mins");
 }
 
 void ScriptTimer::SetDefaultTimerSliderValues() {
     auto& prefs = *vt::Platform::Current().prefs;
-    const std::string& mode = Script::state->selectedTimerMode;
+    const std::string& mode = state().selectedTimerMode;
     int value;
     if (mode == BREAK) {
         value = prefs.GetInt("lastBreakSliderValue", 15);
@@ -79,22 +82,20 @@ void ScriptTimer::SetDefaultTimerSliderValues() {
     }
     timerSliderPicked = value;
     vt::Guarded("Set Default Timer Slider Values", [&] {
-        self()
-            .Find("Study Settings UI/timerSlider")
+        Find("Study Settings UI/timerSlider")
             .GetComponent<vt::Slider>()
             ->SetValueWithoutNotify(static_cast<float>(value));
     });
 }
 
 void ScriptTimer::ToggleStudySettingsUI(bool flag) {
-    Script& s = self();
     vt::Guarded("Toggle Study Settings UI", [&] {
-        vt::Node& settings = s.Find("Study Settings UI");
+        vt::Node& settings = Find("Study Settings UI");
         settings.SetActive(flag);
-        std::string& mode = Script::state->selectedTimerMode;
+        std::string& mode = state().selectedTimerMode;
         if (mode != COUNTDOWN && mode != STOPWATCH && mode != BREAK) {
             mode = COUNTDOWN;
-            Script::Save("Saving selectedTimerMode to Countdown because it has unknown value");
+            Save("Saving selectedTimerMode to Countdown because it has unknown value");
         }
         vt::Node& timer = settings.Require("TimerSettings");
         float y = mode == STOPWATCH ? 309.9f : 237.f;
@@ -107,19 +108,18 @@ void ScriptTimer::ToggleStudySettingsUI(bool flag) {
         labels.Require("BreakText").SetActive(mode == BREAK);
         timer.Require("TimerModeButton").SetActive(flag);
         timer.Require("statColorButton").SetActive(flag && mode != BREAK);
-        s.Find("Menu UI/BunnyName").SetActive(!flag && Script::state->bunnyNameToggle);
+        Find("Menu UI/BunnyName").SetActive(!flag && state().bunnyNameToggle);
         if (mode != BREAK) vt::Platform::Current().prefs->SetString("timermodeLastPickedThatsNotBreak", mode);
     });
 }
 
 void ScriptTimer::StudyButton() {
-    Script& s = self();
     SetDefaultTimerSliderValues();
     ToggleMenuUI(false);
     ToggleStudySettingsUI(true);
     UpdateTimerUI();
-    s.UpdateTagFill();
-    s.NotificationVolumeReminderShow();
+    recording_.UpdateTagFill();
+    background_.NotificationVolumeReminderShow();
 }
 
 void ScriptTimer::StudyBackButton() {
@@ -129,7 +129,7 @@ void ScriptTimer::StudyBackButton() {
 
 void ScriptTimer::ToggleTimerMode(bool flag) {
     vt::Guarded("Toggle Timer Mode", [&] {
-        vt::Node& settings = self().Find("Study Settings UI");
+        vt::Node& settings = Find("Study Settings UI");
         settings.Require("TimerSettings").SetActive(!flag);
         settings.Require("TimerModePrompt").SetActive(flag);
     });
@@ -138,20 +138,19 @@ void ScriptTimer::ToggleTimerMode(bool flag) {
 void ScriptTimer::TimerModeButton() {
     ToggleTimerMode(true);
     vt::Guarded("Timer Mode Button", [&] {
-        vt::Node& radios = self().Find("Study Settings UI/TimerModePrompt/RadioButtons");
-        if (vt::Node* t = radios.FindChild(Script::state->selectedTimerMode))
+        vt::Node& radios = Find("Study Settings UI/TimerModePrompt/RadioButtons");
+        if (vt::Node* t = radios.FindChild(state().selectedTimerMode))
             t->GetComponent<vt::Toggle>()->SetIsOn(true);
     });
 }
 
 void ScriptTimer::TimerModeOk() {
     vt::Guarded("Timer Mode Ok", [&] {
-        auto* group =
-            self().Find("Study Settings UI/TimerModePrompt/RadioButtons").GetComponent<vt::ToggleGroup>();
+        auto* group = Find("Study Settings UI/TimerModePrompt/RadioButtons").GetComponent<vt::ToggleGroup>();
         // With nothing ticked (an unknown stored mode) the mode stays as it is.
         if (vt::Toggle* on = group->FirstActiveToggle()) {
-            Script::state->selectedTimerMode = on->GetNode().Name();
-            Script::Save("Saving selected timer mode to : " + Script::state->selectedTimerMode);
+            state().selectedTimerMode = on->GetNode().Name();
+            Save("Saving selected timer mode to : " + state().selectedTimerMode);
         }
     });
     UpdateTimerUI();
@@ -161,17 +160,16 @@ void ScriptTimer::TimerModeOk() {
 }
 
 void ScriptTimer::ToggleMenuUI(bool flag) {
-    vt::Guarded("Toggle Menu UI", [&] { self().Find("Menu UI").SetActive(flag); });
+    vt::Guarded("Toggle Menu UI", [&] { Find("Menu UI").SetActive(flag); });
 }
 
 void ScriptTimer::ToggleStudyUI(bool flag) {
-    vt::Guarded("Toggle Study UI", [&] { self().Find("Study UI").SetActive(flag); });
+    vt::Guarded("Toggle Study UI", [&] { Find("Study UI").SetActive(flag); });
 }
 
 void ScriptTimer::LockCertainMenuUIWhileStudying(bool flag) {
-    Script& s = self();
     vt::Guarded("Lock Certain Menu UI While Studying", [&] {
-        vt::Node& content = s.Find("Menu UI/Hamburger/Content");
+        vt::Node& content = Find("Menu UI/Hamburger/Content");
         for (const char* name :
              {"studyButton", "shopButton", "statsButton", "freeRewardButtonOnMainPage", "settingsButton",
               "accountButton", "ANNOUNCEMENTBUTTON", "dailycheckinButton"})
@@ -192,13 +190,13 @@ void ScriptTimer::LockCertainMenuUIWhileStudying(bool flag) {
             bg->SetLocalPosition(flag ? vt::Vec3{0, -202, 0} : vt::Vec3{-105, -300, 0});
             bg->SetSize(flag ? vt::Vec2{120, 410} : vt::Vec2{340, 420});
         }
-        SetBehavioursEnabled(s.Find("Menu UI/HappyMeterUI/DraggableCarrot"), !flag);
+        SetBehavioursEnabled(Find("Menu UI/HappyMeterUI/DraggableCarrot"), !flag);
     });
 }
 
 void ScriptTimer::ToggleBreakIsOverPage(bool flag) {
     vt::Guarded("Toggle Break Is Over Page", [&] {
-        vt::Node& page = self().Find("BreakIsOver UI");
+        vt::Node& page = Find("BreakIsOver UI");
         page.SetActive(flag);
         if (!flag) return;
         vt::Node& buns = page.Require("BreakBuns");
@@ -208,27 +206,26 @@ void ScriptTimer::ToggleBreakIsOverPage(bool flag) {
 }
 
 namespace {
-void TickRadio(Script& s, const std::string& name) {
+void TickRadio(const AppSession& session, const std::string& name) {
     vt::Guarded("Tick Timer Mode", [&] {
-        vt::Node& radios = s.Find("Study Settings UI/TimerModePrompt/RadioButtons");
+        vt::Node& radios = session.Find("Study Settings UI/TimerModePrompt/RadioButtons");
         radios.Require(name).GetComponent<vt::Toggle>()->SetIsOn(true);
     });
 }
 }  // namespace
 
 void ScriptTimer::StartFromResultPage(const std::string& mode) {
-    Script& s = self();
-    if (Script::state->selectedTimerMode == BREAK) {
+    if (state().selectedTimerMode == BREAK) {
         ToggleBreakIsOverPage(false);
     } else {
-        s.AccmPageHomeButton();
+        coins_.AccmPageHomeButton();
     }
     StudyButton();
     TimerModeButton();
-    TickRadio(s, mode);
+    TickRadio(session_, mode);
     TimerModeOk();
     StartStudyButton();
-    s.ToggleHamburgerMenu();
+    host_.ToggleHamburgerMenu();
 }
 
 void ScriptTimer::StudyAgain() {
@@ -240,32 +237,30 @@ void ScriptTimer::TakeBreakImmediately() {
     StartFromResultPage(BREAK);
 }
 
-void ScriptTimer::BindTimerControls() {
-    Script& s = self();
-    vt::Node& ui = s.UI();
-    BindClick(ui, "Study Settings UI/StudyBackButton", [&s] { s.StudyBackButton(); });
-    BindClick(ui, "Study Settings UI/TimerSettings/TimerModeButton", [&s] { s.TimerModeButton(); });
-    BindClick(ui, "Study Settings UI/TimerModePrompt/TimerModeOk", [&s] { s.TimerModeOk(); });
-    BindClick(ui, "Study Settings UI/startButton", [&s] { s.StartStudyButton(); });
-    BindSlider(ui, "Study Settings UI/timerSlider", [&s](float v) { s.SliderTextUpdate(v); });
-    BindClick(ui, "Study UI/pauseStudyButton", [&s] { s.PauseButton(); });
-    BindClick(ui, "Study UI/stopStudyingButton", [&s] { s.StopStudyingButton(); });
-    BindClick(ui, "Break UI/PlayResumeButton", [&s] { s.PlayResumeButton(); });
-    BindClick(ui, "Break UI/StopStudyingButton", [&s] { s.StopStudyingButton(); });
-    BindClick(ui, "Stop Studying UI/Panel/StopStudyYes", [&s] { s.StopStudyYes(); });
-    BindClick(ui, "Stop Studying UI/Panel/StopStudyNo", [&s] { s.StopStudyNo(); });
-    BindClick(ui, "BreakIsOver UI/StudyAgain", [&s] { s.StudyAgain(); });
-    BindClick(ui, "BreakIsOver UI/TakeBreakImmediately", [&s] { s.TakeBreakImmediately(); });
-    BindClick(ui, "BreakIsOver UI/ToggleBreakIsOverPage(false)", [&s] { s.ToggleBreakIsOverPage(false); });
-    BindClick(ui, "Study Accm UI/StudyAgain", [&s] { s.StudyAgain(); });
-    BindClick(ui, "Study Accm UI/TakeBreakImmediately", [&s] { s.TakeBreakImmediately(); });
-    BindClick(ui, "Study Accm UI/AccmPageHomeButton", [&s] { s.AccmPageHomeButton(); });
-    BindClick(ui, "Study Accm UI/AdContainer/AdAvailable/WatchDoubleCoinButton",
-              [&s] { s.WatchDoubleCoinButton(); });
-    BindToggle(ui,
-               "Study Settings "
-               "UI/NotificationVolumeReminder/Android/NotificationVolumeReminderShowDontShowMeAgainToggle",
-               [&s](bool v) { s.NotificationVolumeReminderShowDontShowMeAgainToggle(v); });
+void ScriptTimer::BindControls(ControlBinder& bind) {
+    bind.Click("Study Settings UI/StudyBackButton", [this] { StudyBackButton(); });
+    bind.Click("Study Settings UI/TimerSettings/TimerModeButton", [this] { TimerModeButton(); });
+    bind.Click("Study Settings UI/TimerModePrompt/TimerModeOk", [this] { TimerModeOk(); });
+    bind.Click("Study Settings UI/startButton", [this] { StartStudyButton(); });
+    bind.Slider("Study Settings UI/timerSlider", [this](float v) { SliderTextUpdate(v); });
+    bind.Click("Study UI/pauseStudyButton", [this] { PauseButton(); });
+    bind.Click("Study UI/stopStudyingButton", [this] { StopStudyingButton(); });
+    bind.Click("Break UI/PlayResumeButton", [this] { PlayResumeButton(); });
+    bind.Click("Break UI/StopStudyingButton", [this] { StopStudyingButton(); });
+    bind.Click("Stop Studying UI/Panel/StopStudyYes", [this] { StopStudyYes(); });
+    bind.Click("Stop Studying UI/Panel/StopStudyNo", [this] { StopStudyNo(); });
+    bind.Click("BreakIsOver UI/StudyAgain", [this] { StudyAgain(); });
+    bind.Click("BreakIsOver UI/TakeBreakImmediately", [this] { TakeBreakImmediately(); });
+    bind.Click("BreakIsOver UI/ToggleBreakIsOverPage(false)", [this] { ToggleBreakIsOverPage(false); });
+    bind.Click("Study Accm UI/StudyAgain", [this] { StudyAgain(); });
+    bind.Click("Study Accm UI/TakeBreakImmediately", [this] { TakeBreakImmediately(); });
+    bind.Click("Study Accm UI/AccmPageHomeButton", [this] { coins_.AccmPageHomeButton(); });
+    bind.Click("Study Accm UI/AdContainer/AdAvailable/WatchDoubleCoinButton",
+               [this] { coins_.WatchDoubleCoinButton(); });
+    bind.Toggle(
+        "Study Settings "
+        "UI/NotificationVolumeReminder/Android/NotificationVolumeReminderShowDontShowMeAgainToggle",
+        [this](bool v) { background_.NotificationVolumeReminderShowDontShowMeAgainToggle(v); });
 }
 
 }  // namespace vantorel

@@ -14,10 +14,10 @@ int StatBarPrefabScript::IndexOf(std::string_view barName) {
 }
 
 void StatBarPrefabScript::ClickLogic() {
-    UltimateStatsUI::statsBarMode = "editSession";
-    UltimateStatsUI::editSeshBlk_lastBlockPickedIndex = IndexOf(GetNode().Name());
+    UltimateStatsUI::Selection().statsBarMode = "editSession";
+    UltimateStatsUI::Selection().editSeshBlk_lastBlockPickedIndex = IndexOf(GetNode().Name());
     if (auto* ui = GetNode().GetComponentInParent<UltimateStatsUI>())
-        ui->OpenEditSession(UltimateStatsUI::editSeshBlk_lastBlockPickedIndex);
+        ui->OpenEditSession(UltimateStatsUI::Selection().editSeshBlk_lastBlockPickedIndex);
 }
 
 }  // namespace vantorel

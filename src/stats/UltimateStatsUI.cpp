@@ -3,8 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "core/ControlBinder.h"
 #include "platform/Platform.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
@@ -33,8 +32,8 @@ const vt::Color kDayNameColor = vt::Color::Rgb8(138, 122, 142);
 const vt::Color kTodayLabelColor = vt::Color::Rgb8(255, 255, 255);
 
 State& St() {
-    if (!Script::state) throw std::runtime_error("the saved state is not loaded");
-    return *Script::state;
+    if (!Session().state) throw std::runtime_error("the saved state is not loaded");
+    return *Session().state;
 }
 
 const char* TrueFalse(bool v) {
@@ -75,29 +74,25 @@ const std::map<std::int32_t, vt::Color> UltimateStatsUI::colorIndexAndColorTable
 }();
 
 UltimateStatsUI* UltimateStatsUI::Instance() {
-    Script* script = Script::Instance();
-    vt::Node* screen = script ? script->UI().Find("Newstats UI") : nullptr;
+    vt::Node* ui = Session().FindUI();
+    vt::Node* screen = ui ? ui->Find("Newstats UI") : nullptr;
     return screen ? screen->GetComponent<UltimateStatsUI>() : nullptr;
 }
 
 // ---- creation and showing
 
 void UltimateStatsUI::Awake() {
-    // Created once per run of the app: the static data starts afresh with it.
-    editSeshBlk_lastBlockPickedIndex = editSeshBlk_lastColorPickedIndex = -1;
-    editLgd_lastLegendPickedIndex = editLgd_lastColorPickedIndex = -1;
-    addTimeButton_lastDateStringPicked.clear();
-    statsBarMode.clear();
-    legendMode.clear();
-    vt::Guarded("Stats Bind Controls", [&] { BindControls(); });
+    ControlBinder bind(GetNode());
+    BindControls(bind);
+    bind.Report("Stats Bind Controls");
     vt::Guarded("Ultimate stats ui Awake()", [&] { CreateScreen(); });
 }
 
 void UltimateStatsUI::CreateScreen() {
     auto& platform = vt::Platform::Current();
-    dateSelected = platform.clock->Now();
+    Selection().dateSelected = platform.clock->Now();
 
-    std::string key = stats::CarryoverKey(dateSelected);
+    std::string key = stats::CarryoverKey(Selection().dateSelected);
     if (!platform.prefs->HasKey(key)) {
         platform.prefs->SetInt(key, 1);
         platform.prefs->Flush();  // asked once a month, even when the app is killed right after
@@ -134,27 +129,26 @@ void UltimateStatsUI::ShowCurrentView() {
     }
 }
 
-void UltimateStatsUI::BindControls() {
-    vt::Node& s = GetNode();
-    BindClick(s, "Exit", [this] { Exit(); });
-    BindClick(s, "weekMonthToggle", [this] { ToggleWeekMonthView(); });
-    BindClick(s, "WeekView/Hamburger/ToggleHamburger(w)", [this] { ToggleHamburger("w"); });
+void UltimateStatsUI::BindControls(ControlBinder& bind) {
+    bind.Click("Exit", [this] { Exit(); });
+    bind.Click("weekMonthToggle", [this] { ToggleWeekMonthView(); });
+    bind.Click("WeekView/Hamburger/ToggleHamburger(w)", [this] { ToggleHamburger("w"); });
     const std::string options = std::string(kWeekOptions) + "/";
-    BindClick(s, options + "timeFormatToggle", [this] { UpdateTimeFormat(true); });
-    BindClick(s, options + "monthDayFormatToggle", [this] { ToggleMonthDayFormat(true); });
+    bind.Click(options + "timeFormatToggle", [this] { UpdateTimeFormat(true); });
+    bind.Click(options + "monthDayFormatToggle", [this] { ToggleMonthDayFormat(true); });
     const std::string nav = std::string(kNavBar) + "/";
-    BindClick(s, nav + "PrevWeek", [this] { PrevWeek(); });
-    BindClick(s, nav + "NextWeek", [this] { NextWeek(); });
-    BindClick(s, "CarryoverUI/Panel/CarryoverUIClose(true)", [this] { CarryoverUIClose(true); });
-    BindClick(s, "CarryoverUI/Panel/CarryoverUIClose(false)", [this] { CarryoverUIClose(false); });
+    bind.Click(nav + "PrevWeek", [this] { PrevWeek(); });
+    bind.Click(nav + "NextWeek", [this] { NextWeek(); });
+    bind.Click("CarryoverUI/Panel/CarryoverUIClose(true)", [this] { CarryoverUIClose(true); });
+    bind.Click("CarryoverUI/Panel/CarryoverUIClose(false)", [this] { CarryoverUIClose(false); });
 
     const std::string dialog = std::string(kDialog) + "/";
-    BindClick(s, dialog + "ConfirmEditStatBar", [this] { ConfirmEditStatBar(); });
-    BindClick(s, dialog + "deleteButton", [this] { DeleteSessionBlock(); });
-    BindClick(s, dialog + "CloseEditStatBarScreen", [this] { CloseEditStatBarScreen(); });
+    bind.Click(dialog + "ConfirmEditStatBar", [this] { ConfirmEditStatBar(); });
+    bind.Click(dialog + "deleteButton", [this] { DeleteSessionBlock(); });
+    bind.Click(dialog + "CloseEditStatBarScreen", [this] { CloseEditStatBarScreen(); });
     for (std::int32_t c = 1; c <= 15; ++c)
-        BindClick(s, dialog + "colorpalette/EditStatBarColorPicked(" + std::to_string(c) + ")",
-                  [this, c] { EditStatBarColorPicked(c); });
+        bind.Click(dialog + "colorpalette/EditStatBarColorPicked(" + std::to_string(c) + ")",
+                   [this, c] { EditStatBarColorPicked(c); });
 }
 
 // ---- the screen
@@ -202,8 +196,8 @@ void UltimateStatsUI::UpdateTimeFormat(bool toggle) {
         State& st = St();
         if (toggle) {
             st.statsWeeklyView24HrFormat = !st.statsWeeklyView24HrFormat;
-            Script::Save(std::string("Saving stats weekly view 24 hr format set to: ") +
-                         TrueFalse(st.statsWeeklyView24HrFormat));
+            Session().Save(std::string("Saving stats weekly view 24 hr format set to: ") +
+                           TrueFalse(st.statsWeeklyView24HrFormat));
         }
         bool h24 = st.statsWeeklyView24HrFormat;
         vt::Node& s = GetNode();
@@ -218,8 +212,8 @@ void UltimateStatsUI::ToggleMonthDayFormat(bool toggle) {
         State& st = St();
         if (toggle) {
             st.statsWeeklyViewMDFormat = !st.statsWeeklyViewMDFormat;
-            Script::Save(std::string("Saving stats weekly view md format: ") +
-                         TrueFalse(st.statsWeeklyViewMDFormat));
+            Session().Save(std::string("Saving stats weekly view md format: ") +
+                           TrueFalse(st.statsWeeklyViewMDFormat));
         }
         TextAt(GetNode(), std::string(kWeekOptions) + "/monthDayFormatToggle/Text").text =
             st.statsWeeklyViewMDFormat ? "M/D" : "D/M";
@@ -230,7 +224,7 @@ void UltimateStatsUI::ToggleMonthDayFormat(bool toggle) {
 // ---- navigation and labels
 
 void UltimateStatsUI::NextWeek() {
-    dateSelected = dateSelected.AddDays(7);
+    Selection().dateSelected = Selection().dateSelected.AddDays(7);
     UpdateWeekSelectedText();
     CalculateDayOfWeekText();
     GenerateStatsBar();
@@ -238,7 +232,7 @@ void UltimateStatsUI::NextWeek() {
 }
 
 void UltimateStatsUI::PrevWeek() {
-    dateSelected = dateSelected.AddDays(-7);
+    Selection().dateSelected = Selection().dateSelected.AddDays(-7);
     UpdateWeekSelectedText();
     CalculateDayOfWeekText();
     GenerateStatsBar();
@@ -248,8 +242,8 @@ void UltimateStatsUI::PrevWeek() {
 void UltimateStatsUI::UpdateWeekSelectedText() {
     vt::Guarded("Update Week Selected Text", [&] {
         vt::Node& nav = GetNode().Require(kNavBar);
-        TextAt(nav, "MonthText").text = stats::MonthName(dateSelected);
-        TextAt(nav, "WeekSelectedText").text = stats::ShortDate(dateSelected);
+        TextAt(nav, "MonthText").text = stats::MonthName(Selection().dateSelected);
+        TextAt(nav, "WeekSelectedText").text = stats::ShortDate(Selection().dateSelected);
     });
 }
 
@@ -261,13 +255,13 @@ void UltimateStatsUI::CalculateDayOfWeekText() {
         DepthFirst(nav.Require("AddTimeButtons"), walk);
         bool monthFirst = St().statsWeeklyViewMDFormat;
         for (int i = 0; i < 7; ++i) {
-            vt::DateTime day = stats::DayOfWeekOf(dateSelected, i);
+            vt::DateTime day = stats::DayOfWeekOf(Selection().dateSelected, i);
             TextAt(labels, std::to_string(i)).text = stats::DayLabel(day, monthFirst);
             if (walk.size() <= static_cast<std::size_t>(i) + 1)
                 throw std::runtime_error("AddTimeButtons holds fewer than seven day buttons");
             walk[static_cast<std::size_t>(i) + 1]->SetName(stats::DayButtonName(day));
         }
-        MarkToday(stats::DayOfWeekOf(dateSelected, 0));
+        MarkToday(stats::DayOfWeekOf(Selection().dateSelected, 0));
     });
 }
 
@@ -317,7 +311,7 @@ void UltimateStatsUI::GenerateStatsBar() {
         vt::Node* parent = content.Get();
         vt::Node* templ = statsBarPrefab.Get();
         if (!parent || !templ) throw std::runtime_error("the week grid or its bar template is not there");
-        const stats::WeekRange week = stats::WeekOf(dateSelected);
+        const stats::WeekRange week = stats::WeekOf(Selection().dateSelected);
         const std::vector<SessionBlock>& blocks = St().stats.sessionBlocks;
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             const SessionBlock& block = blocks[i];
@@ -350,7 +344,7 @@ void UltimateStatsUI::SetColor(vt::Node& inst, std::int32_t colorIndex) {
 }
 
 void UltimateStatsUI::SaveStatsData() {
-    Script::Save("Saving stats");
+    Session().Save("Saving stats");
 }
 
 // ---- the carry-over question
@@ -373,7 +367,7 @@ void UltimateStatsUI::EditSeshBlk_MoveIndicator_OnLoad() {
     if (!ui) return;
     vt::Guarded("Edit Session Block Move Indicator On Load", [&] {
         const auto& blocks = St().stats.sessionBlocks;
-        std::int32_t i = editSeshBlk_lastBlockPickedIndex;
+        std::int32_t i = Selection().editSeshBlk_lastBlockPickedIndex;
         std::int32_t color = i >= 0 && static_cast<std::size_t>(i) < blocks.size()
                                  ? blocks[static_cast<std::size_t>(i)].color
                                  : kDefaultSessionColor;
@@ -382,7 +376,7 @@ void UltimateStatsUI::EditSeshBlk_MoveIndicator_OnLoad() {
 }
 
 void UltimateStatsUI::EditStatBarColorPicked(std::int32_t colorIndex) {
-    editSeshBlk_lastColorPickedIndex = colorIndex;
+    Selection().editSeshBlk_lastColorPickedIndex = colorIndex;
     vt::Guarded("Edit Stat Bar Color Picked", [&] {
         MoveIndicator(GetNode().Require(std::string(kDialog) + "/colorpalette"), colorIndex);
     });
@@ -412,9 +406,9 @@ void UltimateStatsUI::CloseEditStatBarScreen() {
         dialog.SetActive(false);
         TextAt(dialog, "editMessageText").text.clear();
     });
-    editSeshBlk_lastBlockPickedIndex = editSeshBlk_lastColorPickedIndex = -1;
-    addTimeButton_lastDateStringPicked.clear();
-    statsBarMode.clear();
+    Selection().editSeshBlk_lastBlockPickedIndex = Selection().editSeshBlk_lastColorPickedIndex = -1;
+    Selection().addTimeButton_lastDateStringPicked.clear();
+    Selection().statsBarMode.clear();
 }
 
 }  // namespace vantorel

@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AppSession.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Node.h"
 #include "platform/time/DateTime.h"
 
 namespace vantorel {
+
+class ControlBinder;
 
 class UltimateStatsUI final : public vt::Component {
   public:
@@ -25,15 +28,8 @@ class UltimateStatsUI final : public vt::Component {
     // The controller on `Newstats UI` of the running app, or null.
     static UltimateStatsUI* Instance();
 
-    // ---- static data shared by the week view, the month view and the dialogs
-    static inline vt::DateTime dateSelected;
-    static inline std::int32_t editSeshBlk_lastBlockPickedIndex = -1;
-    static inline std::int32_t editSeshBlk_lastColorPickedIndex = -1;
-    static inline std::int32_t editLgd_lastLegendPickedIndex = -1;
-    static inline std::int32_t editLgd_lastColorPickedIndex = -1;
-    static inline std::string addTimeButton_lastDateStringPicked;
-    static inline std::string statsBarMode;  // "addTime", "editSession" or ""
-    static inline std::string legendMode;    // "add", "edit" or ""
+    // ---- what the week view, the month view and the dialogs share, kept in the app session
+    static StatsSelection& Selection() { return Session().stats; }
     // Colour indices 1..15; index 10 is the default of blocks and legend rows.
     static const std::map<std::int32_t, vt::Color> colorIndexAndColorTable;
 
@@ -86,7 +82,7 @@ class UltimateStatsUI final : public vt::Component {
     void OpenEditSession(std::int32_t blockIndex);
 
   private:
-    void BindControls();
+    void BindControls(ControlBinder& bind);
     void CreateScreen();
     void ShowCurrentView();
     void MarkToday(const vt::DateTime& sunday);

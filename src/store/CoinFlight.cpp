@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/Script.h"
+#include "core/AppSession.h"
 #include "platform/engine/Graphic.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Physics.h"
 #include "platform/log/Log.h"
 #include "store/ShopManagerScript.h"
@@ -54,18 +55,16 @@ void FakeCoinImageTrigger::OnTriggerEnter(vt::Collider2D& other) {
     vt::Node& coin = other.GetNode();
     if (coin.Name() != kFakeCoinName && coin.Name() != kFakeBonusCoinName) return;
     coin.Destroy();
-    Script* script = Script::Instance();
-    vt::Node* textNode = script ? script->UI().Find("Study Accm UI/FakeCoinCounter/FakeCoinText") : nullptr;
+    vt::Node* ui = Session().FindUI();
+    vt::Node* textNode = ui ? ui->Find("Study Accm UI/FakeCoinCounter/FakeCoinText") : nullptr;
     auto* text = textNode ? textNode->GetComponent<vt::Text>() : nullptr;
     if (!text) return;
-    try {
+    vt::Guarded(vt::GuardPolicy::Prefixed("Failed to parse fake coin text to int "), [&] {
         std::size_t used = 0;
         int value = std::stoi(text->text, &used);
         if (used != text->text.size()) throw std::invalid_argument("not a whole number: " + text->text);
         text->text = std::to_string(value + 1);
-    } catch (const std::exception& e) {
-        vt::log::Error(std::string("Failed to parse fake coin text to int ") + e.what());
-    }
+    });
 }
 
 void CoinMainTrigger::Awake() {

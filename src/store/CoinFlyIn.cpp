@@ -2,7 +2,7 @@
 #include <string>
 
 #include "bunny/HappyMeter.h"
-#include "core/Script.h"
+#include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
 #include "platform/random/Random.h"
@@ -24,9 +24,9 @@ vt::Node* SpawnCoin(vt::Node& tmpl, vt::Node& parent, vt::Vec2 xRange, vt::Vec2 
 }  // namespace
 
 void ShopManagerScript::UpdateFakeCoinCounter() {
-    Script* script = Script::Instance();
-    if (!script) return;
-    if (vt::Node* n = script->UI().Find("Study Accm UI/FakeCoinCounter/FakeCoinText"))
+    vt::Node* ui = Session().FindUI();
+    if (!ui) return;
+    if (vt::Node* n = ui->Find("Study Accm UI/FakeCoinCounter/FakeCoinText"))
         vt::SetNodeText(*n, std::to_string(GetCoins()));
 }
 
@@ -35,10 +35,10 @@ void ShopManagerScript::AddHMCoins(std::int32_t n) {
 }
 
 void ShopManagerScript::CreateFakeCoinAnimation(std::int32_t coinsEarned) {
-    Script* script = Script::Instance();
-    if (!script) return;
-    vt::Node& tmpl = script->Find("CoinTemplates/FakeCoin");
-    vt::Node& page = script->Find("Study Accm UI");
+    vt::Node* ui = Session().FindUI();
+    if (!ui) return;
+    vt::Node& tmpl = ui->Require("CoinTemplates/FakeCoin");
+    vt::Node& page = ui->Require("Study Accm UI");
     auto& random = *vt::Platform::Current().random;
     for (int i = 0; i < coinsEarned; ++i) {
         vt::Node* coin = SpawnCoin(tmpl, page, {-337.9f, 337.9f}, {-170, -40});
@@ -49,10 +49,10 @@ void ShopManagerScript::CreateFakeCoinAnimation(std::int32_t coinsEarned) {
 
 void ShopManagerScript::CreateFakeHMCoinAnimation(std::int32_t coinsEarned) {
     if (!HappyMeter::PaysBonus()) return;
-    Script* script = Script::Instance();
-    if (!script) return;
-    vt::Node& tmpl = script->Find("CoinTemplates/FakeCoin");
-    vt::Node& page = script->Find("Study Accm UI");
+    vt::Node* ui = Session().FindUI();
+    if (!ui) return;
+    vt::Node& tmpl = ui->Require("CoinTemplates/FakeCoin");
+    vt::Node& page = ui->Require("Study Accm UI");
     for (int i = 0; i < coinsEarned; ++i) {
         vt::Node* coin = SpawnCoin(tmpl, page, {140, 342}, {607, 634});
         coin->SetName(kFakeBonusCoinName);
@@ -62,12 +62,12 @@ void ShopManagerScript::CreateFakeHMCoinAnimation(std::int32_t coinsEarned) {
 }
 
 void ShopManagerScript::CreateCoin(std::int32_t numOfCoins) {
-    Script* script = Script::Instance();
-    if (!script) return;
-    vt::Node& tmpl = script->Find("CoinTemplates/RealCoin");
+    vt::Node* ui = Session().FindUI();
+    if (!ui) return;
+    vt::Node& tmpl = ui->Require("CoinTemplates/RealCoin");
     auto& random = *vt::Platform::Current().random;
     for (int i = 0; i < numOfCoins; ++i) {
-        vt::Node* coin = SpawnCoin(tmpl, script->UI(), {-337.9f, 337.9f}, {-170, -40});
+        vt::Node* coin = SpawnCoin(tmpl, *ui, {-337.9f, 337.9f}, {-170, -40});
         coin->SetTag(kRealCoinTag);
         coin->GetComponent<CoinGravitate>()->delay = random.Range(0.3f, 0.7f);
     }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "core/Script.h"
+#include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
 #include "platform/time/Clock.h"
@@ -66,7 +66,8 @@ void AlarmClockScript::WriteTime() {
     auto* text = child ? child->GetComponent<vt::Text>() : nullptr;
     const vt::Clock* clock = vt::Platform::Current().clock;
     if (!text || !clock) return;
-    bool twentyFourHour = Script::state ? Script::state->alarmClock24HrToggle : true;
+    const AppSession* session = AppSession::TryCurrent();
+    bool twentyFourHour = session && session->state ? session->state->alarmClock24HrToggle : true;
     text->text = TimeText(clock->Now(), twentyFourHour);
 }
 

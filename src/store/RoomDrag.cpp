@@ -1,15 +1,15 @@
 #include "store/RoomDrag.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
-#include "core/Script.h"
+#include "bunny/ScriptEditBunny.h"
+#include "core/AppSession.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
+#include "store/ScriptRoom.h"
 
 namespace vantorel {
 namespace {
@@ -23,45 +23,29 @@ std::string Num(float v) {
     return std::string(buf, r.ptr);
 }
 
-// The study book's place is kept by the bunny's part of the main controller; the call is made once
-// that part offers it, so the room does not depend on the order the parts are written in.
-template <class S>
-void SaveStudyBookPositionOf(S& script) {
-    if constexpr (requires { script.SaveStudyBookPosition(); }) script.SaveStudyBookPosition();
-}
-
 }  // namespace
 
 DragScript::DragScript(const DragScript& other)
     : vt::Cloneable<DragScript>(other),
       dragLimit(other.dragLimit),
       pinchLimit(other.pinchLimit),
-      startingItemScaleX(other.startingItemScaleX),
+      pinch{.startingItemScaleX = other.pinch.startingItemScaleX},
       cachedDragOffset(other.cachedDragOffset) {}
 
 DragScript::~DragScript() {
     // A held object that goes away must not leave every other object ungrabbable.
-    if (dragging) Script::dragging = false;
-}
-
-float DragScript::SignedAngle(vt::Vec2 from, vt::Vec2 to) {
-    double lengths = std::sqrt((double(from.x) * from.x + double(from.y) * from.y) *
-                               (double(to.x) * to.x + double(to.y) * to.y));
-    if (lengths < 1e-15) return 0;
-    double cosine = std::clamp((double(from.x) * to.x + double(from.y) * to.y) / lengths, -1.0, 1.0);
-    double degrees = std::acos(cosine) * 180.0 / 3.14159265358979323846;
-    double cross = double(from.x) * to.y - double(from.y) * to.x;
-    return static_cast<float>(cross < 0 ? -degrees : degrees);
+    if (AppSession* session = AppSession::TryCurrent(); session && dragging) session->dragging = false;
 }
 
 void DragScript::OnPointerDown(const vt::PointerEvent& e) {
-    if (Script::dragging) return;
+    AppSession& session = Session();
+    if (session.dragging) return;
     dragging = true;
-    Script::dragging = true;
+    session.dragging = true;
     pointerId_ = e.pointerId;
     if (GetNode().Name() == kPreviewCopy) return;
-    if (Script* script = Script::Instance()) {
-        script->CreateDragPreview();
+    if (ScriptRoom* room = session.controllers.room) {
+        room->CreateDragPreview();
         CachedDragPreviewInit();
     }
 }
@@ -75,12 +59,12 @@ void DragScript::OnPointerUp(const vt::PointerEvent& e) {
 
 void DragScript::Release() {
     dragging = false;
-    pinching = false;
-    Script::dragging = false;
+    pinch.End();
+    Session().dragging = false;
     cachedDragPreviewParent = {};
     cachedDragPreviewContainer = {};
     cachedDragPreviewDraggingItem = {};
-    if (Script* script = Script::Instance()) script->ResetDragPreview();
+    if (ScriptRoom* room = Session().controllers.room) room->ResetDragPreview();
 }
 
 void DragScript::OnDisable() {
@@ -113,39 +97,13 @@ void DragScript::Update(float dt) {
     }
 }
 
-bool DragScript::PinchStep(vt::Node& node, vt::Vec2 p0, vt::Vec2 p1, bool& pinching,
-                           float& startingTouchDistance, float& startingItemScaleX, float& startingPinchAngle,
-                           float& startingRotationZ) {
-    float distance = (p0 - p1).Length();
-    float angle = SignedAngle({0, 100}, p1 - node.ScreenPosition());
-    if (!pinching) {
-        if (distance < kMinPinchDistance) return false;  // wait for the fingers to part
-        pinching = true;
-        startingTouchDistance = distance;
-        startingItemScaleX = node.LocalScale().x;
-        startingPinchAngle = angle;
-        startingRotationZ = node.Rotation();
-        return false;
-    }
-    vt::Vec3 scale = node.LocalScale();
-    float x = std::clamp(distance * startingItemScaleX / startingTouchDistance, kMinScale, kMaxScale);
-    float proportion = std::fabs(scale.x) > 1e-6f ? scale.y / scale.x : 1.f;
-    node.SetLocalScale({x, x * proportion, scale.z});
-    node.SetRotation(startingRotationZ + (angle - startingPinchAngle));
-    return true;
-}
-
 void DragScript::Pinch(vt::Vec2 p0, vt::Vec2 p1) {
-    if (PinchStep(GetNode(), p0, p1, pinching, startingTouchDistance, startingItemScaleX, startingPinchAngle,
-                  startingRotationZ))
-        CachedDragPreviewPositioning();
+    if (pinch.Step(GetNode(), p0, p1)) CachedDragPreviewPositioning();
 }
 
 void DragScript::CachedDragPreviewInit() {
-    try {
-        Script* script = Script::Instance();
-        if (!script) throw std::runtime_error("the main controller is not there");
-        vt::Node& preview = script->Find("DragPreview");
+    vt::Guarded(vt::GuardPolicy::Prefixed("CachedDragPreviewInit() error catched: "), [&] {
+        vt::Node& preview = Session().Find("DragPreview");
         vt::Node& container = preview.Require("container");
         vt::Node* copy = nullptr;
         for (const char* layer : {"dragItemsClone", "behindBunClone"})
@@ -155,9 +113,7 @@ void DragScript::CachedDragPreviewInit() {
         cachedDragPreviewParent = &preview;
         cachedDragPreviewContainer = &container;
         cachedDragPreviewDraggingItem = copy;
-    } catch (const std::exception& e) {
-        vt::log::Error(std::string("CachedDragPreviewInit() error catched: ") + e.what());
-    }
+    });
 }
 
 void DragScript::CachedDragPreviewPositioning() {
@@ -177,34 +133,34 @@ void DragScript::CachedDragPreviewPositioning() {
 void DragScript::SaveDraggedItem() {
     const vt::Node& node = GetNode();
     const std::string& name = node.Name();
-    Script* script = Script::Instance();
-    try {
-        if (name == kStudyBook) {
-            if (script) SaveStudyBookPositionOf(*script);
-            return;
-        }
-        if (!Script::state) throw std::runtime_error("no saved state");
-        vt::Vec3 p = node.LocalPosition();
-        vt::Vec3 s = node.LocalScale();
-        bool owned = false;
-        for (PlayerOwnedItem& record : Script::state->ownedItems) {
-            if (record.name != name) continue;
-            record.x = p.x;
-            record.y = p.y;
-            record.scaleX = s.x;
-            record.scaleY = s.y;
-            record.rotation = node.Rotation();
-            owned = true;
-        }
-        if (!owned) throw std::runtime_error("no owned item is named " + name);
-        ScriptRoom::SavePlayerOwnedData();
-        vt::log::Info("Saving dragged item: " + name + ", Pos: " + Num(p.x) + ", " + Num(p.y) +
-                      " Scale/Rotation: " + Num(s.x) + ", " + Num(s.y) + ", " + Num(node.Rotation()));
-    } catch (const std::exception& e) {
-        vt::log::Info(std::string("Probably failed during preview because player does not own this item tag, "
-                                  "perfectly normal: ") +
-                      e.what());
-    }
+    AppSession& session = Session();
+    vt::Guarded(vt::GuardPolicy::Noted("Probably failed during preview because player does not own this item "
+                                       "tag, perfectly normal: "),
+                [&] {
+                    if (name == kStudyBook) {
+                        if (ScriptEditBunny* pose = session.controllers.editBunny)
+                            pose->SaveStudyBookPosition();
+                        return;
+                    }
+                    if (!session.state) throw std::runtime_error("no saved state");
+                    vt::Vec3 p = node.LocalPosition();
+                    vt::Vec3 s = node.LocalScale();
+                    bool owned = false;
+                    for (PlayerOwnedItem& record : session.state->ownedItems) {
+                        if (record.name != name) continue;
+                        record.x = p.x;
+                        record.y = p.y;
+                        record.scaleX = s.x;
+                        record.scaleY = s.y;
+                        record.rotation = node.Rotation();
+                        owned = true;
+                    }
+                    if (!owned) throw std::runtime_error("no owned item is named " + name);
+                    ScriptRoom::SavePlayerOwnedData();
+                    vt::log::Info("Saving dragged item: " + name + ", Pos: " + Num(p.x) + ", " + Num(p.y) +
+                                  " Scale/Rotation: " + Num(s.x) + ", " + Num(s.y) + ", " +
+                                  Num(node.Rotation()));
+                });
 }
 
 }  // namespace vantorel

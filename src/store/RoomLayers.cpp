@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/Script.h"
+#include "core/AppSession.h"
 #include "core/state/StateJson.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "store/Catalogue.h"
+#include "store/ScriptRoom.h"
 #include "store/ShopManagerScript.h"
 #include "store/StoreFormat.h"
 
@@ -25,12 +26,6 @@ vt::PreferenceStore& Prefs() {
     vt::PreferenceStore* prefs = vt::Platform::Current().prefs;
     if (!prefs) throw std::runtime_error("no preference store");
     return *prefs;
-}
-
-Script& MainScript() {
-    Script* script = Script::Instance();
-    if (!script) throw std::runtime_error("the main controller is not there");
-    return *script;
 }
 
 vt::Node& Content(vt::Node& screen) {
@@ -84,9 +79,9 @@ void SortItemsLayer::RefreshSortOrderList() {
         std::vector<std::string> order;
         if (prefs.HasKey(SORTITEMDATAKEY)) {
             auto stored = StoredOrder();
-            order = stored ? std::move(*stored) : OrderInRoom(MainScript().Find("DraggableItems"));
+            order = stored ? std::move(*stored) : OrderInRoom(Session().Find("DraggableItems"));
         } else {
-            order = OrderInRoom(MainScript().Find("DraggableItems"));
+            order = OrderInRoom(Session().Find("DraggableItems"));
             std::string text = ToJson(SortItemsData{order});
             prefs.SetString(SORTITEMDATAKEY, text);
             prefs.Flush();
@@ -119,7 +114,7 @@ void SortItemsLayer::PlaceRows(vt::Node& content) {
 
 void SortItemsLayer::UpdateSortOrderList() {
     vt::Guarded("Update Sort Order List", [&] {
-        vt::Node& content = Content(MainScript().Find("SortItemsUI"));
+        vt::Node& content = Content(Session().Find("SortItemsUI"));
         std::vector<vt::Node*> rows = Rows(content);
         std::stable_sort(rows.begin(), rows.end(), [](const vt::Node* a, const vt::Node* b) {
             return a->LocalPosition().y > b->LocalPosition().y;
@@ -145,7 +140,7 @@ void SortItemsLayer::UpdateOwnedItemsOrder() {
         auto order = StoredOrder();
         if (!order) return;
         vt::log::Info("Sort item data (first is toppest): " + Prefs().GetString(SORTITEMDATAKEY));
-        vt::Node& items = MainScript().Find("DraggableItems");
+        vt::Node& items = Session().Find("DraggableItems");
         int index = 0;
         for (auto it = order->rbegin(); it != order->rend(); ++it) {
             // A listed item without an object (gone from the catalogue) is passed over, not the rest.

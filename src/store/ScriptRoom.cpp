@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "bunny/ScriptBunny.h"
+#include "core/ControlBinder.h"
 #include "platform/engine/Guarded.h"
 #include "platform/log/Log.h"
 #include "store/Catalogue.h"
@@ -75,9 +75,9 @@ std::unique_ptr<vt::Node> PictureOf(const vt::Node& layer, const char* name) {
     return copy;
 }
 
-const Friend* JoinedFriend() {
-    if (!Script::state) return nullptr;
-    for (const Friend& f : Script::state->friendList)
+const Friend* JoinedFriend(const State* state) {
+    if (!state) return nullptr;
+    for (const Friend& f : state->friendList)
         if (f.joined) return &f;
     return nullptr;
 }
@@ -99,28 +99,24 @@ std::unique_ptr<vt::Node> FriendWallpaper(const vt::Node& wallpapers, const Frie
 
 }  // namespace
 
-Script& ScriptRoom::self() {
-    return static_cast<Script&>(*this);
-}
-
 // ---- the owned list and the room
 
 void ScriptRoom::SavePlayerOwnedData() {
-    Script::Save("Saving owneditems");
+    Session().Save("Saving owneditems");
 }
 
 bool ScriptRoom::IsItemOwned(std::string_view itemName) {
-    if (!Script::state) return false;
-    for (const PlayerOwnedItem& item : Script::state->ownedItems)
+    const State* state = Session().state.get();
+    if (!state) return false;
+    for (const PlayerOwnedItem& item : state->ownedItems)
         if (item.name == itemName) return true;
     return false;
 }
 
 void ScriptRoom::DisplayOwnedItems() {
-    Script& s = self();
-    if (!Script::state) return;
+    if (!session_.state) return;
     vt::Guarded("Display Owned Items", [&] {
-        vt::Node& ui = s.UI();
+        vt::Node& ui = UI();
         vt::Node& wallpapers = ui.Require("Wallpapers");
         vt::Node& behind = ui.Require("DraggableItemsBehindBun");
         vt::Node& front = ui.Require("DraggableItems");
@@ -128,9 +124,9 @@ void ScriptRoom::DisplayOwnedItems() {
              frontObjects = ByName(front);
         const Catalogue& catalogue = ShopManagerScript::StoreCatalogue();
         bool wallpaperShown = false;
-        for (const PlayerOwnedItem& record : Script::state->ownedItems) {
+        for (const PlayerOwnedItem& record : state().ownedItems) {
             // One record without its object (an item the installed catalogue lost) spoils only itself.
-            try {
+            vt::Guarded("Display Owned Items", [&] {
                 if (catalogue.DrawnBehindBunny(record.name)) {
                     vt::Node& object = Object(behindObjects, behind, record.name);
                     Place(object, record);
@@ -140,8 +136,8 @@ void ScriptRoom::DisplayOwnedItems() {
                     wallpaperShown = wallpaperShown || record.visible;
                 } else if (record.category == "buncolor") {
                     if (record.visible) {
-                        s.bunnyColorState = record.name;
-                        s.SetBunAppearance(Script::mostRecentEmotionalState, "");
+                        bunny_.bunnyColorState = record.name;
+                        bunny_.SetBunAppearance(session_.mostRecentEmotionalState, "");
                     }
                 } else if (record.category == "animated_undraggable") {
                     Object(frontObjects, front, record.name).SetActive(record.visible);
@@ -150,9 +146,7 @@ void ScriptRoom::DisplayOwnedItems() {
                     Place(object, record);
                     object.SetActive(record.visible);
                 }
-            } catch (const std::exception& e) {
-                vt::log::Error(std::string("Display Owned Items catched: ") + e.what());
-            }
+            });
         }
         wallpapers.Require(kDefaultWallpaper).SetActive(!wallpaperShown);
     });
@@ -164,8 +158,8 @@ void ScriptRoom::DisplayOwnedItems() {
 }
 
 void ScriptRoom::AddItemToRoom(const std::string& itemName) {
-    if (!Script::state) return;
-    State& st = *Script::state;
+    if (!session_.state) return;
+    State& st = state();
     const Catalogue& catalogue = ShopManagerScript::StoreCatalogue();
     bool changed = false;
     for (PlayerOwnedItem& record : st.ownedItems) {
@@ -189,17 +183,16 @@ void ScriptRoom::AddItemToRoom(const std::string& itemName) {
 }
 
 void ScriptRoom::RemoveItemFromRoom(const std::string& itemName) {
-    Script& s = self();
-    if (!Script::state) return;
+    if (!session_.state) return;
     bool changed = false;
-    for (PlayerOwnedItem& record : Script::state->ownedItems) {
+    for (PlayerOwnedItem& record : state().ownedItems) {
         if (record.name != itemName) continue;
         if (record.category == "wallpaper")
             vt::Guarded("Remove From Room",
-                        [&] { s.Find("Wallpapers").Require(kDefaultWallpaper).SetActive(true); });
+                        [&] { Find("Wallpapers").Require(kDefaultWallpaper).SetActive(true); });
         if (record.category == "buncolor") {
-            s.bunnyColorState = "";
-            s.SetBunAppearance(Script::mostRecentEmotionalState, Script::mostRecentBunAction);
+            bunny_.bunnyColorState = "";
+            bunny_.SetBunAppearance(session_.mostRecentEmotionalState, session_.mostRecentBunAction);
         }
         record.visible = false;
         changed = true;
@@ -210,51 +203,45 @@ void ScriptRoom::RemoveItemFromRoom(const std::string& itemName) {
 }
 
 void ScriptRoom::ClearRoom() {
-    Script& s = self();
-    if (!Script::state) return;
-    for (PlayerOwnedItem& record : Script::state->ownedItems) record.visible = false;
+    if (!session_.state) return;
+    for (PlayerOwnedItem& record : state().ownedItems) record.visible = false;
     SavePlayerOwnedData();
     DisplayOwnedItems();
-    vt::Guarded("Clear Room", [&] { s.Find("Wallpapers").Require(kDefaultWallpaper).SetActive(true); });
-    s.bunnyColorState = "";
-    s.SetBunAppearance(Script::mostRecentEmotionalState, "");
-    vt::Guarded("Clear Room", [&] { s.Find("Settings UI").SetActive(false); });
+    vt::Guarded("Clear Room", [&] { Find("Wallpapers").Require(kDefaultWallpaper).SetActive(true); });
+    bunny_.bunnyColorState = "";
+    bunny_.SetBunAppearance(session_.mostRecentEmotionalState, "");
+    vt::Guarded("Clear Room", [&] { Find("Settings UI").SetActive(false); });
 }
 
 void ScriptRoom::FreezeRoomLogicToggle(bool flag) {
-    Script& s = self();
     vt::Guarded("Freeze Room Logic Toggle", [&] {
         for (const char* container : {"DraggableItems", "DraggableItemsBehindBun"})
-            ForEachDragScript(s.Find(container), [flag](DragScript& d) { d.SetEnabled(!flag); });
+            ForEachDragScript(Find(container), [flag](DragScript& d) { d.SetEnabled(!flag); });
     });
 }
 
 // ---- the drag preview
 
 void ScriptRoom::CreateDragPreview() {
-    Script& s = self();
-    try {
-        vt::Node& ui = s.UI();
+    vt::Guarded(vt::GuardPolicy::Prefixed("CreateDragPreview() error catched: "), [&] {
+        vt::Node& ui = UI();
         vt::Node& preview = ui.Require("DragPreview");
         vt::Node& container = preview.Require("container");
         preview.SetActive(true);
         container.AddChild(PictureOf(ui.Require("Wallpapers"), "wallpaperClone"));
-        if (const Friend* host = JoinedFriend())
+        if (const Friend* host = JoinedFriend(session_.state.get()))
             container.AddChild(FriendWallpaper(ui.Require("Wallpapers"), *host));
         container.AddChild(PictureOf(ui.Require("DraggableItemsBehindBun"), "behindBunClone"));
         container.AddChild(PictureOf(ui.Require("Bunny"), "bunnyClone"));
         container.AddChild(PictureOf(ui.Require("DraggableItems"), "dragItemsClone"));
         preview.Require("whiteShade").SetAsLastSibling();
         preview.Require("border").SetAsLastSibling();
-    } catch (const std::exception& e) {
-        vt::log::Error(std::string("CreateDragPreview() error catched: ") + e.what());
-    }
+    });
 }
 
 void ScriptRoom::ResetDragPreview() {
-    Script& s = self();
     vt::Guarded("Reset Drag Preview", [&] {
-        vt::Node& preview = s.Find("DragPreview");
+        vt::Node& preview = Find("DragPreview");
         vt::Node& container = preview.Require("container");
         for (const char* name :
              {"wallpaperClone", "behindBunClone", "bunnyClone", "dragItemsClone", "joinedUserWallpaperClone"})
@@ -266,13 +253,13 @@ void ScriptRoom::ResetDragPreview() {
 // ---- the alarm clock and the layer screen
 
 void ScriptRoom::AlarmClockItemToggle(bool twentyfourhour) {
-    if (!Script::state) return;
-    Script::state->alarmClock24HrToggle = twentyfourhour;
-    Script::Save(std::string("Saving alarm clock 24 hr toggle: ") + store::TrueFalse(twentyfourhour));
+    if (!session_.state) return;
+    state().alarmClock24HrToggle = twentyfourhour;
+    Save(std::string("Saving alarm clock 24 hr toggle: ") + store::TrueFalse(twentyfourhour));
     // The clock shows the new form at once rather than up to a second later.
     vt::Guarded("Alarm Clock Item Toggle", [&] {
         std::vector<vt::Node*> clocks;
-        self().UI().FindAllNamed("alarmclock", clocks);
+        UI().FindAllNamed("alarmclock", clocks);
         for (vt::Node* clock : clocks)
             if (auto* script = clock->GetComponent<AlarmClockScript>(); script && clock->ActiveInHierarchy())
                 script->WriteTime();
@@ -281,17 +268,15 @@ void ScriptRoom::AlarmClockItemToggle(bool twentyfourhour) {
 
 void ScriptRoom::SortItemOrderToggle() {
     vt::Guarded("Sort Item Order Toggle", [&] {
-        vt::Node& screen = self().Find("SortItemsUI");
+        vt::Node& screen = Find("SortItemsUI");
         screen.SetActive(!screen.ActiveSelf());
     });
 }
 
-void ScriptRoom::BindRoomControls() {
-    Script& s = self();
-    vt::Node& ui = s.UI();
-    BindClick(ui, "Settings UI/Panel/ClearRoom", [&s] { s.ClearRoom(); });
-    BindClick(ui, "Settings UI/Panel/SortItemOrderToggle", [&s] { s.SortItemOrderToggle(); });
-    BindClick(ui, "SortItemsUI/Panel/SortItemOrderToggle", [&s] { s.SortItemOrderToggle(); });
+void ScriptRoom::BindControls(ControlBinder& bind) {
+    bind.Click("Settings UI/Panel/ClearRoom", [this] { ClearRoom(); });
+    bind.Click("Settings UI/Panel/SortItemOrderToggle", [this] { SortItemOrderToggle(); });
+    bind.Click("SortItemsUI/Panel/SortItemOrderToggle", [this] { SortItemOrderToggle(); });
 }
 
 }  // namespace vantorel

@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/ScriptPart.h"
+
 namespace vantorel {
 
-class Script;
+class ControlBinder;
+class ScriptBunny;
 
-class ScriptRoom {
+class ScriptRoom : public ScriptPart {
   public:
-    // A room item (or a visiting friend's bunny or item) is held: at most one at a time.
-    static inline bool dragging = false;
+    ScriptRoom(AppSession& session, vt::Component& owner, ScriptBunny& bunny)
+        : ScriptPart(session, owner), bunny_(bunny) {}
 
     // Brings every room object in line with the owned list.
     void DisplayOwnedItems();
@@ -28,10 +31,10 @@ class ScriptRoom {
     void AlarmClockItemToggle(bool twentyfourhour);
     // Shows the layer screen `SortItemsUI` when hidden, hides it when shown.
     void SortItemOrderToggle();
-    void BindRoomControls();
+    void BindControls(ControlBinder& bind);
 
   private:
-    Script& self();
+    ScriptBunny& bunny_;
     bool savedLayersApplied_ = false;
 };
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "core/AppSession.h"
+#include "core/ControlBinder.h"
 #include "platform/Platform.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
@@ -24,17 +24,15 @@
 namespace vantorel {
 namespace {
 // Texts of screens that do not exist yet are skipped; each is written when its screen is there.
-void SetTextIfPresent(Script& script, const char* path, std::int32_t value) {
-    if (vt::Node* n = script.UI().Find(path)) vt::SetNodeText(*n, std::to_string(value));
+void SetTextIfPresent(vt::Node& ui, const char* path, std::int32_t value) {
+    if (vt::Node* n = ui.Find(path)) vt::SetNodeText(*n, std::to_string(value));
 }
 
 vt::Node& UI() {
-    Script* script = Script::Instance();
-    if (!script) throw std::runtime_error("the main controller is not there");
-    return script->UI();
+    vt::Node* ui = Session().FindUI();
+    if (!ui) throw std::runtime_error("the screens are not there");
+    return *ui;
 }
-
-const Catalogue* catalogueOverride = nullptr;
 
 // Tab key → the tab's button in the tab row.
 struct TabButton {
@@ -52,31 +50,31 @@ constexpr TabButton kTabButtons[] = {
 // ---- currencies
 
 std::int32_t ShopManagerScript::GetCoins() {
-    return Script::state->coins;
+    return Session().state->coins;
 }
 std::int32_t ShopManagerScript::GetCarrots() {
-    return Script::state->carrots;
+    return Session().state->carrots;
 }
 
 void ShopManagerScript::AddCoins(std::int32_t n) {
-    Script::state->coins += n;
-    Script::Save("Saving added coins: " + std::to_string(n));
+    Session().state->coins += n;
+    Session().Save("Saving added coins: " + std::to_string(n));
 }
 
 void ShopManagerScript::AddCarrots(std::int32_t n) {
-    Script::state->carrots += n;
-    Script::Save("Saving added carrots: " + std::to_string(n));
+    Session().state->carrots += n;
+    Session().Save("Saving added carrots: " + std::to_string(n));
 }
 
 void ShopManagerScript::UpdateAllCurrencyText() {
-    Script* script = Script::Instance();
-    if (!script) return;
+    vt::Node* ui = Session().FindUI();
+    if (!ui) return;
     for (const char* path : {"Menu UI/MenuCoinText", "Store UI/ShopCurrencyText",
                              "Music UI/MusicCurrencyText", "AdpageUI/adcoinmoneytext"})
-        SetTextIfPresent(*script, path, GetCoins());
+        SetTextIfPresent(*ui, path, GetCoins());
     for (const char* path :
          {"AdpageUI/adbillmoneytext", "Store UI/BillCurrencyText", "Menu UI/HappyMeterUI/CarrotCurrencyText"})
-        SetTextIfPresent(*script, path, GetCarrots());
+        SetTextIfPresent(*ui, path, GetCarrots());
 }
 
 // ---- the controller and its catalogue
@@ -88,67 +86,68 @@ ShopManagerScript* ShopManagerScript::Instance() {
 }
 
 const Catalogue& ShopManagerScript::StoreCatalogue() {
-    return catalogueOverride ? *catalogueOverride : Catalogue::Get();
+    const AppSession* session = AppSession::TryCurrent();
+    return session && session->catalogueOverride ? *session->catalogueOverride : Catalogue::Get();
 }
 void ShopManagerScript::UseCatalogue(const Catalogue* catalogue) {
-    catalogueOverride = catalogue;
+    Session().catalogueOverride = catalogue;
 }
 
 bool ShopManagerScript::OwnsItem(std::string_view itemName) {
-    const auto& items = Script::state->ownedItems;
+    const auto& items = Session().state->ownedItems;
     return std::any_of(items.begin(), items.end(),
                        [&](const PlayerOwnedItem& i) { return i.name == itemName; });
 }
 
 std::unordered_set<std::string_view> ShopManagerScript::OwnedNames() {
     std::unordered_set<std::string_view> names;
-    for (const PlayerOwnedItem& i : Script::state->ownedItems) names.insert(i.name);
+    for (const PlayerOwnedItem& i : Session().state->ownedItems) names.insert(i.name);
     return names;
 }
 
 void ShopManagerScript::Start() {
-    if (!Script::Instance()) return;
-    vt::Guarded("Store Bind Controls", [&] {
-        vt::Node& ui = UI();
-        BindStoreControls(ui);
-        BindSettingsControls(ui);
-    });
+    vt::Node* ui = Session().FindUI();
+    if (!ui) return;
+    ControlBinder bind(*ui);
+    BindStoreControls(bind);
+    BindSettingsControls(bind);
+    bind.Report("Store Bind Controls");
     InitializeStoreItemButtons();
 }
 
-void ShopManagerScript::BindStoreControls(vt::Node& ui) {
+void ShopManagerScript::BindStoreControls(ControlBinder& bind) {
     const std::string store = std::string(store::kStoreUI) + "/";
-    BindClick(ui, store + "MenuButton", [this] { MenuButton(); });
+    bind.Click(store + "MenuButton", [this] { MenuButton(); });
     const std::string tabs = store + "Tabs/";
-    BindClick(ui, tabs + "bunnyCtgButton", [this] { BunColorCtgButton(); });
-    BindClick(ui, tabs + "WallpaperCtgButton", [this] { WallpaperCtgButton(); });
-    BindClick(ui, tabs + "OfficeCtgButton", [this] { OfficeCtgButton(); });
-    BindClick(ui, tabs + "FoodCtgButton", [this] { FoodCtgButton(); });
-    BindClick(ui, tabs + "PetsCtgButton", [this] { PetsCtgButton(); });
-    BindClick(ui, tabs + "LimEditCtgButton", [this] { LimEditCtgButton(); });
-    BindClick(ui, tabs + "TrophyCtgButton", [this] { TrophyCtgButton(); });
-    BindClick(ui, tabs + "MultiplayerButton", [this] { MultiplayerButton(); });
-    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(owned)",
-              [this] { FilterScrollableList("owned"); });
-    BindClick(ui, store + "FilterOwnedItems/FilterScrollableList(notowned)",
-              [this] { FilterScrollableList("notowned"); });
+    bind.Click(tabs + "bunnyCtgButton", [this] { BunColorCtgButton(); });
+    bind.Click(tabs + "WallpaperCtgButton", [this] { WallpaperCtgButton(); });
+    bind.Click(tabs + "OfficeCtgButton", [this] { OfficeCtgButton(); });
+    bind.Click(tabs + "FoodCtgButton", [this] { FoodCtgButton(); });
+    bind.Click(tabs + "PetsCtgButton", [this] { PetsCtgButton(); });
+    bind.Click(tabs + "LimEditCtgButton", [this] { LimEditCtgButton(); });
+    bind.Click(tabs + "TrophyCtgButton", [this] { TrophyCtgButton(); });
+    bind.Click(tabs + "MultiplayerButton", [this] { MultiplayerButton(); });
+    bind.Click(store + "FilterOwnedItems/FilterScrollableList(owned)",
+               [this] { FilterScrollableList("owned"); });
+    bind.Click(store + "FilterOwnedItems/FilterScrollableList(notowned)",
+               [this] { FilterScrollableList("notowned"); });
 
     const std::string popup = std::string(store::kPopupPath) + "/Card/";
     const std::string buttons = popup + "genericPopupButtons/";
-    BindClick(ui, popup + "HideTransactionUIButton", [this] { HideTransactionUIButton(); });
+    bind.Click(popup + "HideTransactionUIButton", [this] { HideTransactionUIButton(); });
     for (const char* b : {"BuywithcoinButton", "ANIMATED_BuyWithCoinButton", "AWARDS_BuyWithCoinButton"})
-        BindClick(ui, buttons + b, [this] { BuyWith("coins"); });
+        bind.Click(buttons + b, [this] { BuyWith("coins"); });
     for (const char* b : {"BuyWithCarrotButton", "AWARDS_BuyWithBillButton"})
-        BindClick(ui, buttons + b, [this] { BuyWith("carrots"); });
-    BindClick(ui, buttons + "ANIMATED_BuyWithCoinAndBillButton",
-              [this] { BuyWith("discountedCoinsAndCarrots"); });
-    BindClick(ui, buttons + "BUNNYSKIN_BuyWithCoinAndCarrotButton", [this] { BuyWith("coinsAndCarrots"); });
+        bind.Click(buttons + b, [this] { BuyWith("carrots"); });
+    bind.Click(buttons + "ANIMATED_BuyWithCoinAndBillButton",
+               [this] { BuyWith("discountedCoinsAndCarrots"); });
+    bind.Click(buttons + "BUNNYSKIN_BuyWithCoinAndCarrotButton", [this] { BuyWith("coinsAndCarrots"); });
     for (const char* b :
          {"PreviewButton", "ANIMATED_PreviewButton", "AWARDS_PreviewButton", "BUNNYSKIN_PreviewButton"})
-        BindClick(ui, buttons + b, [this] { PreviewButton(); });
-    BindClick(ui, buttons + "AddToRoomButton", [this] { AddToRoom(); });
-    BindClick(ui, buttons + "RemoveFromRoomButton", [this] { RemoveFromRoom(); });
-    BindToggle(ui, buttons + "AlarmClockToggle", [this](bool on) { AlarmClockItemToggle(on); });
+        bind.Click(buttons + b, [this] { PreviewButton(); });
+    bind.Click(buttons + "AddToRoomButton", [this] { AddToRoom(); });
+    bind.Click(buttons + "RemoveFromRoomButton", [this] { RemoveFromRoom(); });
+    bind.Toggle(buttons + "AlarmClockToggle", [this](bool on) { AlarmClockItemToggle(on); });
 }
 
 // ---- building the tab lists
@@ -199,7 +198,7 @@ void ShopManagerScript::InitializeStoreItemButtons() {
         for (auto& list : tabLists_) list.clear();
         const Catalogue& catalogue = StoreCatalogue();
 
-        State& st = *Script::state;
+        State& st = *Session().state;
         bool added = false;
         for (const CatalogueItem& item : catalogue.Items()) {
             if (item.availability != Availability::AlwaysOwned || OwnsItem(item.name)) continue;
@@ -209,7 +208,7 @@ void ShopManagerScript::InitializeStoreItemButtons() {
             st.ownedItems.push_back(std::move(record));
             added = true;
         }
-        if (added) Script::Save("Saving owneditems");
+        if (added) Session().Save("Saving owneditems");
 
         vt::Node& ui = UI();
         vt::Node& grid = ui.Require(store::kGridPath);
@@ -344,13 +343,9 @@ void ShopManagerScript::UpdateScrollableList(const std::vector<vt::NodeRef>& ctg
 
 void ShopManagerScript::UnlockEarnedAwards() {
     double hours = 0;
-    try {
-        for (const SessionBlock& b : Script::state->stats.sessionBlocks)
-            hours += static_cast<double>(b.sessionEnded - b.sessionStarted) /
-                     static_cast<double>(vt::kTicksPerSecond * 3600);
-    } catch (...) {
-        // A block that cannot be read adds nothing.
-    }
+    for (const SessionBlock& b : Session().state->stats.sessionBlocks)
+        hours += static_cast<double>(b.sessionEnded - b.sessionStarted) /
+                 static_cast<double>(vt::kTicksPerSecond * 3600);
     vt::log::Info("Lifetime study hours: " + fmt::format("{}", hours));
     vt::Guarded("Unlock Earned Awards", [&] {
         for (const CatalogueItem* award : StoreCatalogue().InCategory("awards")) {
@@ -369,6 +364,7 @@ void ShopManagerScript::UnlockEarnedAwards() {
 // ---- opening and closing
 
 void ShopManagerScript::OpenShop() {
+    bool& forceStoreRefresh = Session().forceStoreRefresh;
     bool refresh = forceStoreRefresh;
     if (refresh) InitializeStoreItemButtons();
     vt::Guarded("Open Shop", [&] {

@@ -16,6 +16,7 @@
 namespace vantorel {
 
 class Catalogue;
+class ControlBinder;
 struct CatalogueItem;
 class StoreItemBuyableScript;
 
@@ -54,8 +55,6 @@ class ShopManagerScript final : public vt::Component {
     static constexpr float kCellLeftX = -113.8f, kCellRightX = 112.9f, kFirstRowY = -119.2f;
     static constexpr float kRowHeight = 232.4f, kContentWidth = 483.82f;
 
-    static inline std::string recentStoreItemClicked;
-    static inline bool forceStoreRefresh = false;
     std::string recentCategorySelected;
     std::string filterBy = "notowned";
 
@@ -115,8 +114,8 @@ class ShopManagerScript final : public vt::Component {
     bool Listed(const CatalogueItem& item, const std::unordered_set<std::string_view>& owned) const;
     // The names of the owned list, for many look-ups in one pass.
     static std::unordered_set<std::string_view> OwnedNames();
-    void BindStoreControls(vt::Node& ui);
-    void BindSettingsControls(vt::Node& ui);
+    void BindStoreControls(ControlBinder& bind);
+    void BindSettingsControls(ControlBinder& bind);
     void ShowForPreview(vt::Node& original, bool onTop);
     void PreviewColor(const std::string& itemName);
 

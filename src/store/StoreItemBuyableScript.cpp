@@ -1,6 +1,6 @@
 #include "store/StoreItemBuyableScript.h"
 
-#include "core/Script.h"
+#include "core/AppSession.h"
 #include "platform/engine/Guarded.h"
 #include "store/ShopManagerScript.h"
 
@@ -21,7 +21,7 @@ void StoreItemBuyableScript::SetOwned(bool isOwned) {
 }
 
 void StoreItemBuyableScript::RefreshOwned() {
-    SetOwned(Script::state && ShopManagerScript::OwnsItem(storeItemName));
+    SetOwned(Session().state && ShopManagerScript::OwnsItem(storeItemName));
 }
 
 void StoreItemBuyableScript::ClickLogic() {

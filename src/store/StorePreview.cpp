@@ -3,10 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Script.h"
+#include "bunny/ScriptBunny.h"
+#include "core/AppSession.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/World.h"
 #include "store/Catalogue.h"
+#include "store/ScriptRoom.h"
 #include "store/ShopManagerScript.h"
 
 namespace vantorel {
@@ -36,34 +38,35 @@ void ShopManagerScript::ShowForPreview(vt::Node& original, bool onTop) {
 }
 
 void ShopManagerScript::PreviewColor(const std::string& itemName) {
-    Script* script = Script::Instance();
-    if (!script) return;
+    ScriptBunny* bunny = Session().controllers.bunny;
+    if (!bunny) return;
     // Only the first preview of a run of previews remembers the colour to come back to.
     if (colorPreviewRestored_) {
         colorPreviewRestored_ = false;
-        colorBeforePreview_ = script->bunnyColorState;
+        colorBeforePreview_ = bunny->bunnyColorState;
         auto restore = [](ShopManagerScript* self, double seconds) -> vt::Task {
             co_await vt::Wait(seconds);
             self->colorPreviewRestored_ = true;
-            if (Script* s = Script::Instance()) {
-                s->bunnyColorState = self->colorBeforePreview_;
-                s->SetBunAppearance(Script::mostRecentEmotionalState, Script::mostRecentBunAction);
+            AppSession& session = Session();
+            if (ScriptBunny* b = session.controllers.bunny) {
+                b->bunnyColorState = self->colorBeforePreview_;
+                b->SetBunAppearance(session.mostRecentEmotionalState, session.mostRecentBunAction);
             }
         };
         GetWorld()->GetCoroutines().Start(restore(this, kPreviewSeconds), &GetNode());
     }
-    script->bunnyColorState = itemName;
-    script->SetBunAppearance(Script::mostRecentEmotionalState, Script::mostRecentBunAction);
+    bunny->bunnyColorState = itemName;
+    bunny->SetBunAppearance(Session().mostRecentEmotionalState, Session().mostRecentBunAction);
 }
 
 void ShopManagerScript::PreviewButton() {
-    const std::string name = recentStoreItemClicked;
+    const std::string name = Session().recentStoreItemClicked;
     MenuButton();
-    Script* script = Script::Instance();
-    if (!script || !GetWorld()) return;
+    vt::Node* ui = Session().FindUI();
+    if (!ui || !GetWorld()) return;
     vt::Guarded("Preview Button", [&] {
         vt::Coroutines& sequences = GetWorld()->GetCoroutines();
-        vt::Node& text = script->Find("Menu UI/PreviewShameText");
+        vt::Node& text = ui->Require("Menu UI/PreviewShameText");
         text.SetActive(true);
         // A new preview gives the note its full 30 seconds again.
         if (previewTextTimer_) sequences.Stop(previewTextTimer_);
@@ -71,15 +74,14 @@ void ShopManagerScript::PreviewButton() {
 
         const CatalogueItem* item = StoreCatalogue().Find(name);
         if (!item) throw std::runtime_error("no store item \"" + name + "\"");
-        vt::Node& ui = script->UI();
         bool behind = StoreCatalogue().DrawnBehindBunny(name);
         bool wallpaper = item->category == "wallpaper";
-        if (behind) ShowForPreview(ui.Require("DraggableItemsBehindBun").Require(name), false);
-        if (wallpaper) ShowForPreview(ui.Require("Wallpapers").Require(name), true);
+        if (behind) ShowForPreview(ui->Require("DraggableItemsBehindBun").Require(name), false);
+        if (wallpaper) ShowForPreview(ui->Require("Wallpapers").Require(name), true);
         if (item->category == "buncolor") {
             PreviewColor(name);
         } else if (!behind && !wallpaper) {
-            ShowForPreview(ui.Require("DraggableItems").Require(name), false);
+            ShowForPreview(ui->Require("DraggableItems").Require(name), false);
         }
     });
 }

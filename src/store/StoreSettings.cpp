@@ -2,22 +2,22 @@
 #include <string>
 
 #include "bunny/HappyMeter.h"
-#include "core/ControlBinding.h"
-#include "core/Script.h"
+#include "core/AppSession.h"
+#include "core/ControlBinder.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/InputField.h"
+#include "store/ScriptRoom.h"
 #include "store/ShopManagerScript.h"
 #include "store/StoreFormat.h"
+#include "store/StoreHost.h"
 
 namespace vantorel {
 namespace {
 constexpr const char* kPanel = "Settings UI/Panel/";
 
 vt::Node& SettingsPanel() {
-    Script* script = Script::Instance();
-    if (!script) throw std::runtime_error("the main controller is not there");
-    return script->Find("Settings UI/Panel");
+    return Session().Find("Settings UI/Panel");
 }
 
 vt::Toggle& ToggleAt(vt::Node& panel, const char* name) {
@@ -33,24 +33,26 @@ void ShowFreezeLabel(vt::Node& panel, bool frozen) {
 }
 }  // namespace
 
-void ShopManagerScript::BindSettingsControls(vt::Node& ui) {
-    Script* script = Script::Instance();
+void ShopManagerScript::BindSettingsControls(ControlBinder& bind) {
     const std::string panel = kPanel;
-    BindClick(ui, panel + "SettingsExitButton", [this] { SettingsExitButton(); });
-    BindClick(ui, panel + "LanguageSelectionToggle", [script] { script->LanguageSelectionToggle(); });
-    BindToggle(ui, panel + "PowerSaveToggle", [script](bool on) { script->PowerSaveToggle(on); });
-    BindToggle(ui, panel + "ChallengeToggle", [this](bool on) { ChallengeModeUIOpen(on); });
-    BindToggle(ui, panel + "HonestyModeToggle", [this](bool on) { HonestyModeToggle(on); });
-    BindClick(ui, panel + "HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
-    BindClick(ui, panel + "HonestyModeHelpPop/HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
-    BindClick(ui, panel + "freezeButton", [this] { FreezeRoom(); });
+    bind.Click(panel + "SettingsExitButton", [this] { SettingsExitButton(); });
+    bind.Click(panel + "LanguageSelectionToggle", [] {
+        if (StoreHost* host = Session().controllers.storeHost) host->LanguageSelectionToggle();
+    });
+    bind.Toggle(panel + "PowerSaveToggle", [](bool on) {
+        if (StoreHost* host = Session().controllers.storeHost) host->PowerSaveToggle(on);
+    });
+    bind.Toggle(panel + "ChallengeToggle", [this](bool on) { ChallengeModeUIOpen(on); });
+    bind.Toggle(panel + "HonestyModeToggle", [this](bool on) { HonestyModeToggle(on); });
+    bind.Click(panel + "HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
+    bind.Click(panel + "HonestyModeHelpPop/HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
+    bind.Click(panel + "freezeButton", [this] { FreezeRoom(); });
 }
 
 void ShopManagerScript::SettingsButton() {
-    Script* script = Script::Instance();
-    if (!script) return;
+    if (!Session().FindUI()) return;
     vt::Guarded("Settings Button", [&] {
-        const State& st = *Script::state;
+        const State& st = *Session().state;
         vt::Node& panel = SettingsPanel();
         // The controls show the saved values without calling back into the save.
         ToggleAt(panel, "bunnyToggle").SetIsOnWithoutNotify(st.bunnyNameToggle);
@@ -63,26 +65,26 @@ void ShopManagerScript::SettingsButton() {
         ToggleAt(panel, "PowerSaveToggle").SetIsOnWithoutNotify(st.powerSaverToggle);
         panel.Require("HonestyModeHelpPop").SetActive(false);
         panel.Require("ChallengeComingSoon").SetActive(false);
-        script->Find("Settings UI").SetActive(true);
+        Session().Find("Settings UI").SetActive(true);
     });
 }
 
 void ShopManagerScript::SettingsExitButton() {
-    if (Script* script = Script::Instance())
-        vt::Guarded("Settings Exit Button", [&] { script->Find("Settings UI").SetActive(false); });
+    if (Session().FindUI())
+        vt::Guarded("Settings Exit Button", [&] { Session().Find("Settings UI").SetActive(false); });
 }
 
 void ShopManagerScript::ChallengeModeUIOpen(bool flag) {
-    Script* script = Script::Instance();
+    vt::Node* ui = Session().FindUI();
     if (!flag) {
-        Script::state->challengeModeToggle = false;
-        Script::Save("Saving challenge mode: False");
+        Session().state->challengeModeToggle = false;
+        Session().Save("Saving challenge mode: False");
         return;
     }
-    if (HappyMeter::IsChallengeModeOn() || !script) return;
+    if (HappyMeter::IsChallengeModeOn() || !ui) return;
     vt::Guarded("Challenge Mode UI Open", [&] {
-        if (vt::Node* goalPage = script->UI().Find("ChallengeModeUI")) {
-            script->Find("Settings UI").SetActive(false);
+        if (vt::Node* goalPage = ui->Find("ChallengeModeUI")) {
+            ui->Require("Settings UI").SetActive(false);
             goalPage->SetActive(true);
             return;
         }
@@ -94,8 +96,8 @@ void ShopManagerScript::ChallengeModeUIOpen(bool flag) {
 }
 
 void ShopManagerScript::HonestyModeToggle(bool honestymode) {
-    Script::state->honestyModeToggle = honestymode;
-    Script::Save(std::string("Saving honestymode toggle: ") + store::TrueFalse(honestymode));
+    Session().state->honestyModeToggle = honestymode;
+    Session().Save(std::string("Saving honestymode toggle: ") + store::TrueFalse(honestymode));
 }
 
 void ShopManagerScript::HonestyModeHelpToggle() {
@@ -106,15 +108,15 @@ void ShopManagerScript::HonestyModeHelpToggle() {
 }
 
 void ShopManagerScript::FreezeRoom() {
-    State& st = *Script::state;
+    State& st = *Session().state;
     st.freezeDraggables = !st.freezeDraggables;
-    Script::Save(std::string("Freeze draggables set to: ") + store::TrueFalse(st.freezeDraggables));
+    Session().Save(std::string("Freeze draggables set to: ") + store::TrueFalse(st.freezeDraggables));
     vt::Guarded("Freeze Room", [&] { ShowFreezeLabel(SettingsPanel(), st.freezeDraggables); });
-    if (Script* script = Script::Instance()) script->FreezeRoomLogicToggle(st.freezeDraggables);
+    if (ScriptRoom* room = Session().controllers.room) room->FreezeRoomLogicToggle(st.freezeDraggables);
 }
 
 void ShopManagerScript::AlarmClockItemToggle(bool twentyfourhour) {
-    if (Script* script = Script::Instance()) script->AlarmClockItemToggle(twentyfourhour);
+    if (ScriptRoom* room = Session().controllers.room) room->AlarmClockItemToggle(twentyfourhour);
 }
 
 }  // namespace vantorel

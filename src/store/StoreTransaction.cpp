@@ -4,12 +4,14 @@
 #include <string>
 
 #include "bunny/HappyMeter.h"
-#include "core/Script.h"
+#include "bunny/ScriptBunny.h"
+#include "core/AppSession.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
 #include "platform/log/Log.h"
 #include "store/Catalogue.h"
+#include "store/ScriptRoom.h"
 #include "store/ShopManagerScript.h"
 #include "store/StoreFormat.h"
 #include "store/StoreItemBuyableScript.h"
@@ -17,9 +19,7 @@
 namespace vantorel {
 namespace {
 vt::Node& Popup() {
-    Script* script = Script::Instance();
-    if (!script) throw std::runtime_error("the main controller is not there");
-    return script->Find(store::kPopupPath);
+    return Session().Find(store::kPopupPath);
 }
 
 vt::Node& Part(vt::Node& popup, std::string_view name) {
@@ -91,12 +91,12 @@ void ShopManagerScript::HideTransactionUI() {
 
 void ShopManagerScript::ShowAddToRoomUI() {
     ShowParts("Show Add To Room UI", {"AddToRoomButton", "RemoveFromRoomButton"});
-    if (recentStoreItemClicked != "alarmclock") return;
+    if (Session().recentStoreItemClicked != "alarmclock") return;
     ShowParts("Show Add To Room UI", {"AlarmClockToggle"});
     vt::Guarded("Show Add To Room UI", [&] {
         Part(Popup(), "AlarmClockToggle")
             .GetComponent<vt::Toggle>()
-            ->SetIsOnWithoutNotify(Script::state->alarmClock24HrToggle);
+            ->SetIsOnWithoutNotify(Session().state->alarmClock24HrToggle);
     });
 }
 
@@ -146,7 +146,7 @@ void ShopManagerScript::SetBunnySkinCoinAndCarrotCostText(std::string_view itemN
 }
 
 void ShopManagerScript::ItemClicked(StoreItemBuyableScript& button) {
-    recentStoreItemClicked = button.storeItemName;
+    Session().recentStoreItemClicked = button.storeItemName;
     HideTransactionUI();
     vt::Guarded("Click Logic", [&] {
         const CatalogueItem& item = RequireItem(button.storeItemName);
@@ -178,7 +178,7 @@ void ShopManagerScript::ItemClicked(StoreItemBuyableScript& button) {
 // ---- buying
 
 void ShopManagerScript::BuyWith(std::string_view buyMethod) {
-    const std::string name = recentStoreItemClicked;
+    const std::string name = Session().recentStoreItemClicked;
     const CatalogueItem* item = StoreCatalogue().Find(name);
     // A second purchase would pay twice for one record; a locked trophy is not for sale yet.
     if (!item || OwnsItem(name)) return;
@@ -210,8 +210,8 @@ void ShopManagerScript::BuyWith(std::string_view buyMethod) {
     PlayerOwnedItem record;
     record.name = name;
     record.category = item->category;
-    Script::state->ownedItems.push_back(std::move(record));
-    Script::Save("Saving owneditems");
+    Session().state->ownedItems.push_back(std::move(record));
+    Session().Save("Saving owneditems");
 
     vt::Guarded("Buy With", [&] {
         if (vt::Node* b = ItemButton(name))
@@ -224,12 +224,13 @@ void ShopManagerScript::BuyWith(std::string_view buyMethod) {
 // ---- the room: the main controller keeps the records and the room objects in step.
 
 void ShopManagerScript::AddToRoom() {
-    if (Script* script = Script::Instance()) script->AddItemToRoom(recentStoreItemClicked);
+    if (ScriptRoom* room = Session().controllers.room) room->AddItemToRoom(Session().recentStoreItemClicked);
     HideTransactionUI();
 }
 
 void ShopManagerScript::RemoveFromRoom() {
-    if (Script* script = Script::Instance()) script->RemoveItemFromRoom(recentStoreItemClicked);
+    if (ScriptRoom* room = Session().controllers.room)
+        room->RemoveItemFromRoom(Session().recentStoreItemClicked);
     HideTransactionUI();
 }
 

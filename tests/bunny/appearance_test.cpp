@@ -144,13 +144,13 @@ TEST_F(BunnyTest, WearingAColourAndTakingItOffRestoresTheDefaultBunny) {
     St().ownedItems.back().name = "diamondBun";
     St().ownedItems.back().category = "buncolor";
     ShopManagerScript& shop = *ShopManagerScript::Instance();
-    ShopManagerScript::recentStoreItemClicked = "diamondBun";
+    Session().recentStoreItemClicked = "diamondBun";
     shop.AddToRoom();
-    EXPECT_EQ(S().bunnyColorState, "diamondBun");
+    EXPECT_EQ(S().Bunny().bunnyColorState, "diamondBun");
     EXPECT_NE(Drawn(), before);
     EXPECT_FALSE(IsDrawn("Fill"));
     shop.RemoveFromRoom();
-    EXPECT_EQ(S().bunnyColorState, "");
+    EXPECT_EQ(S().Bunny().bunnyColorState, "");
     EXPECT_EQ(Drawn(), before);
     EXPECT_TRUE(SameColour(ColourOf("Fill"), fillBefore));
     for (auto& e : kEffects) EXPECT_FALSE(Bunny().Require(e).ActiveSelf()) << e;
@@ -187,8 +187,8 @@ TEST_F(BunnyTest, EmotionAndActionChooseTheFace) {
             Look("", emotion, action);
             EXPECT_EQ(Shown("EyeExpressions"), over.first.value_or(face.eyes));
             EXPECT_EQ(Shown("MouthExpressions"), over.second.value_or(face.mouth));
-            EXPECT_EQ(Script::mostRecentEmotionalState, emotion);
-            EXPECT_EQ(Script::mostRecentBunAction, action);
+            EXPECT_EQ(Session().mostRecentEmotionalState, emotion);
+            EXPECT_EQ(Session().mostRecentBunAction, action);
         }
     }
 }
@@ -224,8 +224,8 @@ TEST_F(BunnyTest, StudyingShowsTheAccessoriesTheBookAndTheRestingPaw) {
 
 TEST_F(BunnyTest, TheTickBlinksTheIdleBunnyButNotTheCryingOne) {
     SetPoints(350);
-    S().timeToBlink = 0.5f;
-    S().timeToStopBlinking = 0.2f;
+    S().Timer().timeToBlink = 0.5f;
+    S().Timer().timeToStopBlinking = 0.2f;
     Frames(0.4);
     EXPECT_EQ(Shown("EyeExpressions"), Parts{"Open"});
     Frames(0.15);
@@ -233,33 +233,33 @@ TEST_F(BunnyTest, TheTickBlinksTheIdleBunnyButNotTheCryingOne) {
     EXPECT_EQ(Shown("MouthExpressions"), Parts{"HappySmile"});
     Frames(0.25);
     EXPECT_EQ(Shown("EyeExpressions"), Parts{"Open"});
-    EXPECT_GE(S().timeToBlink, 3 - 0.3f);
+    EXPECT_GE(S().Timer().timeToBlink, 3 - 0.3f);
 
     SetPoints(50);
-    S().timeToBlink = 0.5f;
+    S().Timer().timeToBlink = 0.5f;
     Frames(2);
-    EXPECT_FLOAT_EQ(S().timeToBlink, 0.5f);
+    EXPECT_FLOAT_EQ(S().Timer().timeToBlink, 0.5f);
     EXPECT_EQ(Shown("EyeExpressions"), Parts{"Closed"});
     EXPECT_EQ(Shown("MouthExpressions"), (Parts{"Frown", "Tear"}));
 }
 
 TEST_F(BunnyTest, ASessionTurnsTheStudyingBunnyFromSideToSide) {
-    Start(Script::COUNTDOWN, 30);
-    EXPECT_EQ(Script::mostRecentBunAction, "study1");
+    Start(ScriptTimer::COUNTDOWN, 30);
+    EXPECT_EQ(Session().mostRecentBunAction, "study1");
     EXPECT_FALSE(Visible("BunnyAnimationTapArea"));
-    S().stdyAnimIntrvl = 0.5f;
+    S().Timer().stdyAnimIntrvl = 0.5f;
     Frames(0.55);
-    EXPECT_EQ(Script::mostRecentBunAction, "study2");
+    EXPECT_EQ(Session().mostRecentBunAction, "study2");
     EXPECT_TRUE(IsDrawn("FlippedFill"));
     EXPECT_TRUE(IsDrawn("StudyAccessories/Glasses"));
-    S().stdyAnimIntrvl = 0.5f;
+    S().Timer().stdyAnimIntrvl = 0.5f;
     Frames(0.55);
-    EXPECT_EQ(Script::mostRecentBunAction, "study1");
+    EXPECT_EQ(Session().mostRecentBunAction, "study1");
     EXPECT_TRUE(IsDrawn("Fill"));
     S().StopStudyingButton();
     S().StopStudyYes();
     Frames(0.1);
-    EXPECT_EQ(Script::mostRecentBunAction, "");
+    EXPECT_EQ(Session().mostRecentBunAction, "");
     EXPECT_FALSE(Bunny().Require("StudyAccessories").ActiveSelf());
     EXPECT_TRUE(Visible("BunnyAnimationTapArea"));
 }
@@ -331,7 +331,7 @@ TEST_F(BunnyTest, BuddiesBlinkWhileIdleAndStudyAlongWithTheBunny) {
     EXPECT_GE(blinkStarts[1] - blinkStarts[0], 3.1 - 0.05);
     EXPECT_LE(blinkStarts[1] - blinkStarts[0], 4.2 + 0.05);
 
-    Start(Script::STOPWATCH, 0);
+    Start(ScriptTimer::STOPWATCH, 0);
     Frames(0.05);
     EXPECT_EQ(face(), Parts{"studying"});
     EXPECT_TRUE(buddy.Require("studyBook").ActiveSelf());
@@ -402,7 +402,7 @@ TEST_F(BunnyTest, AMissingPartIsLoggedAndTheRestOfTheAppGoesOn) {
     Frames(0.02);
     Look("goldBun", "happy", "");
     EXPECT_TRUE(Logged("Set Bun Appearance catched: "));
-    EXPECT_EQ(Script::mostRecentEmotionalState, "happy");
+    EXPECT_EQ(Session().mostRecentEmotionalState, "happy");
     Look("", "sad", "");
     EXPECT_EQ(Shown("MouthExpressions"), Parts{"Frown"});
 }

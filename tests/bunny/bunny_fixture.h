@@ -35,7 +35,7 @@ struct BunnyFixture : SessionFixture {
     }
 
     void Look(const std::string& colour, const std::string& emotion, const std::string& action) {
-        S().bunnyColorState = colour;
+        S().Bunny().bunnyColorState = colour;
         S().SetBunAppearance(emotion, action);
     }
     // Runs frames of `dt` until `seconds` of frame time have passed.

@@ -36,7 +36,7 @@ class EditBunny : public testing::FeedingFixture {
     // Opens the edit screen the way a person does: menu, settings, the pose button.
     void OpenEditor() {
         if (!Visible("Settings UI")) {
-            if (!S().hamburger) {
+            if (!S().Menu().hamburger) {
                 ASSERT_TRUE(Press("Menu UI/Hamburger"));
             }
             ASSERT_TRUE(Press("Menu UI/Hamburger/Content/settingsButton"));
@@ -113,7 +113,7 @@ TEST_F(EditBunny, OneFingerMovesTheCopyAndTwoScaleAndTurnItWithinLimits) {
             input.PushMove(0, finger(r, deg, -1));
             Move(1, finger(r, deg, 1));
         }
-        EXPECT_TRUE(Gesture().pinching);
+        EXPECT_TRUE(Gesture().pinch.pinching);
         EXPECT_NEAR(Copy().LocalScale().x, c.scaleX, 1e-3);
         EXPECT_NEAR(Copy().LocalScale().y, c.scaleX * 0.8f, 1e-3) << "keeps its proportions";
         EXPECT_NEAR(Copy().Rotation(), c.rotation, 0.05);
@@ -121,7 +121,7 @@ TEST_F(EditBunny, OneFingerMovesTheCopyAndTwoScaleAndTurnItWithinLimits) {
         input.PushUp(1, finger(80 * c.spread, c.degrees, 1));
         Up(0, finger(80 * c.spread, c.degrees, -1));
         EXPECT_FALSE(Gesture().dragging);
-        EXPECT_FALSE(Gesture().pinching);
+        EXPECT_FALSE(Gesture().pinch.pinching);
     }
     EXPECT_EQ(app->Prefs().GetString("STATE"), storedBefore) << "nothing is saved before confirming";
     ExpectApplied({0, -23.6f, 1, 1, 0});
@@ -130,16 +130,16 @@ TEST_F(EditBunny, OneFingerMovesTheCopyAndTwoScaleAndTurnItWithinLimits) {
 TEST_F(EditBunny, TheCopyIsNotTakenWhileARoomObjectIsHeld) {
     LaunchWith("");
     OpenEditor();
-    Script::dragging = true;
+    Session().dragging = true;
     Down(0, kBunnyAt);
     Slide(0, kBunnyAt, {200, 900});
     EXPECT_FALSE(Gesture().dragging);
     EXPECT_EQ(Copy().ScreenPosition(), kBunnyAt);
     Up(0, {200, 900});
-    Script::dragging = false;
+    Session().dragging = false;
     Down(0, kBunnyAt);
     EXPECT_TRUE(Gesture().dragging);
-    EXPECT_FALSE(Script::dragging) << "the copy does not take the app-wide hold itself";
+    EXPECT_FALSE(Session().dragging) << "the copy does not take the app-wide hold itself";
     Up(0, kBunnyAt);
 }
 
@@ -304,7 +304,7 @@ TEST_F(EditBunny, TheBookKeepsTheStoredPlaceAndADamagedOneKeepsTheScenePlace) {
 
 TEST_F(EditBunny, ADraggedBookSavesItsPlaceForTheNextStart) {
     LaunchWith("");
-    S().SetBunAppearance(Script::mostRecentEmotionalState, "study1");  // the book shows while studying
+    S().SetBunAppearance(Session().mostRecentEmotionalState, "study1");  // the book shows while studying
     ASSERT_TRUE(Visible("DraggableItems/StudyBook"));
     vt::Vec2 from = Book().ScreenPosition();
     Down(0, from);

@@ -33,15 +33,6 @@ class FeedingFixture : public AppFixture {
     static constexpr float kDt = 1.f / 60.f;
     static constexpr const char* kCarrot = "Menu UI/HappyMeterUI/DraggableCarrot";
 
-    void SetUp() override {
-        AppFixture::SetUp();
-        Script::dragging = false;
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        Script::dragging = false;
-    }
-
     // Starts on a fresh data folder with these saved-state members (first-run panels already seen).
     void LaunchWith(const std::string& members,
                     const std::function<void(vt::PreferenceStore&)>& morePrefs = nullptr) {
@@ -58,7 +49,7 @@ class FeedingFixture : public AppFixture {
         });
         Launch();
         // No blink in the middle of a face being checked.
-        S().timeToBlink = 1e6f;
+        S().Timer().timeToBlink = 1e6f;
     }
 
     Script& S() { return *Script::Instance(); }
@@ -101,13 +92,13 @@ class FeedingFixture : public AppFixture {
     // The bunny's action each time it changes, frame by frame, for this much frame time.
     std::vector<Change> Watch(double seconds, double startAt = 0, float dt = 0.05f) {
         std::vector<Change> out;
-        std::string last = Script::mostRecentBunAction;
+        std::string last = Session().mostRecentBunAction;
         double t = startAt;
         for (int i = 0; i < static_cast<int>(seconds / dt + 0.5); ++i) {
             app->Frame(dt);
             t += dt;
-            if (Script::mostRecentBunAction != last) {
-                last = Script::mostRecentBunAction;
+            if (Session().mostRecentBunAction != last) {
+                last = Session().mostRecentBunAction;
                 out.push_back({std::round(t * 100) / 100, last});
             }
         }

@@ -89,13 +89,13 @@ TEST_F(FeedingTest, TheMunchAlternatesFacesForASecondAndAHalf) {
     std::vector<Change> expected = {
         {0.3, "munch1"}, {0.6, "munch2"}, {0.9, "munch1"}, {1.2, "munch2"}, {1.5, ""}};
     EXPECT_EQ(Watch(2.5), expected);
-    EXPECT_EQ(Script::mostRecentEmotionalState, "superhappy");
+    EXPECT_EQ(Session().mostRecentEmotionalState, "superhappy");
 
     // The munch faces themselves: super-happy eyes with the big and the small smile.
-    S().SetBunAppearance(Script::mostRecentEmotionalState, "munch1");
+    S().SetBunAppearance(Session().mostRecentEmotionalState, "munch1");
     EXPECT_TRUE(Ui("Bunny/EyeExpressions/SuperHappy").ActiveSelf());
     EXPECT_TRUE(Ui("Bunny/MouthExpressions/SuperHappySmile").ActiveSelf());
-    S().SetBunAppearance(Script::mostRecentEmotionalState, "");
+    S().SetBunAppearance(Session().mostRecentEmotionalState, "");
 }
 
 TEST_F(FeedingTest, OverlappingBitesEndWithTheLastOne) {
@@ -152,7 +152,7 @@ TEST_F(FeedingTest, WhileASessionRunsTheCarrotCannotBeTaken) {
     LaunchWith(Members(2, 250));
     vt::Vec3 rest = Carrot().LocalPosition();
     S().StartStudyButton();
-    ASSERT_TRUE(S().timerStarted);
+    ASSERT_TRUE(S().Timer().timerStarted);
     Down(0, Carrot().ScreenPosition());
     Slide(0, Carrot().ScreenPosition(), Mouth());
     Up(0, Mouth());
@@ -162,7 +162,7 @@ TEST_F(FeedingTest, WhileASessionRunsTheCarrotCannotBeTaken) {
     S().StopStudyingButton();
     S().StopStudyYes();
     Frames(2);
-    ASSERT_FALSE(S().timerStarted);
+    ASSERT_FALSE(S().Timer().timerStarted);
     Ui("Study Accm UI").SetActive(false);
     DropCarrotAt(Mouth());
     EXPECT_EQ(St().carrots, 1) << "usable again once the session is over";
@@ -173,12 +173,12 @@ TEST_F(FeedingTest, ASessionStartedDuringABiteKeepsItsStudyPose) {
     DropCarrotAt(Mouth());
     ASSERT_EQ(St().carrots, 1);
     Watch(0.4);  // into the bite
-    ASSERT_TRUE(Script::mostRecentBunAction == "munch1" || Script::mostRecentBunAction == "munch2");
+    ASSERT_TRUE(Session().mostRecentBunAction == "munch1" || Session().mostRecentBunAction == "munch2");
     S().StartStudyButton();
-    ASSERT_TRUE(S().timerStarted);
+    ASSERT_TRUE(S().Timer().timerStarted);
     Watch(2);
-    EXPECT_TRUE(Script::mostRecentBunAction == "study1" || Script::mostRecentBunAction == "study2")
-        << Script::mostRecentBunAction;
+    EXPECT_TRUE(Session().mostRecentBunAction == "study1" || Session().mostRecentBunAction == "study2")
+        << Session().mostRecentBunAction;
 }
 
 }  // namespace

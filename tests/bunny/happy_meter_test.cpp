@@ -46,7 +46,7 @@ TEST_F(MeterTest, BandsStartAtTheirLowerLimitForTheBarAndTheFace) {
         SCOPED_TRACE(c.points);
         SetPoints(c.points);
         EXPECT_FLOAT_EQ(St().hmPoints, c.points);
-        EXPECT_EQ(Script::mostRecentEmotionalState, c.emotion);
+        EXPECT_EQ(Session().mostRecentEmotionalState, c.emotion);
         EXPECT_EQ(Shown("EyeExpressions"), c.eyes);
         EXPECT_EQ(Shown("MouthExpressions"), c.mouth);
         vt::Node& fill = Ui("Menu UI/HappyMeterUI/meterFill");
@@ -59,10 +59,10 @@ TEST_F(MeterTest, BandsStartAtTheirLowerLimitForTheBarAndTheFace) {
 
 TEST_F(MeterTest, PointsStayWithinTheMeterAndTheActionIsKept) {
     SetPoints(100);
-    S().SetBunAppearance(Script::mostRecentEmotionalState, "munch2");
+    S().SetBunAppearance(Session().mostRecentEmotionalState, "munch2");
     HappyMeter::UpdateHMBar(-1000);
     EXPECT_EQ(St().hmPoints, 0);
-    EXPECT_EQ(Script::mostRecentBunAction, "munch2");
+    EXPECT_EQ(Session().mostRecentBunAction, "munch2");
     HappyMeter::UpdateHMBar(1e6f);
     EXPECT_EQ(St().hmPoints, 500);
     EXPECT_FLOAT_EQ(Ui("Menu UI/HappyMeterUI/meterFill").Size().x, 493.28f);
@@ -73,7 +73,7 @@ TEST_F(MeterTest, APurchaseAt450FillsTheMeterToExactly500WithParticles) {
     SetPoints(450);
     St().coins = 100;
     ShopManagerScript::Instance()->OpenShop();
-    ShopManagerScript::recentStoreItemClicked = "redBun";
+    Session().recentStoreItemClicked = "redBun";
     ShopManagerScript::Instance()->BuyWith("coins");
     EXPECT_EQ(St().coins, 0);
     EXPECT_EQ(St().hmPoints, 500);
@@ -96,12 +96,12 @@ TEST_F(MeterTest, TheBonusIsPaidWhenTheSessionItselfFillsTheMeter) {
         St().coins = 0;
         app->Audio().played.clear();
         // Ten minutes and the 20-second head start: 10 whole minutes, one coin, one bonus coin when full.
-        Start(Script::COUNTDOWN, 10);
+        Start(ScriptTimer::COUNTDOWN, 10);
         Frames(600, 0.25f);
-        ASSERT_FALSE(S().timerStarted);
+        ASSERT_FALSE(S().Timer().timerStarted);
         float gained = (600 + 20) / 60.f * 3.34f;
         EXPECT_NEAR(St().hmPoints, std::min(500.f, c.before + gained), 0.1f);
-        EXPECT_EQ(S().hmBonusCoinsEarned, 1);
+        EXPECT_EQ(S().Timer().hmBonusCoinsEarned, 1);
         EXPECT_EQ(St().coins, 1 + c.bonus);
         Frames(1.3);
         int bonusSounds =
@@ -240,7 +240,7 @@ TEST_F(MeterTest, SeveralDaysAwayEmptyTheMeterWithoutGoingBelowZero) {
     app->ManualClock()->Set(*vt::DateTime::ParseIso("2026-03-14T09:00:00"));
     HappyMeter::DeductIfNextDay();
     EXPECT_EQ(St().hmPoints, 0);
-    EXPECT_EQ(Script::mostRecentEmotionalState, "crying");
+    EXPECT_EQ(Session().mostRecentEmotionalState, "crying");
 }
 
 TEST_F(MeterTest, TheFirstCheckOnlySetsTheReferenceAndABadOneChangesNothing) {
@@ -278,18 +278,18 @@ TEST_F(MeterTest, SwitchingTheMeterOffKeepsThePointsAndFreesTheFace) {
     EXPECT_TRUE(Logged("[Saving happy meter toggle: False]"));
     EXPECT_FALSE(Visible("Menu UI/HappyMeterUI"));
     EXPECT_FLOAT_EQ(St().hmPoints, 50);
-    EXPECT_EQ(Script::mostRecentEmotionalState, "");
+    EXPECT_EQ(Session().mostRecentEmotionalState, "");
     EXPECT_EQ(Shown("MouthExpressions"), Parts{"HappySmile"});
     // Gains still count, and the hidden bar follows them, but the face does not.
     HappyMeter::FedCarrots();
     EXPECT_FLOAT_EQ(St().hmPoints, 100);
     EXPECT_FLOAT_EQ(Ui("Menu UI/HappyMeterUI/meterFill").Size().x, 100 / 500.f * 493.28f);
-    EXPECT_EQ(Script::mostRecentEmotionalState, "");
+    EXPECT_EQ(Session().mostRecentEmotionalState, "");
 
     Cmd(R"({"cmd":"set","path":"Settings UI/Panel/happyToggle","value":true})");
     EXPECT_TRUE(Logged("[Saving happy meter toggle: True]"));
     EXPECT_TRUE(Visible("Menu UI/HappyMeterUI"));
-    EXPECT_EQ(Script::mostRecentEmotionalState, "sad");
+    EXPECT_EQ(Session().mostRecentEmotionalState, "sad");
     EXPECT_EQ(Shown("MouthExpressions"), Parts{"Frown"});
 }
 

@@ -730,7 +730,6 @@ TEST(NotificationsWiring, DesktopDeliveryOutsideTheDriver) {
             EXPECT_EQ(fs::exists(dir / "notifications" / "icon.png"), !driver);
             app.Shutdown();
         }
-        vantorel::Script::state.reset();
         fs::remove_all(dir);
     }
 }

@@ -10,19 +10,19 @@ namespace {
 using BackgroundTest = testing::SessionFixture;
 
 TEST_F(BackgroundTest, ACountdownAwayPastItsEndEndsOnTheNextSecond) {
-    Start(Script::COUNTDOWN, 25);
+    Start(ScriptTimer::COUNTDOWN, 25);
     Run(600);
     app->SetBackground(true);
     EXPECT_EQ(app->Prefs().GetString("crashed"), "yes");
     Away(1200);
     app->SetBackground(false);
     EXPECT_EQ(app->Prefs().GetString("crashed"), "no");
-    EXPECT_FLOAT_EQ(S().countdown_studytimeleft, 1);
-    EXPECT_FLOAT_EQ(S().countdown_studiedtime, 1500);  // capped at the chosen length
+    EXPECT_FLOAT_EQ(S().Timer().countdown_studytimeleft, 1);
+    EXPECT_FLOAT_EQ(S().Timer().countdown_studiedtime, 1500);  // capped at the chosen length
     Run(0.75);
-    EXPECT_TRUE(S().timerStarted);
+    EXPECT_TRUE(S().Timer().timerStarted);
     Run(0.5);
-    EXPECT_FALSE(S().timerStarted);
+    EXPECT_FALSE(S().Timer().timerStarted);
     EXPECT_EQ(TextAt("Study Accm UI/studyAccm"), "25");
 }
 
@@ -34,27 +34,27 @@ TEST_F(BackgroundTest, TimeAwayFollowsTheModeAndItsLimits) {
         float ScriptTimer::*counter;
         float expected;
     } cases[] = {
-        {Script::COUNTDOWN, true, 60, 1200, &ScriptTimer::countdown_pausedtime, 1200},
-        {Script::COUNTDOWN, true, 60, 4 * 3600, &ScriptTimer::countdown_pausedtime,
+        {ScriptTimer::COUNTDOWN, true, 60, 1200, &ScriptTimer::countdown_pausedtime, 1200},
+        {ScriptTimer::COUNTDOWN, true, 60, 4 * 3600, &ScriptTimer::countdown_pausedtime,
          10800},  // at most 3 hours
-        {Script::STOPWATCH, false, 3600, 6 * 3600, &ScriptTimer::stopwatch_studiedtime, 18000},
-        {Script::STOPWATCH, false, 600, 8 * 3600, &ScriptTimer::stopwatch_studiedtime,
+        {ScriptTimer::STOPWATCH, false, 3600, 6 * 3600, &ScriptTimer::stopwatch_studiedtime, 18000},
+        {ScriptTimer::STOPWATCH, false, 600, 8 * 3600, &ScriptTimer::stopwatch_studiedtime,
          600},  // 8 hours: no time
-        {Script::BREAK, false, 60, 300, &ScriptTimer::break_breaktimeleft, 15 * 60 - 60 - 300},
+        {ScriptTimer::BREAK, false, 60, 300, &ScriptTimer::break_breaktimeleft, 15 * 60 - 60 - 300},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " away " + std::to_string(c.away));
         Start(c.mode, 15);
         Run(c.before);
         if (c.paused) S().PauseButton();
-        float left = S().countdown_studytimeleft;
+        float left = S().Timer().countdown_studytimeleft;
         app->SetBackground(true);
         Away(c.away);
         app->SetBackground(false);
-        EXPECT_NEAR(S().*(c.counter), c.expected, 0.05);
+        EXPECT_NEAR(S().Timer().*(c.counter), c.expected, 0.05);
         if (c.paused) {
-            EXPECT_FLOAT_EQ(S().countdown_studytimeleft, left);
-            EXPECT_TRUE(S().isPaused);
+            EXPECT_FLOAT_EQ(S().Timer().countdown_studytimeleft, left);
+            EXPECT_TRUE(S().Timer().isPaused);
             S().PlayResumeButton();
         }
         S().StopStudyYes();
@@ -65,20 +65,20 @@ TEST_F(BackgroundTest, TimeAwayFollowsTheModeAndItsLimits) {
 }
 
 TEST_F(BackgroundTest, AStopwatchCappedWhileAwayStopsOnItsFirstFrame) {
-    Start(Script::STOPWATCH, 0);
+    Start(ScriptTimer::STOPWATCH, 0);
     Run(3600, 1.f);
     app->SetBackground(true);
     Away(6 * 3600);
     app->SetBackground(false);
-    EXPECT_FLOAT_EQ(S().stopwatch_studiedtime, 18000);
+    EXPECT_FLOAT_EQ(S().Timer().stopwatch_studiedtime, 18000);
     app->Frame(0.02f);
     // The first frame back passes the cap and pays the five hours.
-    EXPECT_FALSE(S().timerStarted);
+    EXPECT_FALSE(S().Timer().timerStarted);
     EXPECT_EQ(TextAt("Study Accm UI/studyAccm"), "300");
 }
 
 TEST_F(BackgroundTest, ABreakKilledAndRestartedFiveMinutesLaterGoesOn) {
-    Start(Script::BREAK, 15);
+    Start(ScriptTimer::BREAK, 15);
     Run(60);
     app->SetBackground(true);  // the app is killed while in the background
     std::size_t scheduled = 0;
@@ -86,24 +86,24 @@ TEST_F(BackgroundTest, ABreakKilledAndRestartedFiveMinutesLaterGoesOn) {
     for (auto& n : app->Platform().notifications->History())
         scheduled += n.status == vt::Notification::Status::Scheduled;
     EXPECT_EQ(scheduled, 0u);  // a restored session schedules nothing new
-    EXPECT_TRUE(S().timerStarted);
-    EXPECT_EQ(St().selectedTimerMode, Script::BREAK);
-    EXPECT_NEAR(S().break_breaktimeleft, 15 * 60 - 60 - 300, 1.5);
+    EXPECT_TRUE(S().Timer().timerStarted);
+    EXPECT_EQ(St().selectedTimerMode, ScriptTimer::BREAK);
+    EXPECT_NEAR(S().Timer().break_breaktimeleft, 15 * 60 - 60 - 300, 1.5);
     EXPECT_EQ(app->Prefs().GetString("crashed"), "no");
     EXPECT_TRUE(Visible("Study UI"));
 }
 
 TEST_F(BackgroundTest, APausedSessionIsRestoredPaused) {
-    Start(Script::COUNTDOWN, 30);
+    Start(ScriptTimer::COUNTDOWN, 30);
     Run(300);
     S().PauseButton();
     app->SetBackground(true);
     Relaunch("2026-03-14T09:25:00");
-    EXPECT_TRUE(S().timerStarted);
-    EXPECT_TRUE(S().isPaused);
+    EXPECT_TRUE(S().Timer().timerStarted);
+    EXPECT_TRUE(S().Timer().isPaused);
     EXPECT_TRUE(Visible("Break UI"));
-    EXPECT_NEAR(S().countdown_studytimeleft, 1500, 1);
-    EXPECT_NEAR(S().countdown_pausedtime, 20 * 60, 2);  // left at 09:05, back at 09:25
+    EXPECT_NEAR(S().Timer().countdown_studytimeleft, 1500, 1);
+    EXPECT_NEAR(S().Timer().countdown_pausedtime, 20 * 60, 2);  // left at 09:05, back at 09:25
 }
 
 TEST_F(BackgroundTest, TheVolumeReminderHonoursItsToggle) {

@@ -18,7 +18,7 @@ TEST_F(RecordingTest, StretchesOfFourMinutesAreRecordedShorterOnesAreNot) {
     } cases[] = {{240, 1}, {239, 0}};
     for (auto& c : cases) {
         St().stats.sessionBlocks.clear();
-        Start(Script::STOPWATCH, 0);
+        Start(ScriptTimer::STOPWATCH, 0);
         Run(c.seconds);
         S().PauseButton();
         EXPECT_EQ(St().stats.sessionBlocks.size(), c.blocks) << c.seconds;
@@ -30,13 +30,13 @@ TEST_F(RecordingTest, StretchesOfFourMinutesAreRecordedShorterOnesAreNot) {
 }
 
 TEST_F(RecordingTest, APauseSplitsACountdownIntoTwoBlocks) {
-    Start(Script::COUNTDOWN, 30);
+    Start(ScriptTimer::COUNTDOWN, 30);
     Run(600);
     S().PauseButton();
     Run(300);
     S().PlayResumeButton();
     Run(1201);
-    ASSERT_FALSE(S().timerStarted);
+    ASSERT_FALSE(S().Timer().timerStarted);
     auto& blocks = St().stats.sessionBlocks;
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_NEAR(testing::SessionFixture::Minutes(blocks[0]), 10, 0.01);
@@ -53,7 +53,7 @@ struct AtMonthEnd : testing::SessionFixture {
 TEST_F(AtMonthEnd, AStretchOverMidnightIsSplitAndBothMonthsGetTheirLegend) {
     St().recentSessionColorPicked = 7;
     St().recentSessionColorSubject = "Maths";
-    Start(Script::STOPWATCH, 0);
+    Start(ScriptTimer::STOPWATCH, 0);
     Run(1800);  // ten minutes before midnight to twenty past, nearly
     S().StopStudyYes();
     auto& blocks = St().stats.sessionBlocks;
@@ -71,13 +71,13 @@ TEST_F(AtMonthEnd, AStretchOverMidnightIsSplitAndBothMonthsGetTheirLegend) {
 }
 
 TEST_F(RecordingTest, AStretchRecordedLateEndsAtItsExpectedEnd) {
-    Start(Script::COUNTDOWN, 10);
+    Start(ScriptTimer::COUNTDOWN, 10);
     Run(60);
     app->SetBackground(true);
     Away(3600);
     app->SetBackground(false);
     Run(2);
-    ASSERT_FALSE(S().timerStarted);
+    ASSERT_FALSE(S().Timer().timerStarted);
     ASSERT_EQ(St().stats.sessionBlocks.size(), 1u);
     EXPECT_NEAR(testing::SessionFixture::Minutes(St().stats.sessionBlocks[0]), 10, 0.01);
 }
@@ -91,9 +91,9 @@ TEST_F(RecordingTest, MissingStretchKeysRecordNothingAndSaySo) {
 TEST_F(RecordingTest, LegendsHaveOneRowPerColourWithTheLatestSubject) {
     StatsData stats;
     auto when = *vt::DateTime::ParseIso("2026-03-14T10:00:00");
-    Script::SaveColorAndSubjectToStats(stats, when, 3, "Physics");
-    Script::SaveColorAndSubjectToStats(stats, when.AddDays(3), 3, "Chemistry");
-    Script::SaveColorAndSubjectToStats(stats, when.AddDays(4), 5, "History");
+    ScriptRecording::SaveColorAndSubjectToStats(stats, when, 3, "Physics");
+    ScriptRecording::SaveColorAndSubjectToStats(stats, when.AddDays(3), 3, "Chemistry");
+    ScriptRecording::SaveColorAndSubjectToStats(stats, when.AddDays(4), 5, "History");
     ASSERT_EQ(stats.monthLegends.size(), 1u);
     EXPECT_EQ(stats.monthLegends[0].monthYear, when.Ticks());  // the moment itself, not the 1st
     auto& rows = stats.monthLegends[0].colorsAndSubjectsOfThisMonth;

@@ -25,7 +25,7 @@ struct SessionFixture : AppFixture {
         S().TimerModeButton();
         Ui("Study Settings UI/TimerModePrompt/RadioButtons/" + mode).GetComponent<vt::Toggle>()->Press();
         S().TimerModeOk();
-        if (mode != Script::STOPWATCH)
+        if (mode != ScriptTimer::STOPWATCH)
             Ui("Study Settings UI/timerSlider").GetComponent<vt::Slider>()->SetValue(minutes);
         S().StartStudyButton();
     }

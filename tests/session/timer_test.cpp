@@ -28,20 +28,20 @@ TEST_F(SessionTest, TheSliderSnapsDownToFiveMinutes) {
     auto* slider = Ui("Study Settings UI/timerSlider").GetComponent<vt::Slider>();
     for (auto [value, picked] : {std::pair{37.f, 35}, {40.f, 40}, {5.f, 5}}) {
         slider->SetValue(value);
-        EXPECT_EQ(S().timerSliderPicked, picked);
+        EXPECT_EQ(S().Timer().timerSliderPicked, picked);
         EXPECT_EQ(TextAt("Study Settings UI/studySettingsTimerText"), std::to_string(picked) + " mins");
     }
 }
 
 TEST_F(SessionTest, ACountdownRunToItsEndPaysAndShowsThePage) {
-    Start(Script::COUNTDOWN, 25);
-    EXPECT_FLOAT_EQ(S().countdown_studytimeleft, 1500);
+    Start(ScriptTimer::COUNTDOWN, 25);
+    EXPECT_FLOAT_EQ(S().Timer().countdown_studytimeleft, 1500);
     EXPECT_TRUE(Visible("Study UI"));
     Run(1499.5);
-    EXPECT_TRUE(S().timerStarted);
+    EXPECT_TRUE(S().Timer().timerStarted);
     EXPECT_EQ(TextAt("Study UI/studyTimerText"), "00:00");
     Run(1.0);
-    EXPECT_FALSE(S().timerStarted);
+    EXPECT_FALSE(S().Timer().timerStarted);
     EXPECT_TRUE(Visible("Study Accm UI"));
     EXPECT_FALSE(Visible("Study UI"));
     EXPECT_EQ(TextAt("Study Accm UI/studyAccm"), "25");  // 25 minutes and the 20-second head start
@@ -67,7 +67,7 @@ TEST_F(SessionTest, AStopwatchPaysByTheMinuteAndStopsAtItsCap) {
     } cases[] = {{299, 0, "AdNotAvailable"}, {300.5f, 1, "AdAvailable"}};
     for (auto& c : cases) {
         int before = St().coins;
-        Start(Script::STOPWATCH, 0);
+        Start(ScriptTimer::STOPWATCH, 0);
         Run(c.seconds, 0.5f);
         S().StopStudyingButton();
         EXPECT_TRUE(Visible("Stop Studying UI"));
@@ -77,17 +77,17 @@ TEST_F(SessionTest, AStopwatchPaysByTheMinuteAndStopsAtItsCap) {
         EXPECT_TRUE(Visible(std::string("Study Accm UI/AdContainer/") + c.offer)) << c.seconds;
         S().AccmPageHomeButton();
     }
-    Start(Script::STOPWATCH, 0);
+    Start(ScriptTimer::STOPWATCH, 0);
     Run(18000, 1.0f);
-    EXPECT_TRUE(S().timerStarted);  // exactly at the cap it still runs
+    EXPECT_TRUE(S().Timer().timerStarted);  // exactly at the cap it still runs
     app->Frame(0.5f);
-    EXPECT_FALSE(S().timerStarted);
+    EXPECT_FALSE(S().Timer().timerStarted);
     EXPECT_EQ(TextAt("Study Accm UI/studyAccm"), "300");
     EXPECT_EQ(TextAt("Study Accm UI/coinAccmNoBrk"), "30");
 }
 
 TEST_F(SessionTest, PausingCountsPausedTimeAndKeepsTheTimeLeft) {
-    Start(Script::COUNTDOWN, 30);
+    Start(ScriptTimer::COUNTDOWN, 30);
     Run(60);
     S().PauseButton();
     EXPECT_TRUE(Visible("Break UI"));
@@ -97,25 +97,25 @@ TEST_F(SessionTest, PausingCountsPausedTimeAndKeepsTheTimeLeft) {
     for (int i = 1; i <= 6; ++i) buns += Visible("Break UI/BreakBuns/breakbun (" + std::to_string(i) + ")");
     EXPECT_EQ(posters, 1);
     EXPECT_EQ(buns, 1);
-    float left = S().countdown_studytimeleft;
+    float left = S().Timer().countdown_studytimeleft;
     Run(180);
-    EXPECT_FLOAT_EQ(S().countdown_studytimeleft, left);
-    EXPECT_NEAR(S().countdown_pausedtime, 180, 0.01);
+    EXPECT_FLOAT_EQ(S().Timer().countdown_studytimeleft, left);
+    EXPECT_NEAR(S().Timer().countdown_pausedtime, 180, 0.01);
     EXPECT_EQ(TextAt("Study UI/studyTimerText"), "03:00");
     EXPECT_EQ(TextAt("Break UI/breakTimeText"), "03:00");
     // A paused countdown that is stopped ends only after it is resumed.
     S().StopStudyYes();
     Run(5);
-    EXPECT_TRUE(S().timerStarted);
+    EXPECT_TRUE(S().Timer().timerStarted);
     S().PlayResumeButton();
     EXPECT_FALSE(Visible("Break UI"));
     app->Frame(0.1f);
-    EXPECT_FALSE(S().timerStarted);
+    EXPECT_FALSE(S().Timer().timerStarted);
     EXPECT_TRUE(Visible("Study Accm UI"));
 }
 
 TEST_F(SessionTest, AStoppedBreakShowsTheBreakOverPageOnTheNextFrameAndPaysNothing) {
-    Start(Script::BREAK, 15);
+    Start(ScriptTimer::BREAK, 15);
     EXPECT_FALSE(Visible("Study UI/pauseStudyButton"));
     EXPECT_TRUE(Visible("Study UI/BreakTimerModeClarity"));
     Run(30);
@@ -129,14 +129,14 @@ TEST_F(SessionTest, AStoppedBreakShowsTheBreakOverPageOnTheNextFrameAndPaysNothi
     EXPECT_EQ(shown, 1);
     // Study again: the last mode other than break, with its last length.
     S().StudyAgain();
-    EXPECT_EQ(St().selectedTimerMode, Script::COUNTDOWN);
-    EXPECT_TRUE(S().timerStarted);
-    EXPECT_FLOAT_EQ(S().countdown_studytimeleft, 30 * 60);
+    EXPECT_EQ(St().selectedTimerMode, ScriptTimer::COUNTDOWN);
+    EXPECT_TRUE(S().Timer().timerStarted);
+    EXPECT_FLOAT_EQ(S().Timer().countdown_studytimeleft, 30 * 60);
     EXPECT_FALSE(Visible("BreakIsOver UI"));
 }
 
 TEST_F(SessionTest, TheMenuIsLockedWhileStudying) {
-    Start(Script::COUNTDOWN, 25);
+    Start(ScriptTimer::COUNTDOWN, 25);
     const std::string content = "Menu UI/Hamburger/Content/";
     for (auto* hidden : {"studyButton", "shopButton", "statsButton", "freeRewardButtonOnMainPage",
                          "settingsButton", "accountButton", "ANNOUNCEMENTBUTTON", "dailycheckinButton"})
@@ -161,7 +161,7 @@ TEST_F(SessionTest, NotificationsAreScheduledPerModeAndCancelledOnPause) {
             if (n.body == body && n.status == vt::Notification::Status::Scheduled) return true;
         return false;
     };
-    Start(Script::STOPWATCH, 0);
+    Start(ScriptTimer::STOPWATCH, 0);
     EXPECT_TRUE(fired("You are still in Stopwatch Mode. 2h"));
     EXPECT_TRUE(fired("You are still in Stopwatch Mode. 4h"));
     EXPECT_TRUE(fired("Please take a break and collect your coins!"));
@@ -175,9 +175,9 @@ TEST_F(SessionTest, NotificationsAreScheduledPerModeAndCancelledOnPause) {
 TEST_F(SessionTest, AnUnknownStoredModeIsCorrectedWhenTheSettingsOpen) {
     St().selectedTimerMode = "Pomodoro";
     app->Frame(0.1f);
-    EXPECT_FALSE(S().timerStarted);
+    EXPECT_FALSE(S().Timer().timerStarted);
     S().StudyButton();
-    EXPECT_EQ(St().selectedTimerMode, Script::COUNTDOWN);
+    EXPECT_EQ(St().selectedTimerMode, ScriptTimer::COUNTDOWN);
     EXPECT_TRUE(Logged("[Saving selectedTimerMode to Countdown because it has unknown value]"));
 }
 
@@ -195,24 +195,26 @@ TEST(Coins, FollowTheMinutesStudiedAndPaused) {
         {80000, 0, 133, 0, 100, 6},  // at most 100 a session
     };
     for (auto& c : cases) {
+        // A controller of its own on a session of its own: the running app is not touched.
+        AppSession session;
+        AppSession::Scope scope(session);
+        session.state = std::make_unique<State>();
+        session.state->selectedTimerMode = ScriptTimer::STOPWATCH;
         Script s;
-        State state;
-        Script::state = std::make_unique<State>(state);
-        Script::state->selectedTimerMode = Script::STOPWATCH;
-        s.stopwatch_studiedtime = c.studiedSeconds;
-        s.stopwatch_pausedtime = c.pausedSeconds;
+        ScriptTimer& t = s.Timer();
+        t.stopwatch_studiedtime = c.studiedSeconds;
+        t.stopwatch_pausedtime = c.pausedSeconds;
         s.CoinsEarnedCalculate();
-        EXPECT_EQ(s.coinsEarnedGross, c.gross) << c.studiedSeconds;
-        EXPECT_EQ(s.coinsDeducted, c.deducted) << c.studiedSeconds;
-        EXPECT_EQ(s.coinsEarned, c.paid) << c.studiedSeconds;
-        EXPECT_EQ(s.hmBonusCoinsEarned, c.bonus) << c.studiedSeconds;
-        Script::state.reset();
+        EXPECT_EQ(t.coinsEarnedGross, c.gross) << c.studiedSeconds;
+        EXPECT_EQ(t.coinsDeducted, c.deducted) << c.studiedSeconds;
+        EXPECT_EQ(t.coinsEarned, c.paid) << c.studiedSeconds;
+        EXPECT_EQ(t.hmBonusCoinsEarned, c.bonus) << c.studiedSeconds;
     }
 }
 
 TEST_F(SessionTest, DoublingIsCappedAtTenCoinsADay) {
     St().doubleCoinRedeemedCoins = 8;
-    S().coinsEarned = 5;
+    S().Timer().coinsEarned = 5;
     int before = St().coins;
     S().DoubleCoinGrant();
     EXPECT_EQ(St().coins - before, 2);

@@ -185,7 +185,7 @@ TEST_F(WeekViewTest, OptionsFlipSaveWithTheirMessagesAndRelabel) {
 TEST_F(WeekViewTest, NavigationMovesByWholeWeeksAndRedraws) {
     LaunchWith(kMarch);
     OpenWeekView();
-    const vt::DateTime opened = UltimateStatsUI::dateSelected;
+    const vt::DateTime opened = UltimateStatsUI::Selection().dateSelected;
     EXPECT_EQ(opened.Date(), vt::DateTime::ParseIso("2026-03-14T00:00:00")->Date());
     struct Step {
         const char* button;
@@ -201,7 +201,7 @@ TEST_F(WeekViewTest, NavigationMovesByWholeWeeksAndRedraws) {
         ASSERT_TRUE(Press(std::string(kNav) + s.button));
         Frame();
         vt::DateTime expected = opened.AddDays(7 * s.weeks);
-        EXPECT_EQ(UltimateStatsUI::dateSelected, expected) << s.weeks;
+        EXPECT_EQ(UltimateStatsUI::Selection().dateSelected, expected) << s.weeks;
         EXPECT_EQ(BarNames(), s.bars) << s.weeks;
         EXPECT_EQ(TextAt(std::string(kNav) + "MonthText"), stats::MonthName(expected)) << s.weeks;
         EXPECT_EQ(TextAt(std::string(kNav) + "WeekSelectedText"), stats::ShortDate(expected)) << s.weeks;
@@ -213,7 +213,7 @@ TEST_F(WeekViewTest, NextWeekFromTheLastOfAugustReachesSeptember) {
     LaunchWith({}, "2024-08-31T12:00:00");
     OpenWeekView();
     ASSERT_TRUE(Press(std::string(kNav) + "NextWeek"));
-    vt::DateTime next = UltimateStatsUI::dateSelected;
+    vt::DateTime next = UltimateStatsUI::Selection().dateSelected;
     EXPECT_EQ(next.Date(), vt::DateTime::ParseIso("2024-09-07T00:00:00")->Date());
     EXPECT_EQ(TextAt(std::string(kNav) + "MonthText"), stats::MonthName(next));
     EXPECT_NE(stats::MonthName(next), stats::MonthName(*vt::DateTime::ParseIso("2024-08-31T12:00:00")));
@@ -224,13 +224,13 @@ TEST_F(WeekViewTest, ReopeningKeepsTheViewAndTheWeekAndRedrawsNewBlocks) {
     LaunchWith(kMarch);
     OpenWeekView();
     ASSERT_TRUE(Press(std::string(kNav) + "NextWeek"));
-    const vt::DateTime shown = UltimateStatsUI::dateSelected;
+    const vt::DateTime shown = UltimateStatsUI::Selection().dateSelected;
     ASSERT_TRUE(Press("Newstats UI/Exit"));
     EXPECT_FALSE(Visible("Newstats UI"));
     St().stats.sessionBlocks.push_back({9, T("2026-03-18T14:00:00"), T("2026-03-18T15:00:00")});
     OpenStats();
     EXPECT_TRUE(Stats().weekView);
-    EXPECT_EQ(UltimateStatsUI::dateSelected, shown);
+    EXPECT_EQ(UltimateStatsUI::Selection().dateSelected, shown);
     EXPECT_EQ(BarNames(), (std::vector<std::string>{"4", "6"}));
 }
 
@@ -278,8 +278,8 @@ TEST_F(WeekViewTest, ATappedBarOpensTheDialogInEditModeWithItsTimes) {
               std::string::npos)
         << answer;
     EXPECT_TRUE(Visible(kDialog));
-    EXPECT_EQ(UltimateStatsUI::statsBarMode, "editSession");
-    EXPECT_EQ(UltimateStatsUI::editSeshBlk_lastBlockPickedIndex, 2);
+    EXPECT_EQ(UltimateStatsUI::Selection().statsBarMode, "editSession");
+    EXPECT_EQ(UltimateStatsUI::Selection().editSeshBlk_lastBlockPickedIndex, 2);
     EXPECT_EQ(InputText(std::string(kDialog) + "BegTimeInput"), "09:10");
     EXPECT_EQ(InputText(std::string(kDialog) + "EndTimeInput"), "10:40");
     EXPECT_EQ(TextAt(std::string(kDialog) + "bg/genericText"), "Edit Session Block");
@@ -289,8 +289,8 @@ TEST_F(WeekViewTest, ATappedBarOpensTheDialogInEditModeWithItsTimes) {
     // Closing resets the dialog's state; another bar fills the times again.
     ASSERT_TRUE(Press(std::string(kDialog) + "CloseEditStatBarScreen"));
     EXPECT_FALSE(Visible(kDialog));
-    EXPECT_EQ(UltimateStatsUI::statsBarMode, "");
-    EXPECT_EQ(UltimateStatsUI::editSeshBlk_lastBlockPickedIndex, -1);
+    EXPECT_EQ(UltimateStatsUI::Selection().statsBarMode, "");
+    EXPECT_EQ(UltimateStatsUI::Selection().editSeshBlk_lastBlockPickedIndex, -1);
     ASSERT_TRUE(Press(std::string(kBars) + "3"));
     EXPECT_EQ(InputText(std::string(kDialog) + "BegTimeInput"), "23:30");
     EXPECT_EQ(InputText(std::string(kDialog) + "EndTimeInput"), "00:45");
@@ -308,7 +308,7 @@ TEST_F(WeekViewTest, ABarThatNamesNoBlockOpensTheDialogAndLeavesTheTimes) {
         bar.SetName(name);
         bar.GetComponent<StatBarPrefabScript>()->ClickLogic();
         EXPECT_TRUE(Visible(kDialog)) << name;
-        EXPECT_EQ(UltimateStatsUI::statsBarMode, "editSession") << name;
+        EXPECT_EQ(UltimateStatsUI::Selection().statsBarMode, "editSession") << name;
         EXPECT_EQ(InputText(std::string(kDialog) + "BegTimeInput"), "00:00")
             << name;  // block 1's, still there
         EXPECT_EQ(InputText(std::string(kDialog) + "EndTimeInput"), "01:00") << name;
@@ -325,13 +325,13 @@ TEST_F(WeekViewTest, TheDialogsButtonsOnlyCloseForNow) {
     for (const char* button : {"ConfirmEditStatBar", "deleteButton"}) {
         ASSERT_TRUE(Press(std::string(kBars) + "2"));
         ASSERT_TRUE(Press(std::string(kDialog) + "colorpalette/EditStatBarColorPicked(4)"));
-        EXPECT_EQ(UltimateStatsUI::editSeshBlk_lastColorPickedIndex, 4);
+        EXPECT_EQ(UltimateStatsUI::Selection().editSeshBlk_lastColorPickedIndex, 4);
         EXPECT_EQ(Ui(std::string(kDialog) + "colorpalette/Indicator").LocalPosition(),
                   (vt::Vec3{176, 116, 0}));
         ASSERT_TRUE(Press(std::string(kDialog) + button));
         EXPECT_FALSE(Visible(kDialog)) << button;
         EXPECT_EQ(St(), before) << button;
-        EXPECT_EQ(UltimateStatsUI::editSeshBlk_lastColorPickedIndex, -1) << button;
+        EXPECT_EQ(UltimateStatsUI::Selection().editSeshBlk_lastColorPickedIndex, -1) << button;
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(WeekViewTest, TheCarryOverQuestionIsAskedOncePerMonth) {
         }
         ASSERT_TRUE(Press("Menu UI/Hamburger/Content/statsButton"));
         EXPECT_EQ(Visible("Newstats UI/CarryoverUI"), s.asked) << (s.clock ? s.clock : "reopened");
-        std::string key = stats::CarryoverKey(UltimateStatsUI::dateSelected);
+        std::string key = stats::CarryoverKey(UltimateStatsUI::Selection().dateSelected);
         EXPECT_TRUE(app->Prefs().HasKey(key));
         EXPECT_EQ(app->Prefs().GetInt(key), 1);
         if (s.asked) {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/AppSession.h"
 #include "core/Scenes.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
@@ -39,6 +40,9 @@ class CatalogueData : public ::testing::Test {
   private:
     vt::Platform platform_;
     std::optional<vt::Platform::Scope> scope_;
+    // The main scene's controller works on a session; a scene built alone gets one of its own.
+    AppSession session_;
+    AppSession::Scope sessionScope_{session_};
 };
 
 TEST_F(CatalogueData, CountsAreTheStoreTables) {

@@ -19,7 +19,7 @@ int CountNamed(vt::Node& root, const char* name) {
 TEST_F(CoinFlightTest, ASessionsCoinsAndBonusFlyIntoTheCounter) {
     St().hmPoints = 500;
     St().coins = 40;
-    Start(Script::STOPWATCH, 0);
+    Start(ScriptTimer::STOPWATCH, 0);
     Run(7200, 1.f);  // two hours: 12 coins and a bonus of 3
     S().StopStudyYes();
     EXPECT_EQ(St().coins, 40 + 12 + 3);  // the balance is paid at once
@@ -45,7 +45,7 @@ TEST_F(CoinFlightTest, NoBonusCoinsWhileTheMeterIsHiddenOrNotFull) {
         St().happyMeterToggle = c.shown;
         St().hmPoints = c.points;
         int before = St().coins;
-        S().hmBonusCoinsEarned = 3;
+        S().Timer().hmBonusCoinsEarned = 3;
         ShopManagerScript::CreateFakeHMCoinAnimation(3);
         ShopManagerScript::AddHMCoins(3);
         EXPECT_EQ(CountNamed(Ui("Study Accm UI"), kFakeBonusCoinName), 0);

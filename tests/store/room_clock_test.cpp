@@ -42,7 +42,7 @@ TEST_F(RoomClockTest, TheClockInTheRoomFollowsTheTimeAndThePopupSwitch) {
     EXPECT_EQ(text.text, "21:05");
 
     // The popup's switch, as a person flips it.
-    ShopManagerScript::recentStoreItemClicked = "alarmclock";
+    Session().recentStoreItemClicked = "alarmclock";
     ShopManagerScript::ShowAddToRoomUI();
     const std::string toggle = "Store UI/Transaction UI/Card/genericPopupButtons/AlarmClockToggle";
     Ui("Store UI").SetActive(true);

@@ -58,7 +58,7 @@ TEST_F(RoomDisplayTest, StartUpShowsEveryRecordInItsContainerAtItsPlace) {
     EXPECT_TRUE(Ui("Wallpapers/beach").ActiveSelf());
     EXPECT_FALSE(Ui("Wallpapers/river").ActiveSelf());
     EXPECT_FALSE(Ui("Wallpapers/bgBedroom").ActiveSelf());
-    EXPECT_EQ(S().bunnyColorState, "pinkBun");
+    EXPECT_EQ(S().Bunny().bunnyColorState, "pinkBun");
     EXPECT_FALSE(Logged("catched"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(RoomDisplayTest, AddingPutsAnItemAtItsStartingPlaceAndSize) {
         // Already in the room, moved, turned and resized: adding again starts it over.
         LaunchWith(Owned({{c.item, c.category, 120, 80, 1.7f, 1.3f, 45, true}}));
         MarkLog();
-        ShopManagerScript::recentStoreItemClicked = c.item;
+        Session().recentStoreItemClicked = c.item;
         Shop().AddToRoom();
         vt::Node& object = Ui(std::string(c.container) + "/" + c.item);
         EXPECT_TRUE(object.ActiveSelf());
@@ -140,7 +140,7 @@ TEST_F(RoomDisplayTest, OneWallpaperAndOneColourAtATime) {
     };
     for (auto& s : steps) {
         SCOPED_TRACE(std::string(s.add ? "add " : "remove ") + s.item);
-        ShopManagerScript::recentStoreItemClicked = s.item;
+        Session().recentStoreItemClicked = s.item;
         if (s.add) {
             Shop().AddToRoom();
         } else {
@@ -151,7 +151,7 @@ TEST_F(RoomDisplayTest, OneWallpaperAndOneColourAtATime) {
         for (std::size_t i = 0; i < wallpapers.ChildCount(); ++i)
             if (wallpapers.Child(i)->ActiveSelf()) shown.push_back(wallpapers.Child(i)->Name());
         EXPECT_EQ(shown, std::vector<std::string>(s.wallpapersShown.begin(), s.wallpapersShown.end()));
-        EXPECT_EQ(S().bunnyColorState, s.worn);
+        EXPECT_EQ(S().Bunny().bunnyColorState, s.worn);
         int wallpapersIn = 0, coloursIn = 0;
         for (const PlayerOwnedItem& r : Stored().ownedItems) {
             wallpapersIn += r.visible && r.category == "wallpaper";
@@ -167,13 +167,13 @@ TEST_F(RoomDisplayTest, ClearingTheRoomAfterWearingAColourRestoresTheDefault) {
         Owned({{"pinkBun", "buncolor", 0, 0, 1, 1, 0, false}, {"beach", "wallpaper"}, {"pizza", "food"}}));
     vt::Node& fill = Ui("Bunny/Fill");
     vt::Color defaultColour = fill.GetComponent<vt::Image>()->color;
-    ShopManagerScript::recentStoreItemClicked = "pinkBun";
+    Session().recentStoreItemClicked = "pinkBun";
     Shop().AddToRoom();
-    ASSERT_EQ(S().bunnyColorState, "pinkBun");
+    ASSERT_EQ(S().Bunny().bunnyColorState, "pinkBun");
 
     Shop().SettingsButton();
     ASSERT_TRUE(Press("Settings UI/Panel/ClearRoom"));
-    EXPECT_EQ(S().bunnyColorState, "");
+    EXPECT_EQ(S().Bunny().bunnyColorState, "");
     EXPECT_EQ(fill.GetComponent<vt::Image>()->color, defaultColour);
     EXPECT_FALSE(Visible("Settings UI"));
     EXPECT_TRUE(Ui("Wallpapers/bgBedroom").ActiveSelf());
@@ -182,7 +182,7 @@ TEST_F(RoomDisplayTest, ClearingTheRoomAfterWearingAColourRestoresTheDefault) {
     for (const PlayerOwnedItem& r : Stored().ownedItems) EXPECT_FALSE(r.visible) << r.name;
 
     Relaunch();
-    EXPECT_EQ(S().bunnyColorState, "");
+    EXPECT_EQ(S().Bunny().bunnyColorState, "");
     EXPECT_FALSE(Front("pizza").ActiveSelf());
 }
 
@@ -217,7 +217,7 @@ TEST_F(RoomDisplayTest, AFrozenRoomIgnoresTouchesOnEveryItem) {
         Up(0, pizzaAt + vt::Vec2{40, 60});
         vt::Vec2 now = At(Front("pizza"));
         EXPECT_EQ(now == pizzaAt, !c.moves);
-        EXPECT_FALSE(Script::dragging);
+        EXPECT_FALSE(Session().dragging);
     }
 }
 

@@ -36,7 +36,7 @@ TEST_F(RoomDragTest, OneFingerDragsTheItemUnderAMagnifiedPreview) {
     EXPECT_FALSE(preview.ActiveSelf());
 
     Down(0, kLeft + vt::Vec2{20, -10});
-    EXPECT_TRUE(Script::dragging);
+    EXPECT_TRUE(Session().dragging);
     EXPECT_TRUE(preview.ActiveSelf());
     EXPECT_EQ(Children(preview), (std::vector<std::string>{"container", "whiteShade", "border"}));
     vt::Node& container = preview.Require("container");
@@ -57,7 +57,7 @@ TEST_F(RoomDragTest, OneFingerDragsTheItemUnderAMagnifiedPreview) {
     }
 
     Up(0, {200, 760});
-    EXPECT_FALSE(Script::dragging);
+    EXPECT_FALSE(Session().dragging);
     EXPECT_FALSE(preview.ActiveSelf());
     EXPECT_TRUE(Children(container).empty());
     EXPECT_FALSE(Logged("catched"));
@@ -159,13 +159,13 @@ TEST_F(RoomDragTest, LiftingOneFingerOfAPinchTurnsItIntoADrag) {
     Move(1, kLeft + vt::Vec2{120, 0});
     float scale = pizza.LocalScale().x;
     Up(1, kLeft + vt::Vec2{120, 0});
-    EXPECT_TRUE(Script::dragging);  // the second finger's lifting does not end the drag
+    EXPECT_TRUE(Session().dragging);  // the second finger's lifting does not end the drag
     Move(0, {300, 600});
     EXPECT_EQ(At(pizza), (vt::Vec2{300, 600}));
     EXPECT_EQ(pizza.LocalScale().x, scale);
-    EXPECT_TRUE(Drag(pizza).pinching);
+    EXPECT_TRUE(Drag(pizza).pinch.pinching);
     Up(0, {300, 600});
-    EXPECT_FALSE(Drag(pizza).pinching);
+    EXPECT_FALSE(Drag(pizza).pinch.pinching);
 }
 
 TEST_F(RoomDragTest, TwoFingersOnTwoItemsMoveOnlyTheFirst) {
@@ -179,12 +179,12 @@ TEST_F(RoomDragTest, TwoFingersOnTwoItemsMoveOnlyTheFirst) {
     Move(1, kRight + vt::Vec2{-60, -80});
     EXPECT_EQ(At(apple), kRight);
     Up(1, kRight + vt::Vec2{-60, -80});  // the ignored finger lifts: the first item is still held
-    EXPECT_TRUE(Script::dragging);
+    EXPECT_TRUE(Session().dragging);
     Move(0, {250, 650});
     EXPECT_EQ(At(pizza), (vt::Vec2{250, 650}));
     EXPECT_EQ(At(apple), kRight);
     Up(0, {250, 650});
-    EXPECT_FALSE(Script::dragging);
+    EXPECT_FALSE(Session().dragging);
 
     // Once the first is let go the second can be held.
     Down(1, kRight);
@@ -200,7 +200,7 @@ TEST_F(RoomDragTest, AStorePreviewCopyDragsButSavesNothing) {
     MarkLog();
 
     Down(0, At(clone));
-    EXPECT_TRUE(Script::dragging);
+    EXPECT_TRUE(Session().dragging);
     EXPECT_FALSE(Ui("DragPreview").ActiveSelf());
     Move(0, {250, 650});
     EXPECT_EQ(At(clone), (vt::Vec2{250, 650}));
@@ -217,12 +217,12 @@ TEST_F(RoomDragTest, AStorePreviewCopyDragsButSavesNothing) {
 TEST_F(RoomDragTest, ACopyThatGoesAwayWhileHeldLetsGo) {
     LaunchWith("");
     Down(0, At(PreviewClone("pizza")));
-    ASSERT_TRUE(Script::dragging);
+    ASSERT_TRUE(Session().dragging);
     Frames(31 * 60);  // the preview's 30 seconds end with the finger still down
     std::vector<vt::Node*> clones;
     Ui("DraggableItems").FindAllNamed("clone", clones);
     EXPECT_TRUE(clones.empty());
-    EXPECT_FALSE(Script::dragging);
+    EXPECT_FALSE(Session().dragging);
     Up(0, {250, 650});
 }
 
@@ -236,7 +236,7 @@ TEST(SignedAngle, CountsCounterClockwiseFromTheFirstVector) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.y);
-        EXPECT_NEAR(DragScript::SignedAngle({0, 100}, c.to), c.degrees, 1e-4);
+        EXPECT_NEAR(vt::PinchGesture::SignedAngle({0, 100}, c.to), c.degrees, 1e-4);
     }
 }
 

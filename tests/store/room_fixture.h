@@ -43,17 +43,6 @@ class RoomFixture : public AppFixture {
   protected:
     static constexpr float kDt = 1.f / 60.f;
 
-    void SetUp() override {
-        AppFixture::SetUp();
-        ShopManagerScript::UseCatalogue(nullptr);
-        ShopManagerScript::recentStoreItemClicked.clear();
-        Script::dragging = false;
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        Script::dragging = false;
-    }
-
     // Starts on a fresh data folder with these saved-state members and preferences.
     void LaunchWith(const std::string& members,
                     const std::function<void(vt::PreferenceStore&)>& morePrefs = nullptr,
@@ -75,7 +64,7 @@ class RoomFixture : public AppFixture {
     vt::Vec2 At(const vt::Node& n) { return n.ScreenPosition(); }
     // Previews a store item and returns the "clone" it put in the room.
     vt::Node& PreviewClone(const std::string& item) {
-        ShopManagerScript::recentStoreItemClicked = item;
+        Session().recentStoreItemClicked = item;
         Shop().PreviewButton();
         std::vector<vt::Node*> clones;
         Ui("DraggableItems").FindAllNamed("clone", clones);

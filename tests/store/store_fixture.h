@@ -54,14 +54,7 @@ class StoreFixture : public AppFixture {
 
     void SetUp() override {
         AppFixture::SetUp();
-        ShopManagerScript::UseCatalogue(&catalogue);
-        ShopManagerScript::forceStoreRefresh = false;
-        ShopManagerScript::recentStoreItemClicked.clear();
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        ShopManagerScript::UseCatalogue(nullptr);
-        ShopManagerScript::forceStoreRefresh = false;
+        storeCatalogue = &catalogue;
     }
 
     // Starts on a fresh data folder with this saved state (a JSON object's members, without braces).

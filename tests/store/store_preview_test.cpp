@@ -93,7 +93,7 @@ TEST_F(StorePreviewTest, ANewPreviewGivesTheNoteItsFullThirtySeconds) {
 TEST_F(StorePreviewTest, AColourPreviewReturnsTheColourWornBeforeTheFirstOfThem) {
     LaunchWith(OwnedMembers({{"blueBun", "buncolor"}}));
     Script& script = *Script::Instance();
-    script.bunnyColorState = "blueBun";
+    script.Bunny().bunnyColorState = "blueBun";
     auto preview = [&](const char* item, const char* button) {
         OpenStore();
         ASSERT_TRUE(OpenItem(item));
@@ -119,7 +119,7 @@ TEST_F(StorePreviewTest, AColourPreviewReturnsTheColourWornBeforeTheFirstOfThem)
         SCOPED_TRACE("at " + std::to_string(t) + " s");
         Frames(s.afterSeconds);
         if (s.previewItem) preview(s.previewItem, s.button);
-        EXPECT_EQ(script.bunnyColorState, s.worn);
+        EXPECT_EQ(script.Bunny().bunnyColorState, s.worn);
     }
     EXPECT_TRUE(Clones(app->World().Root()).empty());  // colours are worn, not copied
     EXPECT_EQ(Stored().ownedItems.size(), St().ownedItems.size());
@@ -153,14 +153,14 @@ TEST_F(StorePreviewTest, PuttingItemsIntoTheRoomKeepsOneWallpaperAndOneColour) {
     act("pizza", "AddToRoomButton");
     EXPECT_TRUE(Ui("DraggableItems/pizza").ActiveSelf());
     act("redBun", "AddToRoomButton");
-    EXPECT_EQ(script.bunnyColorState, "redBun");
+    EXPECT_EQ(script.Bunny().bunnyColorState, "redBun");
     EXPECT_TRUE(Stored().ownedItems[2].visible);
 
     act("river", "RemoveFromRoomButton");
     EXPECT_FALSE(visible("river"));
     EXPECT_FALSE(Ui("Wallpapers/river").ActiveSelf());
     act("redBun", "RemoveFromRoomButton");
-    EXPECT_EQ(script.bunnyColorState, "");
+    EXPECT_EQ(script.Bunny().bunnyColorState, "");
     State stored = Stored();
     EXPECT_FALSE(stored.ownedItems[1].visible);
     EXPECT_FALSE(stored.ownedItems[2].visible);

@@ -80,7 +80,7 @@ TEST_F(StoreSettingsTest, ControlsAlsoChangeWhatTheyShow) {
     EXPECT_FALSE(Visible("Menu UI/BunnyName"));
     Cmd(R"({"cmd":"set","path":"Settings UI/Panel/happyToggle","value":false})");
     EXPECT_FALSE(Visible("Menu UI/HappyMeterUI"));
-    EXPECT_EQ(Script::mostRecentEmotionalState, "");
+    EXPECT_EQ(Session().mostRecentEmotionalState, "");
     Cmd(R"({"cmd":"set","path":"Settings UI/Panel/happyToggle","value":true})");
     EXPECT_TRUE(Visible("Menu UI/HappyMeterUI"));
     Cmd(R"({"cmd":"press","path":"Settings UI/Panel/freezeButton"})");

@@ -96,7 +96,7 @@ TEST_F(StoreTest, BuyingRefusesWhatCannotBeBought) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.method);
-        ShopManagerScript::recentStoreItemClicked = c.item;
+        Session().recentStoreItemClicked = c.item;
         Shop().BuyWith(c.method);
         EXPECT_EQ(St().coins, 10000);
         EXPECT_EQ(St().carrots, 1000);
@@ -144,7 +144,7 @@ TEST_F(StoreTest, ThePopupShowsThePartsOfItsKindOfItem) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.item);
         ASSERT_TRUE(OpenItem(c.item));
-        EXPECT_EQ(ShopManagerScript::recentStoreItemClicked, c.item);
+        EXPECT_EQ(Session().recentStoreItemClicked, c.item);
         EXPECT_EQ(ShownParts(), c.parts);
         for (auto& [part, text] : c.texts) EXPECT_EQ(PartText(part), text);
         EXPECT_EQ(Ui(std::string(kCard) + "ItemName").GetComponent<vt::Text>()->text,
@@ -347,7 +347,7 @@ TEST_F(StoreTest, AnUnreadableLastDayCountsAsPast) {
     Catalogue broken = Catalogue::Load(R"({"items": [
       {"name": "mochlet2023", "displayName": "Mochlet 2023", "category": "discontinued", "tab": "limitededition", "carrots": 30,
        "carrotOnly": true, "availability": "dated", "lastDay": "2024-02-31", "picture": "emoji:1F430"}]})");
-    ShopManagerScript::UseCatalogue(&broken);
+    storeCatalogue = &broken;
     LaunchWith("", "2023-06-01T12:00:00");
     EXPECT_TRUE(Listed("limitededition").empty());
     EXPECT_TRUE(Logged("mochlet2023 datetime check catched: "));
@@ -388,14 +388,14 @@ TEST_F(StoreTest, ForceStoreRefreshRebuildsTheListsOnTheNextOpening) {
     EXPECT_FALSE(Logged("Force store refresh"));
     Shop().MenuButton();
 
-    ShopManagerScript::forceStoreRefresh = true;
+    Session().forceStoreRefresh = true;
     OpenStore();
     auto after = Listed("food");
     EXPECT_EQ(std::count(after.begin(), after.end(), "phmug"), 1);
     EXPECT_TRUE(Logged("Force store refresh"));
     EXPECT_EQ(Shop().recentCategorySelected, "bunny");
     EXPECT_TRUE(Visible("Store UI/Tabs/bunnyCtgButton/Selected"));
-    EXPECT_FALSE(ShopManagerScript::forceStoreRefresh);
+    EXPECT_FALSE(Session().forceStoreRefresh);
     EXPECT_FALSE(Visible(testing::kGrid + std::string("phmugButton")));  // shown with its tab, not before
 }
 

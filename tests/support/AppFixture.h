@@ -13,6 +13,7 @@
 #include "core/Script.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "store/Catalogue.h"
 
 namespace vantorel::testing {
 
@@ -32,6 +33,8 @@ class AppFixture : public ::testing::Test {
     std::unique_ptr<AppRuntime> app;
     std::unique_ptr<Driver> driver;
     std::size_t logStart = 0;
+    // The catalogue the store lists instead of the installed one, from the next launch on.
+    const Catalogue* storeCatalogue = nullptr;
 
     void SetUp() override {
         vt::log::SetStderrEnabled(false);
@@ -40,7 +43,6 @@ class AppFixture : public ::testing::Test {
     void TearDown() override {
         driver.reset();
         app.reset();
-        Script::state.reset();
         std::filesystem::remove_all(dataDir);
     }
 
@@ -69,7 +71,6 @@ class AppFixture : public ::testing::Test {
     void Launch(const std::string& clock = "2026-03-14T09:00:00") {
         driver.reset();
         app.reset();
-        Script::state.reset();
         logStart = vt::log::LinesFrom(0).next;
         Options o;
         o.headless = o.driver = true;
@@ -77,13 +78,14 @@ class AppFixture : public ::testing::Test {
         o.clock = vt::DateTime::ParseIso(clock);
         o.seed = 7;
         app = std::make_unique<AppRuntime>(o);
+        app->Session().catalogueOverride = storeCatalogue;
         std::string error;
         ASSERT_TRUE(app->Start(&error)) << error;
         driver = std::make_unique<Driver>(*app);
         for (int i = 0; i < 120 && !MainStarted(); ++i) app->Frame(1.f / 60.f);
         ASSERT_TRUE(MainStarted()) << "the main scene never started";
     }
-    bool MainStarted() { return app->Platform().app.sceneIndex == 1 && Script::state != nullptr; }
+    bool MainStarted() { return app->Platform().app.sceneIndex == 1 && app->Session().state != nullptr; }
 
     // Ends the app in order and starts it again on the same data, as a person reopening it.
     void Relaunch(const std::string& clock = "2026-03-14T09:00:00") {
@@ -105,7 +107,7 @@ class AppFixture : public ::testing::Test {
             if (l.find(needle) != std::string::npos) return true;
         return false;
     }
-    State& St() { return *Script::state; }
+    State& St() { return *app->Session().state; }
 };
 
 }  // namespace vantorel::testing

@@ -7,14 +7,21 @@
 
 namespace vt {
 
-bool Guarded(const char* name, const std::function<void()>& op) {
+namespace {
+void Report(const GuardPolicy& policy, const char* message) {
+    if (policy.report == GuardPolicy::Report::Error) log::Error(policy.prefix + message);
+    if (policy.report == GuardPolicy::Report::Info) log::Info(policy.prefix + message);
+}
+}  // namespace
+
+bool Guarded(const GuardPolicy& policy, const std::function<void()>& op) {
     try {
         op();
         return true;
     } catch (const std::exception& e) {
-        log::Error(std::string(name) + " catched: " + e.what());
+        Report(policy, e.what());
     } catch (...) {
-        log::Error(std::string(name) + " catched: unknown error");
+        Report(policy, "unknown error");
     }
     return false;
 }

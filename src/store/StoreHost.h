@@ -1,0 +1,13 @@
+#pragma once
+// What the store's screens need from the features built on top of them: the settings screen's app-wide
+// power saving and its way into the language choice.
+namespace vantorel {
+
+class StoreHost {
+  public:
+    virtual ~StoreHost() = default;
+    virtual void PowerSaveToggle(bool powersave) = 0;
+    virtual void LanguageSelectionToggle() = 0;
+};
+
+}  // namespace vantorel
