@@ -30,10 +30,12 @@ void ControlBinder::Click(const std::string& path, std::function<void()> action)
     Bind<vt::Button>(path, "a button", [&](vt::Button& b) { b.onClick.AddListener(std::move(action)); });
 }
 void ControlBinder::Toggle(const std::string& path, std::function<void(bool)> action) {
-    Bind<vt::Toggle>(path, "a toggle", [&](vt::Toggle& t) { t.onValueChanged.AddListener(std::move(action)); });
+    Bind<vt::Toggle>(path, "a toggle",
+                     [&](vt::Toggle& t) { t.onValueChanged.AddListener(std::move(action)); });
 }
 void ControlBinder::Slider(const std::string& path, std::function<void(float)> action) {
-    Bind<vt::Slider>(path, "a slider", [&](vt::Slider& s) { s.onValueChanged.AddListener(std::move(action)); });
+    Bind<vt::Slider>(path, "a slider",
+                     [&](vt::Slider& s) { s.onValueChanged.AddListener(std::move(action)); });
 }
 void ControlBinder::EndEdit(const std::string& path, std::function<void(const std::string&)> action) {
     Bind<vt::InputField>(path, "an input field",

@@ -14,7 +14,8 @@ vt::Node& ScriptPart::UI() const {
 }
 
 void ScriptPart::StartTask(vt::Task task) const {
-    if (vt::World* world = owner_.GetWorld()) world->GetCoroutines().Start(std::move(task), &owner_.GetNode());
+    if (vt::World* world = owner_.GetWorld())
+        world->GetCoroutines().Start(std::move(task), &owner_.GetNode());
 }
 
 }  // namespace vantorel

@@ -35,6 +35,8 @@ class AppFixture : public ::testing::Test {
     std::size_t logStart = 0;
     // The catalogue the store lists instead of the installed one, from the next launch on.
     const Catalogue* storeCatalogue = nullptr;
+    // The assets the next launch reads instead of the installed ones.
+    std::filesystem::path assetDir;
 
     void SetUp() override {
         vt::log::SetStderrEnabled(false);
@@ -77,6 +79,7 @@ class AppFixture : public ::testing::Test {
         o.dataDir = dataDir;
         o.clock = vt::DateTime::ParseIso(clock);
         o.seed = 7;
+        o.assetDir = assetDir;
         app = std::make_unique<AppRuntime>(o);
         app->Session().catalogueOverride = storeCatalogue;
         std::string error;
