@@ -89,9 +89,6 @@ const Catalogue& ShopManagerScript::StoreCatalogue() {
     const AppSession* session = AppSession::TryCurrent();
     return session && session->catalogueOverride ? *session->catalogueOverride : Catalogue::Get();
 }
-void ShopManagerScript::UseCatalogue(const Catalogue* catalogue) {
-    Session().catalogueOverride = catalogue;
-}
 
 bool ShopManagerScript::OwnsItem(std::string_view itemName) {
     const auto& items = Session().state->ownedItems;

@@ -44,9 +44,8 @@ class ShopManagerScript final : public vt::Component {
     static ShopManagerScript* Instance();
     void Start() override;
 
-    // ---- the catalogue the store lists: the installed one, or one a test or bench supplies
+    // ---- the catalogue the store lists: the installed one, or the session's override (tests, benchmarks)
     static const Catalogue& StoreCatalogue();
-    static void UseCatalogue(const Catalogue* catalogue);  // null: the installed one again
     static bool OwnsItem(std::string_view itemName);
 
     // ---- the store screen
