@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "app/AppRuntime.h"
+#include "app/driver/FeatureCommands.h"
 #include "app/driver/NodeInfo.h"
 #include "core/state/StateStorage.h"
 #include "platform/engine/Controls.h"
@@ -92,9 +93,11 @@ class Commands {
             kill_();
             return;
         }
-        auto it = table.find(cmd);
-        if (it == table.end()) throw DriverError("unknown command \"" + cmd + "\"");
-        (this->*(it->second))(a, w);
+        if (auto it = table.find(cmd); it != table.end()) return (this->*(it->second))(a, w);
+        const auto& features = driver::FeatureCommands();
+        auto feature = features.find(cmd);
+        if (feature == features.end()) throw DriverError("unknown command \"" + cmd + "\"");
+        feature->second(app_, a, w);
     }
 
   private:

@@ -1,0 +1,14 @@
+#include "app/driver/FeatureCommands.h"
+
+namespace vantorel::driver {
+
+const FeatureCommandTable& FeatureCommands() {
+    // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
+    static const FeatureCommandTable table = [] {
+        FeatureCommandTable t;
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace vantorel::driver
