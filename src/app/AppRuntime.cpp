@@ -1,9 +1,11 @@
 #include "app/AppRuntime.h"
 
 #include "core/Scenes.h"
+#include "core/Script.h"
 #include "online/HostedServices.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/DesktopNotifications.h"
@@ -49,12 +51,21 @@ vt::PreferenceStore& AppRuntime::Prefs() {
 bool AppRuntime::Start(std::string* error) {
     std::filesystem::path data = options_.dataDir.empty() ? vt::DefaultDataFolder() : options_.dataDir;
     if (!vt::EnsureFolder(data, error)) return false;
+    // Before anything in the folder is touched: a second instance must leave the first one's data alone.
+    vt::FolderLock::Outcome locked;
+    folderLock_ = vt::FolderLock::Take(data, &locked, error);
+    if (!folderLock_) return false;
     platform_.dataFolder = data;
     vt::log::OpenFile(data / "vantorel.log");
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
     if (!prefs_) return false;
-    if (prefs_->RecoveredFromDamage())
+    if (prefs_->RecoveredFromDamage()) {
         vt::log::Warn("The preference file was damaged and was kept as " + prefs_->DamagedCopy().string());
+        session_.damagedStateNotice =
+            "Your saved data file could not be read, so Vantorel started fresh. The old "
+            "file was kept as " +
+            prefs_->DamagedCopy().string() + ".";
+    }
     platform_.prefs = prefs_.get();
     if (!notifications_) {
         notifications_ = vt::MakeDesktopNotifications(data, platform_.assetFolder, *platform_.clock);
@@ -78,17 +89,29 @@ void AppRuntime::Frame(float dt) {
         vt::log::Error(std::string("The main screen could not be built: ") + e.what());
         throw;
     }
+    EndOperation();
     if (notifications_) notifications_->Deliver(platform_.clock->Now().Ticks());
+}
+
+void AppRuntime::EndOperation() {
+    session_.Commit();
+    // A notice waits for the main screen, which shows it.
+    Script* script = Script::Instance();
+    if (!script) return;
+    if (std::string notice = session_.TakeSaveNotice(); !notice.empty())
+        script->Menu().ShowSaveNotice(notice);
 }
 
 void AppRuntime::SetBackground(bool background) {
     if (platform_.app.inBackground == background) return;
     platform_.app.inBackground = background;
     world_.NotifyApplicationPause(background);
+    EndOperation();
 }
 
 void AppRuntime::SetFocus(bool focused) {
     world_.NotifyApplicationFocus(focused);
+    EndOperation();
 }
 
 void AppRuntime::Shutdown() {

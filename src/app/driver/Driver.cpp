@@ -90,6 +90,7 @@ class Commands {
             return;
         }
         if (cmd == "kill") {
+            // As the system kills an app: what earlier operations committed is all there is.
             kill_();
             return;
         }
@@ -462,8 +463,11 @@ std::string Driver::Handle(const std::string& line, bool& quit) {
         Commands c(app_, killNow);
         c.Run(doc["cmd"].GetString(), doc, w, quit);
     } catch (const std::exception& e) {
+        app_.EndOperation();
         return fail(e.what());
     }
+    // What the command changed is on disk before it is answered.
+    if (!quit) app_.EndOperation();
     w.EndObject();
     return buffer.GetString();
 }
