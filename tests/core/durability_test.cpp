@@ -89,11 +89,12 @@ TEST_F(Durability, AnOperationsSavesReachTheDiskTogetherWhenItEnds) {
 
 TEST_F(Durability, APowerCutAtAnySyncOfAPurchaseLeavesItWholeOrUndone) {
     testing::FaultyDisk disk;
-    CutPowerAtEverySync(disk, [&] { ReadyToBuyPizza(); },
-                        [&] {
-                            BuyPizza();
-                            app->EndOperation();
-                        });
+    CutPowerAtEverySync(
+        disk, [&] { ReadyToBuyPizza(); },
+        [&] {
+            BuyPizza();
+            app->EndOperation();
+        });
 }
 
 TEST_F(Durability, APowerCutAtAnySyncOfASessionsEndLeavesItWholeOrUndone) {
@@ -204,7 +205,8 @@ TEST_F(Durability, AStateRowTheStoreCannotReadIsKeptAsideBeforeItIsReplaced) {
         app.reset();
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM prefs WHERE key = 'STATE'", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM prefs WHERE key = 'STATE'", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         for (const auto& f : KeptFiles(dataDir)) fs::remove(f);

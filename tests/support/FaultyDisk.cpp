@@ -77,9 +77,25 @@ int ShmUnmap(sqlite3_file* f, int deleteFlag) {
 // Version 2: the shared-memory index of the write-ahead log, but no memory-mapped reads, so that
 // every write goes through Write.
 const sqlite3_io_methods kMethods = {
-    2,        Close,    Read,     Write,  Truncate,    Sync,          FileSize,   Lock,     Unlock,
-    CheckReservedLock,  FileControl,      SectorSize,  DeviceCharacteristics, ShmMap, ShmLock,
-    ShmBarrier,         ShmUnmap,         nullptr,     nullptr,
+    2,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    nullptr,
+    nullptr,
 };
 
 int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {

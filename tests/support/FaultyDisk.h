@@ -38,7 +38,8 @@ class FaultyDisk {
         std::int64_t sizeAtSync = -1;  // -1: not changed since its last sync
         std::vector<Undo> undo;        // newest last
     };
-    int Write(sqlite3_file* real, const std::string& path, const void* data, int amount, sqlite3_int64 offset);
+    int Write(sqlite3_file* real, const std::string& path, const void* data, int amount,
+              sqlite3_int64 offset);
     int Truncate(sqlite3_file* real, const std::string& path, sqlite3_int64 size);
     int Sync(sqlite3_file* real, const std::string& path, int flags);
 

@@ -25,9 +25,10 @@ std::unique_ptr<FolderLock> FolderLock::Take(const std::filesystem::path& folder
         int saved = errno;
         ::close(fd);
         *outcome = saved == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Failed;
-        *error = saved == EWOULDBLOCK ? "Vantorel is already running with the data folder " + folder.string() +
-                                            ". Use that window, or start this one with another --data-dir."
-                                      : "cannot lock " + file.string() + ": " + std::strerror(saved);
+        *error = saved == EWOULDBLOCK
+                     ? "Vantorel is already running with the data folder " + folder.string() +
+                           ". Use that window, or start this one with another --data-dir."
+                     : "cannot lock " + file.string() + ": " + std::strerror(saved);
         return nullptr;
     }
     *outcome = Outcome::Taken;
