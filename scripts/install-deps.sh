@@ -10,6 +10,8 @@ packages=(
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
+  # What the app runs or talks to: xdg-open for links, a session bus for notifications.
+  xdg-utils dbus-user-session
 )
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
