@@ -1,5 +1,6 @@
 #include "app/AppRuntime.h"
 
+#include "app/AssetFolder.h"
 #include "core/Scenes.h"
 #include "online/HostedServices.h"
 #include "platform/log/Log.h"
@@ -31,8 +32,7 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     platform_.links = links_.get();
     platform_.ads = &ads_;
     platform_.world = &world_;
-    platform_.assetFolder =
-        options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
+    platform_.assetFolder = FindAssetFolder(options_.assetDir, &assetFoldersTried_);
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -47,17 +47,28 @@ vt::PreferenceStore& AppRuntime::Prefs() {
 }
 
 bool AppRuntime::Start(std::string* error) {
+    if (platform_.assetFolder.empty()) {
+        *error = "the app's pictures and layouts are not installed (looked in " + assetFoldersTried_ +
+                 "); name their folder with --assets DIR";
+        return false;
+    }
+    if (!IsAssetFolder(platform_.assetFolder)) {
+        *error = platform_.assetFolder.string() + " holds no app assets (no layout/ and pictures/ folders)";
+        return false;
+    }
     std::filesystem::path data = options_.dataDir.empty() ? vt::DefaultDataFolder() : options_.dataDir;
     if (!vt::EnsureFolder(data, error)) return false;
     platform_.dataFolder = data;
     vt::log::OpenFile(data / "vantorel.log");
+    vt::log::Info("Assets from " + platform_.assetFolder.string());
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
     if (!prefs_) return false;
     if (prefs_->RecoveredFromDamage())
         vt::log::Warn("The preference file was damaged and was kept as " + prefs_->DamagedCopy().string());
     platform_.prefs = prefs_.get();
     if (!notifications_) {
-        notifications_ = vt::MakeDesktopNotifications(data, platform_.assetFolder, *platform_.clock);
+        notifications_ =
+            vt::MakeDesktopNotifications(data, AppIconFile(platform_.assetFolder), *platform_.clock);
         platform_.notifications = notifications_.get();
     }
     try {

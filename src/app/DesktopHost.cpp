@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/AppRuntime.h"
+#include "app/AssetFolder.h"
 #include "app/DesktopWindow.h"
 #include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
@@ -66,6 +67,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     if (!win.Open(app.GetOptions().windowHeight, error)) return false;
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
+    if (vt::render::SurfacePtr icon = assets.LoadSurface(kAppIconPicture, 128))
+        SDL_SetWindowIcon(win.Window(), icon.get());
     vt::TextRenderer text;
     vt::Renderer renderer(win.Renderer(), assets, text);
     FrameStats stats(app.GetOptions().frameStats);

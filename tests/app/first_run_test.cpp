@@ -95,5 +95,15 @@ TEST(FirstRun, AnInvisibleDriverAskedForByNameIsUsed) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(FirstRun, AnAssetFolderWithoutAssetsIsRefusedWithAMessage) {
+    auto dir = testing::FreshFolder("assets");
+    auto run = testing::RunProgram({VT_APP_BINARY, "--headless", "--frames", "1", "--assets", dir.string(),
+                                    "--data-dir", (dir / "data").string()},
+                                   dir / "run");
+    EXPECT_TRUE(run.ExitedWith(1)) << run.Describe();
+    EXPECT_NE(run.err.find(dir.string() + " holds no app assets"), std::string::npos) << run.err;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace vantorel
