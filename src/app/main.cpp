@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.showVersion) {
-        std::puts("vantorel 0.1.0");
+        std::puts("vantorel " VT_VERSION);
         return 0;
     }
 
