@@ -1,5 +1,6 @@
 #include "app/AppRuntime.h"
 
+#include "app/AssetFolder.h"
 #include "core/Scenes.h"
 #include "core/Script.h"
 #include "online/HostedServices.h"
@@ -33,8 +34,7 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     platform_.links = links_.get();
     platform_.ads = &ads_;
     platform_.world = &world_;
-    platform_.assetFolder =
-        options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
+    platform_.assetFolder = FindAssetFolder(options_.assetDir, &assetFoldersTried_);
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -49,6 +49,15 @@ vt::PreferenceStore& AppRuntime::Prefs() {
 }
 
 bool AppRuntime::Start(std::string* error) {
+    if (platform_.assetFolder.empty()) {
+        *error = "the app's pictures and layouts are not installed (looked in " + assetFoldersTried_ +
+                 "); name their folder with --assets DIR";
+        return false;
+    }
+    if (!IsAssetFolder(platform_.assetFolder)) {
+        *error = platform_.assetFolder.string() + " holds no app assets (no layout/ and pictures/ folders)";
+        return false;
+    }
     std::filesystem::path data = options_.dataDir.empty() ? vt::DefaultDataFolder() : options_.dataDir;
     if (!vt::EnsureFolder(data, error)) return false;
     // Before anything in the folder is touched: a second instance must leave the first one's data alone.
@@ -57,6 +66,7 @@ bool AppRuntime::Start(std::string* error) {
     if (!folderLock_) return false;
     platform_.dataFolder = data;
     vt::log::OpenFile(data / "vantorel.log");
+    vt::log::Info("Assets from " + platform_.assetFolder.string());
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
     if (!prefs_) return false;
     if (prefs_->RecoveredFromDamage()) {
@@ -68,7 +78,8 @@ bool AppRuntime::Start(std::string* error) {
     }
     platform_.prefs = prefs_.get();
     if (!notifications_) {
-        notifications_ = vt::MakeDesktopNotifications(data, platform_.assetFolder, *platform_.clock);
+        notifications_ =
+            vt::MakeDesktopNotifications(data, AppIconFile(platform_.assetFolder), *platform_.clock);
         platform_.notifications = notifications_.get();
     }
     try {

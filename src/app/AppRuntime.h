@@ -67,6 +67,7 @@ class AppRuntime {
     std::unique_ptr<vt::Links> links_;
     vt::NoRewardedAds ads_;
     vt::RecordingAudioOutput audio_;
+    std::string assetFoldersTried_;
     bool shutDown_ = false;
 };
 
