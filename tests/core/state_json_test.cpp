@@ -463,6 +463,16 @@ TEST_F(StateJsonTest, TextThatIsNotAJsonObjectFails) {
     }
 }
 
+TEST_F(StateJsonTest, TextAfterANulByteIsNotDroppedUnseen) {
+    for (std::string_view text :
+         {std::string_view("{\"coins\":1}\0", 12), std::string_view("{\"coins\":1}\0{\"carrots\":2}", 25)}) {
+        auto r = FromJson<State>(text);
+        EXPECT_FALSE(r) << "the bytes after the NUL would be lost with the next save";
+        EXPECT_EQ(r.error,
+                  "invalid JSON at offset 11: The document root must not be followed by other values.");
+    }
+}
+
 TEST_F(StateJsonTest, LegacyPayloadCarriesJsonTextsAndTellsMissingMembers) {
     State s = RichState();
     ExportData out;

@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Capture.h"
+#include "platform/render/Utf8.h"
 #include "platform/time/Ticks.h"
 
 namespace vantorel {
@@ -64,6 +65,33 @@ void WriteNow(JsonWriter& w, AppRuntime& app) {
     vt::DateTime now = app.Platform().clock->Now();
     w.Key("now"), w.String(now.ToIso().c_str());
     w.Key("ticks"), w.Int64(now.Ticks());
+}
+
+constexpr int kMaxNesting = 32;
+
+// How deep objects and lists nest in a JSON text, counted outside strings; enough to refuse deep text
+// before it is parsed.
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 class Commands {
@@ -296,10 +324,13 @@ class Commands {
         }
         std::string text = app_.Prefs().GetString(kStateKey);
         rapidjson::Document d;
-        d.Parse(text.c_str(), text.size());
-        if (d.HasParseError()) {
+        // Stored text may be damaged, nested deeper than any stack holds: it is shown as JSON only when it
+        // nests no deeper than a command may, since writing it out recurses.
+        const bool tooDeep = NestingDepth(text) > kMaxNesting;
+        if (!tooDeep) d.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+        if (tooDeep || d.HasParseError()) {
             w.Null();
-            w.Key("unreadable"), w.String(text.c_str());
+            w.Key("unreadable"), w.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
             return;
         }
         d.Accept(w);
@@ -448,33 +479,6 @@ class Commands {
     std::function<void()>& kill_;
 };
 
-constexpr int kMaxNesting = 32;
-
-// How deep objects and lists nest in a line, counted outside strings; enough to refuse deep input
-// before it is parsed.
-int NestingDepth(const std::string& line) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : line) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 }  // namespace
 
 Driver::Driver(AppRuntime& app) : app_(app) {
@@ -485,6 +489,11 @@ Driver::Driver(AppRuntime& app) : app_(app) {
 }
 
 std::string Driver::Handle(const std::string& line, bool& quit) {
+    // What the app holds (a damaged state, a name, a log line) may be any bytes; an answer is always UTF-8.
+    return vt::render::ToValidUtf8(Answer(line, quit));
+}
+
+std::string Driver::Answer(const std::string& line, bool& quit) {
     rapidjson::StringBuffer buffer;
     JsonWriter w(buffer);
     rapidjson::Document doc;

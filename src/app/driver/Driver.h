@@ -19,6 +19,7 @@ class Driver {
     std::function<void()> killNow;
 
   private:
+    std::string Answer(const std::string& line, bool& quit);
     AppRuntime& app_;
 };
 

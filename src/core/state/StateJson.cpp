@@ -394,6 +394,9 @@ ParseResult<R> FromJson(std::string_view text) {
     // Iterative: a deeply nested hostile text must not exhaust the call stack.
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, handler);
+    // The reader takes a NUL byte for the end of the text: whatever follows one would be dropped unseen.
+    if (ok && stream.Tell() != text.size())
+        ok.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
     if (!ok) {
         result.value.reset();
         result.error = handler.rootNotObject ? std::string("the top-level JSON value is not an object")

@@ -53,6 +53,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::string ToValidUtf8(std::string_view text) {
+    std::vector<CodePoint> points;
+    DecodeUtf8(text, points);
+    std::string out;
+    out.reserve(text.size());
+    for (const CodePoint& p : points) AppendUtf8(out, p.value);
+    return out;
+}
+
 namespace {
 bool In(char32_t cp, char32_t lo, char32_t hi) {
     return cp >= lo && cp <= hi;

@@ -15,6 +15,8 @@ struct CodePoint {
 // Malformed bytes decode to U+FFFD one byte at a time, so any input lays out.
 void DecodeUtf8(std::string_view text, std::vector<CodePoint>& out);
 void AppendUtf8(std::string& out, char32_t cp);
+// The text with each malformed byte replaced by U+FFFD, as DecodeUtf8 reads it.
+std::string ToValidUtf8(std::string_view text);
 
 // Joins the preceding character into one cluster: combining marks, variation selectors,
 // zero-width joiner, emoji skin tones and tags, the keycap.
