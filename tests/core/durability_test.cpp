@@ -144,13 +144,19 @@ TEST_F(Durability, AFullDiskIsToldKeepsTheChangeAndCatchesUpWithTheNextSave) {
 
 TEST_F(Durability, TheAppStartsOnAFullDisk) {
     LaunchWith(R"("coins": 7)");
-    app->Shutdown();
+    app.reset();  // closed in order: the log and its index are gone, and must be made anew
     testing::FaultyDisk disk;
     disk.SetFull(true);
     Launch();
     EXPECT_EQ(St().coins, 7);
     EXPECT_TRUE(Visible("SaveNotice"));
-    app.reset();  // its files are on this disk
+    EXPECT_NE(Notice().find("Vantorel could not save: the disk is full"), std::string::npos) << Notice();
+    disk.SetFull(false);
+    Script::Instance()->Bunny().BunnyNameOnEndEdit("Clover");
+    app->Frame(1.f / 60.f);
+    EXPECT_NE(Notice().find("could save again"), std::string::npos) << Notice();
+    app.reset();  // it keeps the store to itself while it runs (no index to share it by)
+    EXPECT_EQ(FromJson<State>(OnDisk()).value->bunnyName, "Clover") << "with room again, saving works";
 }
 
 std::vector<fs::path> KeptFiles(const fs::path& folder) {
@@ -221,8 +227,10 @@ TEST_F(Durability, AStateRowTheStoreCannotReadIsKeptAsideBeforeItIsReplaced) {
 }
 
 TEST_F(Durability, ADamagedOrEmptyPreferenceFileIsMovedAsideAndTold) {
-    for (const std::string& contents : {std::string("this is not a database, it is a poem"), std::string()}) {
-        SCOPED_TRACE(contents.empty() ? "empty file" : "garbage");
+    // A file cut to its first byte SQLite itself takes for an empty one.
+    for (const std::string& contents :
+         {std::string("this is not a database, it is a poem"), std::string(), std::string("S")}) {
+        SCOPED_TRACE(contents);
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         std::ofstream(StoreFile(), std::ios::binary) << contents;

@@ -1,6 +1,7 @@
 #include "support/FaultyDisk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,14 @@ int DeviceCharacteristics(sqlite3_file* f) {
     return Of(f)->Real()->pMethods->xDeviceCharacteristics(Of(f)->Real());
 }
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+    // The log's shared-memory index lives in a file beside the database, which grows as regions are first
+    // mapped: on a full disk that fails as it does on a real one.
+    if (Of(f)->disk->Full() && extend) {
+        struct stat st {};
+        const std::string index = *Of(f)->path + "-shm";
+        if (::stat(index.c_str(), &st) != 0 || st.st_size < static_cast<off_t>(page + 1) * size)
+            return SQLITE_IOERR_SHMSIZE;
+    }
     return Of(f)->Real()->pMethods->xShmMap(Of(f)->Real(), page, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {

@@ -2,7 +2,8 @@
 // SQLite's own file system with the faults of a real disk switched on at will, installed as the
 // process's default for as long as it lives: every store the app opens meanwhile runs on it.
 //
-// - Full: every write fails as it does when the disk has no room left (SQLITE_FULL).
+// - Full: every write fails as it does when the disk has no room left (SQLITE_FULL), and so does making room
+//   for the write-ahead log's shared-memory index.
 // - Power cut: from now on, writes are remembered until they are synced. CutPowerAtSync(n) lets n - 1
 //   syncs through; at the n-th one the machine loses power: that sync and everything after it fails,
 //   and every write not yet synced is undone on the files, as a power cut leaves them.
@@ -23,6 +24,7 @@ class FaultyDisk {
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
     void SetFull(bool full) { full_ = full; }
+    bool Full() const { return full_; }
     // Starts remembering unsynced writes; the power goes at the n-th sync from now (0: never).
     void CutPowerAtSync(int n);
     bool PowerIsOff() const { return off_; }

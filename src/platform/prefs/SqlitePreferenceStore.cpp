@@ -29,7 +29,12 @@ bool IsDamage(int rc) {
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
 }
 
-enum class OpenStatus { Ok, Damaged, Failed };
+// The shared-memory index of the write-ahead log could not be made: no room for it on a full disk.
+bool NoSharedMemory(int rc) {
+    return rc == SQLITE_IOERR_SHMOPEN || rc == SQLITE_IOERR_SHMSIZE || rc == SQLITE_IOERR_SHMMAP;
+}
+
+enum class OpenStatus { Ok, Damaged, NoSharedMemory, Failed };
 
 struct Row {
     std::string key;
@@ -110,16 +115,23 @@ namespace {
 // way is reported as such, so that the caller can move the file aside.
 using detail::PrefsDatabase;
 
-OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>* rows, std::string* error) {
+OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>* rows, std::string* error,
+                       bool exclusive) {
     int rc = sqlite3_open_v2(file.c_str(), &db.handle,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     auto fail = [&](int code) {
         *error = db.handle ? sqlite3_errmsg(db.handle) : sqlite3_errstr(code);
-        return IsDamage(code) ? OpenStatus::Damaged : OpenStatus::Failed;
+        return IsDamage(code)         ? OpenStatus::Damaged
+               : NoSharedMemory(code) ? OpenStatus::NoSharedMemory
+                                      : OpenStatus::Failed;
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db.handle, 1);
     sqlite3_busy_timeout(db.handle, 2000);
+    // Before the first read: the write-ahead log then keeps its index in this process's memory.
+    if (exclusive && (rc = sqlite3_exec(db.handle, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr,
+                                        nullptr)) != SQLITE_OK)
+        return fail(rc);
 
     Statement st{nullptr, &sqlite3_finalize};
     if ((rc = db.Prepare("PRAGMA journal_mode=WAL", &st)) != SQLITE_OK) return fail(rc);
@@ -222,28 +234,40 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     fs::path damagedCopy;
     std::error_code ec;
     // An empty file with no write-ahead log holds nothing SQLite can read, yet SQLite would take it for a
-    // new database: it is damage all the same (a file cut to nothing), and the user must hear of it.
-    auto empty = [&](const fs::path& p) { return fs::exists(p, ec) && fs::file_size(p, ec) == 0 && !ec; };
+    // new database: it is damage all the same (a file cut to nothing), and the user must hear of it. SQLite
+    // takes a file of one byte for an empty one too (a file system's quirk it works around).
+    auto empty = [&](const fs::path& p) { return fs::exists(p, ec) && fs::file_size(p, ec) <= 1 && !ec; };
     const fs::path wal = WithSuffix(file, "-wal");
     if (empty(file) && (!fs::exists(wal, ec) || empty(wal))) {
         if (!MoveAside(file, &damagedCopy, error)) return nullptr;
         log::Error("Preferences: " + file.string() + " is empty; moved it to " + damagedCopy.string() +
                    " and started a new store");
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    bool exclusive = false;
+    bool movedDamaged = false;
+    for (;;) {
         auto db = std::make_unique<PrefsDatabase>();
         std::vector<Row> rows;
-        OpenStatus status = OpenAndRead(file, *db, &rows, error);
-        if (status == OpenStatus::Failed) return nullptr;
-        if (status == OpenStatus::Damaged) {
-            if (attempt > 0) return nullptr;  // a fresh file cannot be damaged; something else is wrong
+        OpenStatus status = OpenAndRead(file, *db, &rows, error, exclusive);
+        if (status == OpenStatus::NoSharedMemory && !exclusive) {
+            // A full disk has no room for the index, but the app can still read and run; the folder lock
+            // keeps every other instance out, so none needs to share the index.
+            log::Warn("Preferences: no room for the write-ahead log's index (" + *error +
+                      "); keeping it in memory");
+            exclusive = true;
+            continue;
+        }
+        if (status == OpenStatus::Damaged && !movedDamaged) {
             std::string reason = *error;
             db.reset();  // close before moving the file
             if (!MoveAside(file, &damagedCopy, error)) return nullptr;
             log::Error("Preferences: " + file.string() + " is damaged (" + reason + "); moved it to " +
                        damagedCopy.string() + " and started a new store");
+            movedDamaged = true;
             continue;
         }
+        // A fresh file cannot be damaged: then, as on any other failure, something else is wrong.
+        if (status != OpenStatus::Ok) return nullptr;
         std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, std::move(db)));
         for (Row& row : rows) {
             if (!row.readable)
@@ -258,7 +282,6 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         store->damagedCopy_ = damagedCopy;
         return store;
     }
-    return nullptr;
 }
 
 void SqlitePreferenceStore::KeyChanged(const std::string& key) {
