@@ -5,31 +5,37 @@
 
 namespace vt::render {
 
+namespace {
+
+// The code point at s[i] and its length in bytes; a malformed byte is U+FFFD of length 1.
+std::uint32_t DecodeOne(const unsigned char* s, std::size_t n, std::size_t i, char32_t* out) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 1) {
+        *out = c;
+        return 1;
+    }
+    *out = 0xFFFD;
+    if (len == 0 || i + len > n) return 1;
+    char32_t cp = c & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80) return 1;
+        cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 1;
+    *out = cp;
+    return static_cast<std::uint32_t>(len);
+}
+
+}  // namespace
+
 void DecodeUtf8(std::string_view text, std::vector<CodePoint>& out) {
     out.clear();
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t n = text.size(), i = 0;
-    while (i < n) {
-        unsigned char c = s[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = 0xFFFD;
-        if (len == 1) {
-            cp = c;
-        } else if (len > 1 && i + len <= n) {
-            cp = c & (0x7F >> len);
-            bool ok = true;
-            for (int k = 1; k < len; ++k) {
-                if ((s[i + k] & 0xC0) != 0x80) ok = false;
-                cp = (cp << 6) | (s[i + k] & 0x3F);
-            }
-            bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-            if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-                cp = 0xFFFD;
-                len = 1;
-            }
-        } else {
-            len = 1;
-        }
+    for (std::size_t i = 0, n = text.size(); i < n;) {
+        char32_t cp;
+        std::uint32_t len = DecodeOne(s, n, i, &cp);
         out.push_back({cp, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + len)});
         i += len;
     }
@@ -54,11 +60,21 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string ToValidUtf8(std::string_view text) {
-    std::vector<CodePoint> points;
-    DecodeUtf8(text, points);
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     std::string out;
-    out.reserve(text.size());
-    for (const CodePoint& p : points) AppendUtf8(out, p.value);
+    std::size_t copied = 0;  // text before this is in out already
+    for (std::size_t i = 0, n = text.size(); i < n;) {
+        char32_t cp;
+        std::uint32_t len = DecodeOne(s, n, i, &cp);
+        if (cp == 0xFFFD && len == 1) {
+            out.append(text.substr(copied, i - copied));
+            AppendUtf8(out, cp);
+            copied = i + 1;
+        }
+        i += len;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
     return out;
 }
 
