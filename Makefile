@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build run test test-sanitize package bench format format-check clean
+.PHONY: deps build run test test-sanitize package bench faults format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +33,17 @@ package: build
 bench: build
 	./build/bin/vantorel_bench $(ARGS)
 
+# The fault tool (docs/reliability.md): kills, power cuts, damage, a full disk, two instances, fuzzing.
+# Minutes, never in CI. QUICK=1 runs fewer cases, FUZZ_SECONDS=N fuzzes each target N seconds,
+# FAULT_JOBS=N runs N apps at once, FAULT_ARGS passes more (tools/faults/faults.py --help).
+FAULT_JOBS ?= 4
+faults: build
+	@scripts/install-deps.sh --faults
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target state_reader_fuzz driver_input_fuzz
+	@/usr/bin/python3 tools/faults/faults.py --jobs $(FAULT_JOBS) $(if $(QUICK),--quick) \
+		$(if $(FUZZ_SECONDS),--fuzz-seconds $(FUZZ_SECONDS)) $(FAULT_ARGS)
+
 format:
 	@scripts/check-format.sh --fix
 
@@ -40,4 +51,4 @@ format-check:
 	@scripts/check-format.sh
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

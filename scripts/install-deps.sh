@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Vantorel need: with --test also
-# what the tests and `make package` use, with --format only clang-format.
+# what the tests and `make package` use, with --format only clang-format, with --faults what the
+# fault tool adds (`make faults`).
 # Only installs what is missing, so it is cheap to call before every build.
 set -euo pipefail
 
@@ -17,6 +18,11 @@ packages=(
 )
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
+fi
+if [ "${1:-}" = "--faults" ]; then
+  # clang with libFuzzer and the sanitizers' runtimes for the fuzz targets, llvm-symbolizer for their
+  # reports, Debian's Python for the tool, mount for the full disk's tmpfs.
+  packages=(clang libclang-rt-14-dev llvm python3 mount)
 fi
 if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display; the packaging tests validate the
