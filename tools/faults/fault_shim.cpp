@@ -189,76 +189,60 @@ struct Event {
     }
 };
 
+// Counts the call as an event on fd, makes it, and does what is asked at that event.
+template <class Fn, class... Args>
+auto Through(Fn real, int fd, Kind kind, off_t offset, size_t length, Args... args) {
+    Event e(fd, kind, offset, length);
+    auto result = real(args...);
+    if (kind == Kind::Sync) e.Synced(static_cast<int>(result));
+    e.Done();
+    return result;
+}
+
 }  // namespace
 
 extern "C" {
 
 ssize_t write(int fd, const void* data, size_t length) {
     static WriteFn real = Real<WriteFn>("write");
-    Event e(fd, Kind::Write, -1, length);
-    ssize_t n = real(fd, data, length);
-    e.Done();
-    return n;
+    return Through(real, fd, Kind::Write, -1, length, fd, data, length);
 }
 
 ssize_t pwrite(int fd, const void* data, size_t length, off_t offset) {
     static PwriteFn real = Real<PwriteFn>("pwrite");
-    Event e(fd, Kind::Write, offset, length);
-    ssize_t n = real(fd, data, length, offset);
-    e.Done();
-    return n;
+    return Through(real, fd, Kind::Write, offset, length, fd, data, length, offset);
 }
 
 ssize_t pwrite64(int fd, const void* data, size_t length, off_t offset) {
     static PwriteFn real = Real<PwriteFn>("pwrite64");
-    Event e(fd, Kind::Write, offset, length);
-    ssize_t n = real(fd, data, length, offset);
-    e.Done();
-    return n;
+    return Through(real, fd, Kind::Write, offset, length, fd, data, length, offset);
 }
 
 ssize_t writev(int fd, const struct iovec* parts, int count) {
     static WritevFn real = Real<WritevFn>("writev");
     size_t length = 0;
     for (int i = 0; i < count; ++i) length += parts[i].iov_len;
-    Event e(fd, Kind::Write, -1, length);
-    ssize_t n = real(fd, parts, count);
-    e.Done();
-    return n;
+    return Through(real, fd, Kind::Write, -1, length, fd, parts, count);
 }
 
 int ftruncate(int fd, off_t size) {
     static TruncateFn real = Real<TruncateFn>("ftruncate");
-    Event e(fd, Kind::Truncate, size, 0);
-    int rc = real(fd, size);
-    e.Done();
-    return rc;
+    return Through(real, fd, Kind::Truncate, size, 0, fd, size);
 }
 
 int ftruncate64(int fd, off_t size) {
     static TruncateFn real = Real<TruncateFn>("ftruncate64");
-    Event e(fd, Kind::Truncate, size, 0);
-    int rc = real(fd, size);
-    e.Done();
-    return rc;
+    return Through(real, fd, Kind::Truncate, size, 0, fd, size);
 }
 
 int fsync(int fd) {
     static SyncFn real = Real<SyncFn>("fsync");
-    Event e(fd, Kind::Sync, 0, 0);
-    int rc = real(fd);
-    e.Synced(rc);
-    e.Done();
-    return rc;
+    return Through(real, fd, Kind::Sync, 0, 0, fd);
 }
 
 int fdatasync(int fd) {
     static SyncFn real = Real<SyncFn>("fdatasync");
-    Event e(fd, Kind::Sync, 0, 0);
-    int rc = real(fd);
-    e.Synced(rc);
-    e.Done();
-    return rc;
+    return Through(real, fd, Kind::Sync, 0, 0, fd);
 }
 
 }  // extern "C"
