@@ -50,6 +50,8 @@ bool AppRuntime::Start(std::string* error) {
     std::filesystem::path data = options_.dataDir.empty() ? vt::DefaultDataFolder() : options_.dataDir;
     if (!vt::EnsureFolder(data, error)) return false;
     platform_.dataFolder = data;
+    // A run on a folder of its own (the driver, the tests) keeps its cache there too.
+    platform_.cacheFolder = options_.dataDir.empty() ? vt::DefaultCacheFolder() : data / "cache";
     vt::log::OpenFile(data / "vantorel.log");
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
     if (!prefs_) return false;
