@@ -69,7 +69,9 @@ vt::Task ScriptHonesty::SpinTheHonestyModeWheel() {
     co_await vt::Wait(kSpinSeconds);
     // The wheel rests well within the spin; after long frames it may still be slowing, and its angle
     // counts only once it has stopped.
-    co_await vt::Until([wheel] { return !wheel || HonestyWheel(*wheel.Get()).Resting(); });
+    // By reference: the wheel's handle lives in this sequence, and a copy in the awaited condition would be
+    // destroyed twice by GCC 12's coroutines.
+    co_await vt::Until([&] { return !wheel || HonestyWheel(*wheel.Get()).Resting(); });
     if (!wheel) co_return;
     float angle = HonestyWheel(*wheel.Get()).Angle();
     spin_ = 0;
