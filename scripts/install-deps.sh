@@ -10,6 +10,7 @@ packages=(
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
+  xdg-utils
 )
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)

@@ -32,20 +32,20 @@ void ScriptChallenge::ChallengeModeUIOpen(bool flag) {
     if (HappyMeter::IsChallengeModeOn()) return;
     vt::Guarded("Challenge Mode UI Open", [&] {
         // The page starts from the goal in force, so that confirming at once keeps it.
-        float goal = challenge::SnapGoal(state().challengeModeHoursPerDayGoal);
-        ControlAt<vt::Slider>(Find(kSlider)).SetValueWithoutNotify(goal);
-        vt::SetNodeText(Find(kGoalText), challenge::FormatGoal(goal));
+        ShowGoal(state().challengeModeHoursPerDayGoal);
         Find("Settings UI").SetActive(false);
         Find(kPage).SetActive(true);
     });
 }
 
 void ScriptChallenge::CustomChallengeModeSliderValueChanged(float hoursPerDayGoal) {
-    vt::Guarded("Custom Challenge Mode Slider Value Changed", [&] {
-        float goal = challenge::SnapGoal(hoursPerDayGoal);
-        ControlAt<vt::Slider>(Find(kSlider)).SetValueWithoutNotify(goal);
-        vt::SetNodeText(Find(kGoalText), challenge::FormatGoal(goal));
-    });
+    vt::Guarded("Custom Challenge Mode Slider Value Changed", [&] { ShowGoal(hoursPerDayGoal); });
+}
+
+void ScriptChallenge::ShowGoal(float hours) {
+    float goal = challenge::SnapGoal(hours);
+    ControlAt<vt::Slider>(Find(kSlider)).SetValueWithoutNotify(goal);
+    vt::SetNodeText(Find(kGoalText), challenge::FormatGoal(goal));
 }
 
 void ScriptChallenge::ChallengeModeConfirm() {

@@ -20,6 +20,10 @@ class ScriptChallenge : public ScriptPart {
     void ChallengeModeUIClose();
 
     void BindControls(ControlBinder& bind);
+
+  private:
+    // The slider and the text at the goal's nearest step.
+    void ShowGoal(float hours);
 };
 
 }  // namespace vantorel
