@@ -129,6 +129,9 @@ void AppRuntime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     HostedServices::Join();
+    // The scene ends as any scene does, so that what its components keep for their OnDisable (a room
+    // item let go a moment ago, waiting to be saved) is saved with the rest.
+    if (scope_) world_.SetScene(std::make_unique<vt::Node>("Closed"));
     if (prefs_ && !prefs_->Flush())
         vt::log::Error("Could not write the preferences at exit: " + prefs_->LastError());
 }
