@@ -10,6 +10,7 @@ packages=(
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
+  xdg-user-dirs
 )
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
@@ -17,6 +18,8 @@ fi
 if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display.
   packages+=(xvfb xauth)
+  # The exports are read back with Python's csv module and the icalendar package.
+  packages+=(python3 python3-icalendar)
 fi
 
 missing=()
