@@ -42,18 +42,31 @@ class SubjectTable {
     std::unordered_map<int, const MonthLegend*> legends_;
 };
 
-std::string IsoSeconds(std::int64_t ticks) {
-    vt::DateTime t = vt::DateTime::FromTicks(ticks);
-    t.fraction = 0;
-    return t.ToIso();
+// Zero-padded digits, written straight into the text: exports format hundreds of thousands of times.
+void AppendDigits(std::string& out, int value, int width) {
+    char buf[12];
+    int n = 0;
+    unsigned v = static_cast<unsigned>(value < 0 ? 0 : value);
+    do buf[n++] = static_cast<char>('0' + v % 10);
+    while ((v /= 10) != 0);
+    for (int i = n; i < width; ++i) out += '0';
+    while (n > 0) out += buf[--n];
 }
 
-std::string IcsTime(std::int64_t ticks) {
+// "2026-03-14T09:00:00" (ISO 8601, seconds) or "20260314T090000" (iCalendar).
+void AppendTime(std::string& out, std::int64_t ticks, bool iso) {
     const vt::DateTime t = vt::DateTime::FromTicks(ticks);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return buf;
+    AppendDigits(out, t.year, 4);
+    if (iso) out += '-';
+    AppendDigits(out, t.month, 2);
+    if (iso) out += '-';
+    AppendDigits(out, t.day, 2);
+    out += 'T';
+    AppendDigits(out, t.hour, 2);
+    if (iso) out += ':';
+    AppendDigits(out, t.minute, 2);
+    if (iso) out += ':';
+    AppendDigits(out, t.second, 2);
 }
 
 // Minutes with at most two decimals and no trailing zeros: "90", "45.5".
@@ -71,6 +84,9 @@ std::string Minutes(const SessionBlock& b) {
 
 // Valid UTF-8 only: malformed bytes become U+FFFD, as the screen shows them.
 std::string CleanUtf8(std::string_view text) {
+    bool ascii = true;
+    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(text);
     std::vector<vt::render::CodePoint> cps;
     vt::render::DecodeUtf8(text, cps);
     std::string out;
@@ -141,13 +157,13 @@ std::string SessionsCsv(const StatsData& stats) {
     std::string out = "start,end,minutes,colour_index,colour_name,subject\r\n";
     out.reserve(out.size() + stats.sessionBlocks.size() * 72);
     for (const SessionBlock& b : stats.sessionBlocks) {
-        out += IsoSeconds(b.sessionStarted);
+        AppendTime(out, b.sessionStarted, true);
         out += ',';
-        out += IsoSeconds(b.sessionEnded);
+        AppendTime(out, b.sessionEnded, true);
         out += ',';
         out += Minutes(b);
         out += ',';
-        out += std::to_string(b.color);
+        out += std::to_string(b.color);  // may be any number in a damaged state
         out += ',';
         out += SessionColorName(b.color);
         out += ',';
@@ -189,6 +205,7 @@ std::string IcsText(std::string_view text) {
 }
 
 std::string IcsLine(std::string_view line) {
+    if (line.size() <= 75) return std::string(line) + "\r\n";
     std::string out;
     std::size_t used = 0;  // octets on the current physical line
     for (std::size_t i = 0; i < line.size();) {
@@ -225,9 +242,15 @@ std::string SessionsIcs(const StatsData& stats, const std::string& stampUtc) {
         out += "BEGIN:VEVENT\r\n";
         out += IcsLine("UID:" + uid + "@vantorel");
         out += "DTSTAMP:" + stampUtc + "\r\n";
-        out += "DTSTART:" + IcsTime(b.sessionStarted) + "\r\n";
+        out += "DTSTART:";
+        AppendTime(out, b.sessionStarted, false);
+        out += "\r\n";
         // A block without length ends where it starts, which is what an event without an end means.
-        if (b.sessionEnded > b.sessionStarted) out += "DTEND:" + IcsTime(b.sessionEnded) + "\r\n";
+        if (b.sessionEnded > b.sessionStarted) {
+            out += "DTEND:";
+            AppendTime(out, b.sessionEnded, false);
+            out += "\r\n";
+        }
         out += IcsLine("SUMMARY:" + IcsText(subject.empty() ? std::string_view("Study session") : subject));
         out += IcsLine("DESCRIPTION:" +
                        IcsText("Colour " + std::to_string(b.color) + " (" + SessionColorName(b.color) + ")"));
