@@ -61,14 +61,16 @@ void UltimateStatsUI::UpdateMonthSelectedText() {
 }
 
 void UltimateStatsUI::NextMonth() {
-    Selection().dateSelected = Selection().dateSelected.AddMonths(1);  // 31 January gives the end of February
-    UpdateMonthSelectedText();
-    GenerateMonthStatsBars();
-    GenerateLegend();
+    StepMonths(1);
 }
 
 void UltimateStatsUI::PrevMonth() {
-    Selection().dateSelected = Selection().dateSelected.AddMonths(-1);
+    StepMonths(-1);
+}
+
+void UltimateStatsUI::StepMonths(int months) {
+    // The day stays where the new month has it, else its last day: 31 January gives the end of February.
+    Selection().dateSelected = Selection().dateSelected.AddMonths(months);
     UpdateMonthSelectedText();
     GenerateMonthStatsBars();
     GenerateLegend();

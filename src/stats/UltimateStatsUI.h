@@ -130,6 +130,7 @@ class UltimateStatsUI final : public vt::Component {
     void CreateScreen();
     void ShowCurrentView();
     void MarkToday(const vt::DateTime& sunday);
+    void StepMonths(int months);
     void FitLegendPanel();
     // Redraws the bars of the view on screen.
     void RedrawBars();
