@@ -65,6 +65,8 @@ bool AppRuntime::Start(std::string* error) {
     folderLock_ = vt::FolderLock::Take(data, &locked, error);
     if (!folderLock_) return false;
     platform_.dataFolder = data;
+    // A run on a folder of its own (the driver, the tests) keeps its cache there too.
+    platform_.cacheFolder = options_.dataDir.empty() ? vt::DefaultCacheFolder() : data / "cache";
     vt::log::OpenFile(data / "vantorel.log");
     vt::log::Info("Assets from " + platform_.assetFolder.string());
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
@@ -129,6 +131,9 @@ void AppRuntime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     HostedServices::Join();
+    // The scene ends as any scene does, so that what its components keep for their OnDisable (a room
+    // item let go a moment ago, waiting to be saved) is saved with the rest.
+    if (scope_) world_.SetScene(std::make_unique<vt::Node>("Closed"));
     if (prefs_ && !prefs_->Flush())
         vt::log::Error("Could not write the preferences at exit: " + prefs_->LastError());
 }

@@ -2,10 +2,15 @@
 
 namespace vantorel::driver {
 
+void AddHonestyCommands(FeatureCommandTable& table);
+void AddStatsCommands(FeatureCommandTable& table);
+
 const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
+        AddHonestyCommands(t);
+        AddStatsCommands(t);
         return t;
     }();
     return table;
