@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/render/Utf8.h"
 #include "platform/services/Spawn.h"
@@ -82,19 +81,6 @@ std::string Minutes(const SessionBlock& b) {
     return s == "-0" ? "0" : s;
 }
 
-// Valid UTF-8 only: malformed bytes become U+FFFD, as the screen shows them.
-std::string CleanUtf8(std::string_view text) {
-    bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return std::string(text);
-    std::vector<vt::render::CodePoint> cps;
-    vt::render::DecodeUtf8(text, cps);
-    std::string out;
-    out.reserve(text.size());
-    for (const auto& cp : cps) vt::render::AppendUtf8(out, cp.value);
-    return out;
-}
-
 bool WriteWhole(const std::filesystem::path& file, const std::string& content, std::string& error) {
     std::filesystem::path temp = file;
     temp += ".tmp-" + std::to_string(::getpid());
@@ -137,7 +123,7 @@ std::string UtcStampNow() {
 }  // namespace
 
 std::string CsvField(std::string_view text) {
-    std::string s = CleanUtf8(text);
+    std::string s = vt::render::ToValidUtf8(text);
     // A leading =, +, - or @ would make a spreadsheet run the text as a formula.
     if (!s.empty() &&
         (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@' || s[0] == '\t' || s[0] == '\r'))
@@ -174,7 +160,7 @@ std::string SessionsCsv(const StatsData& stats) {
 }
 
 std::string IcsText(std::string_view text) {
-    const std::string s = CleanUtf8(text);
+    const std::string s = vt::render::ToValidUtf8(text);
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
