@@ -80,8 +80,8 @@ def parse_answer(line, command):
     return answer
 
 
-class App:
-    """One running app, asked one command at a time."""
+class Running:
+    """The app's process on a data folder, its standard error kept beside the folder (`<folder>.stderr`)."""
 
     def __init__(self, binary, data_dir, faults=None, clock=CLOCK, seed=SEED):
         self.data_dir = Path(data_dir)
@@ -90,6 +90,16 @@ class App:
         self.process = subprocess.Popen(binary.command(data_dir, clock, seed), stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=self._stderr,
                                         env=binary.environment(faults))
+
+    def stderr(self):
+        try:
+            return self.stderr_path.read_text(errors="replace")
+        except FileNotFoundError:
+            return ""
+
+
+class App(Running):
+    """One running app, asked one command at a time."""
 
     def ask(self, name, **args):
         """The answer to one command; raises Broken when the app is gone or answers wrongly."""
@@ -153,27 +163,15 @@ class App:
             self.process.send_signal(signal.SIGKILL)
         return self.finish(killed_by_us=True)
 
-    def stderr(self):
-        try:
-            return self.stderr_path.read_text(errors="replace")
-        except FileNotFoundError:
-            return ""
 
-
-class Stream:
+class Stream(Running):
     """Commands sent all at once, as fast as the app takes them, and answers read as they come; the run can
     be killed at a moment of the tool's choosing or by the shim."""
 
     def __init__(self, binary, data_dir, commands, faults=None):
+        super().__init__(binary, data_dir, faults)
         self.commands = commands
         self.answers = []
-        self.data_dir = Path(data_dir)
-        stderr_path = self.data_dir.parent / (self.data_dir.name + ".stderr")
-        self._stderr = open(stderr_path, "wb")
-        self.stderr_path = stderr_path
-        self.process = subprocess.Popen(binary.command(data_dir), stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=self._stderr,
-                                        env=binary.environment(faults))
         self.started = time.monotonic()
         self.last_answer = self.started
         self._reader = threading.Thread(target=self._read, daemon=True)
@@ -233,9 +231,6 @@ class Stream:
 
     def parsed(self):
         return [parse_answer(a, c) for a, c in zip(self.answers, self.commands)]
-
-    def stderr(self):
-        return self.stderr_path.read_text(errors="replace")
 
 
 def command(name, **args):
