@@ -3,7 +3,6 @@ and the app is killed (SIGKILL) at a random moment. A fresh start on the same fo
 after the last answered command, or after the one in flight, and nothing else."""
 import random
 import shutil
-import statistics
 import threading
 
 import store
@@ -32,7 +31,7 @@ def run(binary, work, kills, jobs, failed_dir, log):
         durations.append(s.elapsed())
         s.process.kill()
         s.end()
-    duration = statistics.median(durations)
+    duration = min(durations)  # kills past the end of the fastest run would land on an idle app
     log("random kills: %d commands, %d of them save; a run takes %.2f s" % (n, len(recorded.changes()), duration))
 
     lock = threading.Lock()
