@@ -29,10 +29,13 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     if (options_.driver) notifications_ = std::make_unique<vt::InAppNotifications>();
     platform_.notifications = notifications_.get();
     platform_.links = links_.get();
-    platform_.ads = &ads_;
     platform_.world = &world_;
     platform_.assetFolder =
         options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
+    vt::HouseAds::Options ads;
+    ads.inventoryFile = platform_.assetFolder / "data/house_ads.json";
+    ads_ = std::make_unique<vt::HouseAds>(std::move(ads));
+    platform_.ads = ads_.get();
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -71,6 +74,7 @@ bool AppRuntime::Start(std::string* error) {
 
 void AppRuntime::Frame(float dt) {
     if (manualClock_) manualClock_->Advance(dt);
+    ads_->Update(dt);
     try {
         world_.Step(dt);
     } catch (const vt::LayoutError& e) {
@@ -84,6 +88,7 @@ void AppRuntime::Frame(float dt) {
 void AppRuntime::SetBackground(bool background) {
     if (platform_.app.inBackground == background) return;
     platform_.app.inBackground = background;
+    ads_->OnApplicationPause(background);
     world_.NotifyApplicationPause(background);
 }
 

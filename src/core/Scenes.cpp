@@ -7,6 +7,8 @@
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
+#include "engagement/DailycheckinScript.h"
+#include "engagement/HouseAdClipScreen.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
@@ -40,6 +42,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
     loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
     loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
+    loader.AddController("DailycheckinScript", [](vt::Node& n) { n.AddComponent<DailycheckinScript>(); });
+    loader.AddController("HouseAdClipScreen", [](vt::Node& n) { n.AddComponent<HouseAdClipScreen>(); });
     return loader;
 }
 }  // namespace

@@ -20,7 +20,8 @@ Script::Script()
       recording_(session_, *this, timer_),
       background_(session_, *this, timer_, honesty_),
       engagement_(session_, *this),
-      menu_(session_, *this, timer_, bunny_, engagement_),
+      rewards_(session_, *this, coins_),
+      menu_(session_, *this, timer_, bunny_, engagement_, rewards_),
       startup_(session_, *this, *this) {
     Controllers& c = session_.controllers;
     c.bunny = &bunny_;
@@ -50,6 +51,7 @@ void Script::BindControls() {
     bunny_.BindControls(bind);
     editBunny_.BindControls(bind);
     room_.BindControls(bind);
+    rewards_.BindControls(bind);
     bind.Report("Bind Controls");
 }
 

@@ -9,6 +9,7 @@
 #include "bunny/ScriptBunny.h"
 #include "core/ControlBinder.h"
 #include "engagement/ScriptEngagement.h"
+#include "engagement/ScriptRewards.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -96,7 +97,7 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
         {content + "studyButton", [this] { timer_.StudyButton(); }},
         {content + "shopButton", [this] { ShopButton(); }},
         {content + "statsButton", [this] { StatsButton(); }},
-        {content + "freeRewardButtonOnMainPage", [this] { ShowScreenOrComingSoon("AdpageUI"); }},
+        {content + "freeRewardButtonOnMainPage", [this] { rewards_.AdPageButton(); }},
         {content + "settingsButton",
          [] {
              if (auto* shop = ShopManagerScript::Instance()) shop->SettingsButton();
@@ -121,7 +122,6 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
         {"LanguageSelectionUI/Panel/LanguageSelectionToggle",
          [this] { engagement_.LanguageSelectionToggle(); }},
         {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [this] { CloseDamagedStateNotice(); }},
-        {"AdpageUI/Panel/AdPageHomeButton", [this] { engagement_.AdPageHomeButton(); }},
     };
     for (auto& [path, action] : clicks) bind.Click(path, action);
 

@@ -1,5 +1,5 @@
 #pragma once
-// First-run panels and engagement hooks of the main controller: language, promotion, review, rewards.
+// First-run panels and engagement hooks of the main controller: language, promotion, review.
 #include <string>
 
 #include "core/ScriptPart.h"
@@ -10,23 +10,14 @@ class ScriptEngagement : public ScriptPart {
   public:
     using ScriptPart::ScriptPart;
 
-    std::string adRewardType = "dailyLuck";
-
     void LanguageSelectionToggle();
     void LanguageSelectionChosen(int index);
     // The built-in English texts stay until the translations table is connected.
     void LoadLanguage(int /*index*/) {}
     void MochletPromoToggle();
     void InitAndroidInAppReview() {}
-    void UpdatePerfectAttendanceItem() {}
-    void UpdateVisualCueMenuIcon() {}
-    void InitializeRewardedAds();
-    void RequestRewardedAd();
     // The in-app review request after a session; its prompt comes with announcements and sharing.
     void StartAndroidRequestStoreReview() {}
-    // The rewards page. Until its offers come, the page says so and shows the balances.
-    void AdPageButton();
-    void AdPageHomeButton();
     void CloseTutorial();
     void CloseAnnouncement();
 };
