@@ -2,10 +2,13 @@
 
 namespace vantorel::driver {
 
+void AddAdsCommands(FeatureCommandTable& table);
+
 const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
+        AddAdsCommands(t);
         return t;
     }();
     return table;
