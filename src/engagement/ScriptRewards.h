@@ -36,6 +36,9 @@ class ScriptRewards : public ScriptPart {
     void ToggleAdLoadingStatus(std::string_view status);
     // The earned event of a rewarded video, by `adRewardType`.
     void HandleUserEarnedReward();
+    // The daily luck reward for a drawn prize: the extra try or the rare bunny, the coins and carrots, one
+    // use less, and the pop-up.
+    void GrantDailyLuckPrize(DailyLuckPrize prize);
 
     // ---- the free-rewards page
     void AdPageButton();
@@ -58,7 +61,6 @@ class ScriptRewards : public ScriptPart {
     void BindControls(ControlBinder& bind);
 
   private:
-    void GrantDailyLuckPrize(DailyLuckPrize prize);
     void RefreshDailyLuckButton();
     void LayOutIncentives();
     struct Incentive;
