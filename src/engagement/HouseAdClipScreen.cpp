@@ -7,6 +7,7 @@
 
 #include "core/ControlBinder.h"
 #include "platform/engine/Graphic.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Node.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -35,6 +36,12 @@ float Pop(float t) {
     return 1 + x * x * ((s + 1) * x + s);
 }
 
+constexpr const char* kOperation = "House Ad Clip";
+
+void SetColour(vt::Node& n, vt::Color colour) {
+    if (auto* image = n.GetComponent<vt::Image>()) image->color = colour;
+}
+
 void SetAlpha(vt::Node& n, float alpha) {
     if (auto* text = n.GetComponent<vt::Text>()) text->color.a = alpha;
 }
@@ -45,7 +52,7 @@ void HouseAdClipScreen::Awake() {
     ControlBinder bind(GetNode());
     bind.Click("CloseClip", [this] { Close(); });
     bind.Report("House Ad Bind Controls");
-    picturePos_ = GetNode().Require("Picture").LocalPosition();
+    if (vt::Node* picture = GetNode().FindChild("Picture")) picturePos_ = picture->LocalPosition();
 }
 
 void HouseAdClipScreen::Play(const vt::HouseAdClip& clip, std::function<void()> finished,
@@ -57,16 +64,20 @@ void HouseAdClipScreen::Play(const vt::HouseAdClip& clip, std::function<void()> 
     ended_ = false;
     vt::Node& screen = GetNode();
     screen.SetActive(true);
-    screen.GetComponent<vt::Image>()->color = Colour(clip.background);
-    screen.Require("Halo").GetComponent<vt::Image>()->color = Colour(clip.accent, 0.3f);
-    screen.Require("Progress/Fill").GetComponent<vt::Image>()->color = Colour(clip.accent);
-    screen.Require("Picture").GetComponent<vt::Image>()->sprite = clip.picture;
-    vt::SetNodeText(screen.Require("Kind/Label"), clip.kind == "tip" ? "Study tip" : "Did you know?");
-    vt::SetNodeText(screen.Require("Title"), clip.title);
-    vt::SetNodeText(screen.Require("Body"), clip.body);
-    screen.Require("Countdown").SetActive(true);
-    screen.Require("CloseClip").SetActive(false);
-    screen.Require("Ending").SetActive(false);
+    // A part missing from the screen's layout costs its looks, never the clip or its reward.
+    vt::Guarded(kOperation, [&] {
+        SetColour(screen, Colour(clip.background));
+        SetColour(screen.Require("Halo"), Colour(clip.accent, 0.3f));
+        SetColour(screen.Require("Progress/Fill"), Colour(clip.accent));
+        if (auto* picture = screen.Require("Picture").GetComponent<vt::Image>())
+            picture->sprite = clip.picture;
+        vt::SetNodeText(screen.Require("Kind/Label"), clip.kind == "tip" ? "Study tip" : "Did you know?");
+        vt::SetNodeText(screen.Require("Title"), clip.title);
+        vt::SetNodeText(screen.Require("Body"), clip.body);
+        screen.Require("Countdown").SetActive(true);
+        screen.Require("CloseClip").SetActive(false);
+        screen.Require("Ending").SetActive(false);
+    });
     Animate();
 }
 
@@ -78,6 +89,12 @@ void HouseAdClipScreen::Update(float dt) {
 }
 
 void HouseAdClipScreen::Animate() {
+    if (animationBroken_) return;
+    // Reported once: a frame-by-frame failure would fill the log.
+    animationBroken_ = !vt::Guarded(kOperation, [&] { AnimateParts(); });
+}
+
+void HouseAdClipScreen::AnimateParts() {
     vt::Node& screen = GetNode();
     const float t = time_;
     vt::Node& picture = screen.Require("Picture");
@@ -89,7 +106,7 @@ void HouseAdClipScreen::Animate() {
     SetAlpha(title, Fade(t, 0.3f, 0.9f));
     SetAlpha(screen.Require("Body"), Fade(t, 0.9f, 1.6f));
     float share = clip_ ? std::clamp(time_ / clip_->seconds, 0.f, 1.f) : 1;
-    screen.Require("Progress/Fill").GetComponent<vt::Image>()->fillAmount = share;
+    if (auto* fill = screen.Require("Progress/Fill").GetComponent<vt::Image>()) fill->fillAmount = share;
     if (clip_ && !ended_) {
         int left = static_cast<int>(std::ceil(clip_->seconds - time_));
         vt::SetNodeText(screen.Require("Countdown/Label"), "Reward in " + std::to_string(std::max(left, 1)));
@@ -99,10 +116,12 @@ void HouseAdClipScreen::Animate() {
 void HouseAdClipScreen::End() {
     ended_ = true;
     time_ = std::max(time_, clip_->seconds);
-    vt::Node& screen = GetNode();
-    screen.Require("Countdown").SetActive(false);
-    screen.Require("CloseClip").SetActive(true);
-    screen.Require("Ending").SetActive(true);
+    vt::Guarded(kOperation, [&] {
+        vt::Node& screen = GetNode();
+        screen.Require("Countdown").SetActive(false);
+        screen.Require("Ending").SetActive(true);
+        screen.Require("CloseClip").SetActive(true);
+    });
     if (finished_) finished_();
 }
 

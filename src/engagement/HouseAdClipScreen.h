@@ -27,12 +27,14 @@ class HouseAdClipScreen final : public vt::Component, public vt::HouseAdScreen {
 
   private:
     void Animate();
+    void AnimateParts();
     void End();
 
     std::optional<vt::HouseAdClip> clip_;
     std::function<void()> finished_, closed_;
     float time_ = 0;
     bool ended_ = false;
+    bool animationBroken_ = false;
     vt::Vec3 picturePos_;
 };
 

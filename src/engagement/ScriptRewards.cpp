@@ -41,6 +41,15 @@ void SetInteractable(vt::Node& n, bool on) {
     if (auto* b = n.GetComponent<vt::Button>()) b->interactable = on;
 }
 
+// A button that cannot be pressed looks faded, so that it does not seem to ignore its presses.
+void ShowInteractable(vt::Node& button, bool on) {
+    SetInteractable(button, on);
+    const float alpha = on ? 1.f : 0.45f;
+    if (auto* image = button.GetComponent<vt::Image>()) image->color.a = alpha;
+    for (std::size_t i = 0; i < button.ChildCount(); ++i)
+        if (auto* text = button.Child(i)->GetComponent<vt::Text>()) text->color.a = alpha;
+}
+
 constexpr const char* kIncentiveButtons[] = {"FollowInsta", "FollowYoutube", "FollowTwitter", "FollowDiscord",
                                              "WatchQuillet"};
 constexpr float kFirstIncentiveY = -110, kIncentiveStep = 95;
@@ -165,7 +174,7 @@ void ScriptRewards::RefreshDailyLuckButton() {
     vt::Node& daily = Find("AdpageUI/dailyads");
     const std::int32_t uses = state().dailyLuckRewardUsesLeft;
     SetText(daily, "dailyAdFootnote/usesLeft", std::to_string(uses));
-    SetInteractable(daily.Require("watchbutton"), uses > 0);
+    ShowInteractable(daily.Require("watchbutton"), uses > 0);
 }
 
 void ScriptRewards::FreeRewardButton() {
