@@ -50,8 +50,21 @@ void ShowInteractable(vt::Node& button, bool on) {
         if (auto* text = button.Child(i)->GetComponent<vt::Text>()) text->color.a = alpha;
 }
 
-constexpr const char* kIncentiveButtons[] = {"FollowInsta", "FollowYoutube", "FollowTwitter", "FollowDiscord",
-                                             "WatchQuillet"};
+// The one-time rewards, by the key of their link (assets/data/social_links.json).
+struct Incentive {
+    const char* social;
+    bool State::*flag;
+    std::int32_t coins;
+    const char* button;
+    const char* message;
+};
+constexpr Incentive kIncentives[] = {
+    {"instagram", &State::followedInstagram, 5, "FollowInsta", "Saving followed instagram bool to: "},
+    {"youtube", &State::followedYoutube, 5, "FollowYoutube", "Saving followed youtube bool to: "},
+    {"twitter", &State::followedTwitter, 5, "FollowTwitter", "Saving followed twitter bool to: "},
+    {"discord", &State::followedDiscord, 5, "FollowDiscord", "Saving followed discord bool to: "},
+    {"watchquillet", &State::watchQuilletVideo, 20, "WatchQuillet", "Saving watchQuilletVideo bool to: "},
+};
 constexpr float kFirstIncentiveY = -110, kIncentiveStep = 95;
 
 // What the accumulation page says under its double-coin offer while the video loads, is ready or failed.
@@ -144,12 +157,8 @@ void ScriptRewards::AdPageButton() {
         RefreshDailyLuckButton();
         SetText(page, "adcoinmoneytext", std::to_string(st.coins));
         SetText(page, "adbillmoneytext", std::to_string(st.carrots));
-        const std::pair<const char*, bool> incentives[] = {{"FollowInsta", st.followedInstagram},
-                                                           {"FollowYoutube", st.followedYoutube},
-                                                           {"FollowTwitter", st.followedTwitter},
-                                                           {"FollowDiscord", st.followedDiscord},
-                                                           {"WatchQuillet", st.watchQuilletVideo}};
-        for (const auto& [button, taken] : incentives) page.Require(button).SetActive(!taken);
+        for (const Incentive& incentive : kIncentives)
+            page.Require(incentive.button).SetActive(!(st.*incentive.flag));
         LayOutIncentives();
     });
 }
@@ -158,8 +167,8 @@ void ScriptRewards::LayOutIncentives() {
     // The rewards not yet taken close up, top first, so that no gap is left where one was.
     vt::Node& page = Find("AdpageUI");
     int shown = 0;
-    for (const char* button : kIncentiveButtons) {
-        vt::Node& n = page.Require(button);
+    for (const Incentive& incentive : kIncentives) {
+        vt::Node& n = page.Require(incentive.button);
         if (!n.ActiveSelf()) continue;
         n.SetLocalPosition({0, kFirstIncentiveY - kIncentiveStep * static_cast<float>(shown++), 0});
     }
@@ -276,47 +285,37 @@ void ScriptRewards::DailyLuckRewardPopupClose() {
 
 // ---- the one-time rewards
 
-struct ScriptRewards::Incentive {
-    bool State::*flag;
-    std::int32_t coins;
-    const char* button;
-    const char* message;
-    const char* link;
-};
-
-void ScriptRewards::PayIncentive(const Incentive& incentive) {
+void ScriptRewards::PayIncentive(std::string_view social) {
+    const Incentive* incentive = nullptr;
+    for (const Incentive& i : kIncentives)
+        if (social == i.social) incentive = &i;
     State& st = state();
-    if (st.*incentive.flag) return;
-    ShopManagerScript::AddCoins(incentive.coins);
+    if (!incentive || st.*incentive->flag) return;
+    ShopManagerScript::AddCoins(incentive->coins);
     ShopManagerScript::UpdateAllCurrencyText();
-    st.*incentive.flag = true;
-    Save(std::string(incentive.message) + "True");
+    st.*incentive->flag = true;
+    Save(std::string(incentive->message) + "True");
     vt::Guarded("Incentive", [&] {
-        Find("AdpageUI").Require(incentive.button).SetActive(false);
+        Find("AdpageUI").Require(incentive->button).SetActive(false);
         LayOutIncentives();
     });
-    OpenSocialLink(incentive.link);
+    OpenSocialLink(incentive->social);
 }
 
 void ScriptRewards::FollowInstagramForIncentive() {
-    PayIncentive(
-        {&State::followedInstagram, 5, "FollowInsta", "Saving followed instagram bool to: ", "instagram"});
+    PayIncentive("instagram");
 }
 void ScriptRewards::FollowYoutubeForIncentive() {
-    PayIncentive(
-        {&State::followedYoutube, 5, "FollowYoutube", "Saving followed youtube bool to: ", "youtube"});
+    PayIncentive("youtube");
 }
 void ScriptRewards::FollowTwitterForIncentive() {
-    PayIncentive(
-        {&State::followedTwitter, 5, "FollowTwitter", "Saving followed twitter bool to: ", "twitter"});
+    PayIncentive("twitter");
 }
 void ScriptRewards::FollowDiscordForIncentive() {
-    PayIncentive(
-        {&State::followedDiscord, 5, "FollowDiscord", "Saving followed discord bool to: ", "discord"});
+    PayIncentive("discord");
 }
 void ScriptRewards::WatchQuilletVideoForIncentive() {
-    PayIncentive({&State::watchQuilletVideo, 20, "WatchQuillet",
-                  "Saving watchQuilletVideo bool to: ", "watchquillet"});
+    PayIncentive("watchquillet");
 }
 
 // ---- the coin well

@@ -53,6 +53,9 @@ class ScriptRewards : public ScriptPart {
     void FollowTwitterForIncentive();
     void FollowDiscordForIncentive();
     void WatchQuilletVideoForIncentive();
+    // The one-time reward by its link's key ("instagram", "youtube", "twitter", "discord", "watchquillet"):
+    // the coins once, the flag, and the link; any other key does nothing.
+    void PayIncentive(std::string_view social);
 
     // ---- the coin well of the settings
     void DonateCoinsUIOpen(bool flag);
@@ -63,8 +66,6 @@ class ScriptRewards : public ScriptPart {
   private:
     void RefreshDailyLuckButton();
     void LayOutIncentives();
-    struct Incentive;
-    void PayIncentive(const Incentive& incentive);
 
     ScriptCoins& coins_;
     // The ad service this controller's handlers are set on.

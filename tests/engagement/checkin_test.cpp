@@ -4,7 +4,6 @@
 
 #include "engagement/DailycheckinScript.h"
 #include "engagement/engagement_fixture.h"
-#include "platform/scene/SceneLoader.h"
 #include "store/ShopManagerScript.h"
 
 namespace vantorel {
@@ -19,12 +18,6 @@ constexpr const char* kMenuButton = "Menu UI/Hamburger/Content/dailycheckinButto
 constexpr const char* kPreview =
     "Store UI/StoreScroll/StoreScrollContainerOfElements/StoreItemButtons/perfectattendanceButton/image/"
     "perfectattendance";
-
-vt::Color Hex(const char* hex) {
-    vt::Color c;
-    vt::ParseHexColor(hex, c);
-    return c;
-}
 
 struct CheckinTest : testing::EngagementFixture {
     // A user whose last check-in was on `lastDate` ("2026-03-13"), or never ("").

@@ -10,6 +10,7 @@
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/time/Ticks.h"
 #include "support/AppFixture.h"
 #include "support/DriverJson.h"
@@ -40,6 +41,11 @@ struct EngagementFixture : AppFixture {
         return vt::TicksToText(vt::DateTime::ParseIso(date + "T00:00:00")->Ticks());
     }
 
+    static vt::Color Hex(const char* hex) {
+        vt::Color c;
+        vt::ParseHexColor(hex, c);
+        return c;
+    }
     Script& S() { return *Script::Instance(); }
     std::string TextAt(const std::string& path) { return Ui(path).GetComponent<vt::Text>()->text; }
     bool Interactable(const std::string& path) { return Ui(path).GetComponent<vt::Button>()->interactable; }

@@ -6,7 +6,6 @@
 #include "engagement/DailyLuckPrize.h"
 #include "engagement/engagement_fixture.h"
 #include "platform/engine/InputField.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/services/Links.h"
 #include "session/ScriptTimer.h"
 #include "store/ShopManagerScript.h"
@@ -15,12 +14,6 @@ namespace vantorel {
 namespace {
 
 using Held = vt::HouseAds::Held;
-
-vt::Color Hex(const char* hex) {
-    vt::Color c;
-    vt::ParseHexColor(hex, c);
-    return c;
-}
 
 struct RewardsTest : testing::EngagementFixture {
     vt::HouseAds& Ads() { return app->Ads(); }
@@ -37,6 +30,13 @@ struct RewardsTest : testing::EngagementFixture {
         return shown;
     }
     void PressWatch() { Ui("AdpageUI/dailyads/watchbutton").GetComponent<vt::Button>()->Press(); }
+    // Opens the page, lets its video load and starts it for the daily luck reward.
+    void StartWatching() {
+        OpenPage();
+        Frames(1);
+        PressWatch();
+        ASSERT_TRUE(Ads().Showing());
+    }
     // The clip's own close button, as the user presses it once it has appeared.
     void PressCloseClip() {
         ASSERT_TRUE(Visible("HouseAdUI/CloseClip"));
@@ -83,11 +83,8 @@ TEST_F(RewardsTest, OpeningThePageLoadsAVideoAndShowsItsStatusAndTheBalances) {
 
 TEST_F(RewardsTest, AWatchedVideoPaysTheDailyLuckAndTheNextOneLoadsAtOnce) {
     LaunchUser(R"("coins": 10, "carrots": 2)");
-    OpenPage();
-    Frames(1);
-    PressWatch();
+    StartWatching();
     EXPECT_TRUE(Logged("Showing rewarded ad"));
-    ASSERT_TRUE(Ads().Showing());
     ASSERT_TRUE(Visible("HouseAdUI"));
     EXPECT_FALSE(Visible("HouseAdUI/CloseClip"));
     EXPECT_TRUE(Visible("HouseAdUI/Countdown"));
@@ -120,9 +117,7 @@ TEST_F(RewardsTest, AWatchedVideoPaysTheDailyLuckAndTheNextOneLoadsAtOnce) {
 
 TEST_F(RewardsTest, AClipClosedEarlyPaysNothing) {
     LaunchUser(R"("coins": 10, "carrots": 2)");
-    OpenPage();
-    Frames(1);
-    PressWatch();
+    StartWatching();
     Run(5);
     auto answer = Ask(R"({"cmd":"ads","clip":"close"})");
     ASSERT_TRUE(answer["ok"].GetBool());
@@ -138,9 +133,7 @@ TEST_F(RewardsTest, AClipClosedEarlyPaysNothing) {
 
 TEST_F(RewardsTest, LeavingTheAppDuringAClipEndsItAndExcusesOnlyThatReturn) {
     LaunchUser(R"("coins": 10)");
-    OpenPage();
-    Frames(1);
-    PressWatch();
+    StartWatching();
     Run(3);
     ASSERT_TRUE(Ask(R"({"cmd":"pause"})")["ok"].GetBool());
     EXPECT_FALSE(Ads().Showing());
