@@ -84,9 +84,6 @@ class AppSession {
     // The catalogue the store lists instead of the installed one (a test's or a benchmark's), or null.
     const Catalogue* catalogueOverride = nullptr;
     StatsSelection stats;
-    // A rewarded clip closed after the user left the app during it, so the return that follows is excused
-    // from the honesty question (read and cleared there).
-    bool adClosedRecently = false;
     // The music preview's counter: the main controller's tick advances it, the music player reads it.
     static constexpr float demoMusicTimeLimit = 10;
     float demoMusicCounter = demoMusicTimeLimit;

@@ -7,8 +7,10 @@
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
+#include "engagement/AnnouncementPanel.h"
 #include "engagement/DailycheckinScript.h"
 #include "engagement/HouseAdClipScreen.h"
+#include "engagement/TutorialManagerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
@@ -46,6 +48,9 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
     loader.AddController("DailycheckinScript", [](vt::Node& n) { n.AddComponent<DailycheckinScript>(); });
     loader.AddController("HouseAdClipScreen", [](vt::Node& n) { n.AddComponent<HouseAdClipScreen>(); });
+    loader.AddController("TutorialManagerScript",
+                         [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
+    loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });
     return loader;
 }
 }  // namespace

@@ -15,8 +15,10 @@
 #include "core/ScriptStartup.h"
 #include "engagement/ScriptEngagement.h"
 #include "engagement/ScriptRewards.h"
+#include "engagement/ScriptSharing.h"
 #include "platform/engine/Component.h"
 #include "session/ScriptBackground.h"
+#include "session/ScriptChallenge.h"
 #include "session/ScriptCoins.h"
 #include "session/ScriptHonesty.h"
 #include "session/ScriptRecording.h"
@@ -56,11 +58,13 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptRecording& Recording() { return recording_; }
     ScriptBackground& Background() { return background_; }
     ScriptHonesty& Honesty() { return honesty_; }
+    ScriptChallenge& Challenge() { return challenge_; }
     ScriptBunny& Bunny() { return bunny_; }
     ScriptEditBunny& EditBunny() { return editBunny_; }
     ScriptRoom& Room() { return room_; }
     ScriptEngagement& Engagement() { return engagement_; }
     ScriptRewards& Rewards() { return rewards_; }
+    ScriptSharing& Sharing() { return sharing_; }
 
     // ---- start-up and app-wide settings
     void SetFPS() { startup_.SetFPS(); }
@@ -122,6 +126,18 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
         background_.NotificationVolumeReminderShowDontShowMeAgainToggle(value);
     }
 
+    // ---- honesty and challenge modes
+    void ShowHonestyModePrompt() { honesty_.ShowHonestyModePrompt(); }
+    void HonestyModeStudying() { honesty_.HonestyModeStudying(); }
+    void HonestyModeDistracted() { honesty_.HonestyModeDistracted(); }
+    void HonestyModePunishment(float angle) { honesty_.HonestyModePunishment(angle); }
+    void ChallengeModeUIOpen(bool flag) override { challenge_.ChallengeModeUIOpen(flag); }
+    void CustomChallengeModeSliderValueChanged(float hoursPerDayGoal) {
+        challenge_.CustomChallengeModeSliderValueChanged(hoursPerDayGoal);
+    }
+    void ChallengeModeConfirm() { challenge_.ChallengeModeConfirm(); }
+    void ChallengeModeUIClose() { challenge_.ChallengeModeUIClose(); }
+
     // ---- the bunny
     void SetBunAppearance(std::string_view emotion, std::string_view action) {
         bunny_.SetBunAppearance(emotion, action);
@@ -142,6 +158,12 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     // ---- engagement
     void LanguageSelectionToggle() override { engagement_.LanguageSelectionToggle(); }
     void LanguageSelectionChosen(int index) { engagement_.LanguageSelectionChosen(index); }
+    void TutorialButton();
+    void ShareButton() { sharing_.ShareButton(); }
+    void InitAndroidInAppReview() { sharing_.InitAndroidInAppReview(); }
+    void QuilletAd() { sharing_.QuilletAd(); }
+    void ToggleMusicCreditPopUp(bool flag) { sharing_.ToggleMusicCreditPopUp(flag); }
+    void ToggleFaqPopUp(bool flag) { sharing_.ToggleFaqPopUp(flag); }
 
     // ---- rewarded video and the free-rewards page
     bool IsRewardedAdVideoNotLoaded() const { return rewards_.IsRewardedAdVideoNotLoaded(); }
@@ -167,7 +189,7 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     void OpenRewards() override { rewards_.AdPageButton(); }
     void SetAdRewardType(std::string_view type) override { rewards_.adRewardType = type; }
     void RequestRewardedAd() override { rewards_.RequestRewardedAd(); }
-    void StartAndroidRequestStoreReview() override { engagement_.StartAndroidRequestStoreReview(); }
+    void StartAndroidRequestStoreReview() override { sharing_.StartAndroidRequestStoreReview(); }
     void ResetMusicPlayButtons() override;
     void SetAllBunAppearances(std::string_view emotion, std::string_view action) override;
 
@@ -178,12 +200,14 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptEditBunny editBunny_;
     ScriptRoom room_;
     ScriptHonesty honesty_;
+    ScriptChallenge challenge_;
     ScriptTimer timer_;
     ScriptCoins coins_;
     ScriptRecording recording_;
     ScriptBackground background_;
     ScriptEngagement engagement_;
     ScriptRewards rewards_;
+    ScriptSharing sharing_;
     ScriptMenu menu_;
     ScriptStartup startup_;
 };

@@ -68,7 +68,7 @@ void ScriptStartup::RunStartupSequence() {
     s.Bunny().KeepCosmicBackgroundAnimating();                                 // 22
     DailycheckinScript::UpdatePerfectAttendanceItem();                         // 23
     s.Rewards().InitializeRewardedAds();                                       // 24
-    s.Engagement().InitAndroidInAppReview();                                   // 25
+    s.Sharing().InitAndroidInAppReview();                                      // 25
     DailycheckinScript::UpdateVisualCueMenuIcon();                             // 26
 
     if (!session_.damagedStateNotice.empty()) s.Menu().ShowDamagedStateNotice();

@@ -1,5 +1,5 @@
 #pragma once
-// First-run panels and engagement hooks of the main controller: language, promotion, review.
+// First-run panels and engagement hooks of the main controller: language, promotion.
 #include <string>
 
 #include "core/ScriptPart.h"
@@ -10,15 +10,14 @@ class ScriptEngagement : public ScriptPart {
   public:
     using ScriptPart::ScriptPart;
 
+    // The languages the app is translated into, by index (0 is English).
+    static constexpr int kLanguageCount = 14;
+
     void LanguageSelectionToggle();
     void LanguageSelectionChosen(int index);
     // The built-in English texts stay until the translations table is connected.
     void LoadLanguage(int /*index*/) {}
     void MochletPromoToggle();
-    void InitAndroidInAppReview() {}
-    // The in-app review request after a session; its prompt comes with announcements and sharing.
-    void StartAndroidRequestStoreReview() {}
-    void CloseTutorial();
     void CloseAnnouncement();
 };
 

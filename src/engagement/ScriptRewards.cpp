@@ -16,6 +16,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/RewardedAds.h"
 #include "session/ScriptCoins.h"
+#include "session/ScriptHonesty.h"
 #include "store/Catalogue.h"
 #include "store/ShopManagerScript.h"
 #include "store/StoreFormat.h"
@@ -50,21 +51,6 @@ void ShowInteractable(vt::Node& button, bool on) {
         if (auto* text = button.Child(i)->GetComponent<vt::Text>()) text->color.a = alpha;
 }
 
-// The one-time rewards, by the key of their link (assets/data/social_links.json).
-struct Incentive {
-    const char* social;
-    bool State::*flag;
-    std::int32_t coins;
-    const char* button;
-    const char* message;
-};
-constexpr Incentive kIncentives[] = {
-    {"instagram", &State::followedInstagram, 5, "FollowInsta", "Saving followed instagram bool to: "},
-    {"youtube", &State::followedYoutube, 5, "FollowYoutube", "Saving followed youtube bool to: "},
-    {"twitter", &State::followedTwitter, 5, "FollowTwitter", "Saving followed twitter bool to: "},
-    {"discord", &State::followedDiscord, 5, "FollowDiscord", "Saving followed discord bool to: "},
-    {"watchquillet", &State::watchQuilletVideo, 20, "WatchQuillet", "Saving watchQuilletVideo bool to: "},
-};
 constexpr float kFirstIncentiveY = -110, kIncentiveStep = 95;
 
 // What the accumulation page says under its double-coin offer while the video loads, is ready or failed.
@@ -113,7 +99,7 @@ void ScriptRewards::RequestRewardedAd() {
     ads->onRewardEarned = [this] { HandleUserEarnedReward(); };
     ads->onClosed = [this, ads] {
         // Only a clip the user left the app during excuses the return that follows it.
-        if (ads->PausedAppWhileShowing()) session_.adClosedRecently = true;
+        if (ads->PausedAppWhileShowing()) honesty_.adClosedRecently = true;
         RequestRewardedAd();
     };
     ads->Load();
@@ -157,7 +143,7 @@ void ScriptRewards::AdPageButton() {
         RefreshDailyLuckButton();
         SetText(page, "adcoinmoneytext", std::to_string(st.coins));
         SetText(page, "adbillmoneytext", std::to_string(st.carrots));
-        for (const Incentive& incentive : kIncentives)
+        for (const SocialIncentive& incentive : SocialIncentives())
             page.Require(incentive.button).SetActive(!(st.*incentive.flag));
         LayOutIncentives();
     });
@@ -167,7 +153,7 @@ void ScriptRewards::LayOutIncentives() {
     // The rewards not yet taken close up, top first, so that no gap is left where one was.
     vt::Node& page = Find("AdpageUI");
     int shown = 0;
-    for (const Incentive& incentive : kIncentives) {
+    for (const SocialIncentive& incentive : SocialIncentives()) {
         vt::Node& n = page.Require(incentive.button);
         if (!n.ActiveSelf()) continue;
         n.SetLocalPosition({0, kFirstIncentiveY - kIncentiveStep * static_cast<float>(shown++), 0});
@@ -286,20 +272,13 @@ void ScriptRewards::DailyLuckRewardPopupClose() {
 // ---- the one-time rewards
 
 void ScriptRewards::PayIncentive(std::string_view social) {
-    const Incentive* incentive = nullptr;
-    for (const Incentive& i : kIncentives)
-        if (social == i.social) incentive = &i;
-    State& st = state();
-    if (!incentive || st.*incentive->flag) return;
-    ShopManagerScript::AddCoins(incentive->coins);
-    ShopManagerScript::UpdateAllCurrencyText();
-    st.*incentive->flag = true;
-    Save(std::string(incentive->message) + "True");
+    const SocialIncentive* paid = PaySocialIncentive(social);
+    if (!paid) return;
     vt::Guarded("Incentive", [&] {
-        Find("AdpageUI").Require(incentive->button).SetActive(false);
+        Find("AdpageUI").Require(paid->button).SetActive(false);
         LayOutIncentives();
     });
-    OpenSocialLink(incentive->social);
+    OpenConfiguredLink(paid->social);
 }
 
 void ScriptRewards::FollowInstagramForIncentive() {

@@ -17,12 +17,13 @@ namespace vantorel {
 
 class ControlBinder;
 class ScriptCoins;
+class ScriptHonesty;
 struct DailyLuckPrize;
 
 class ScriptRewards : public ScriptPart {
   public:
-    ScriptRewards(AppSession& session, vt::Component& owner, ScriptCoins& coins)
-        : ScriptPart(session, owner), coins_(coins) {}
+    ScriptRewards(AppSession& session, vt::Component& owner, ScriptCoins& coins, ScriptHonesty& honesty)
+        : ScriptPart(session, owner), coins_(coins), honesty_(honesty) {}
     ~ScriptRewards();
 
     // What the next earned reward grants: "dailyLuck", "doubleCoin" or "honestyModeAd".
@@ -53,9 +54,6 @@ class ScriptRewards : public ScriptPart {
     void FollowTwitterForIncentive();
     void FollowDiscordForIncentive();
     void WatchQuilletVideoForIncentive();
-    // The one-time reward by its link's key ("instagram", "youtube", "twitter", "discord", "watchquillet"):
-    // the coins once, the flag, and the link; any other key does nothing.
-    void PayIncentive(std::string_view social);
 
     // ---- the coin well of the settings
     void DonateCoinsUIOpen(bool flag);
@@ -66,8 +64,12 @@ class ScriptRewards : public ScriptPart {
   private:
     void RefreshDailyLuckButton();
     void LayOutIncentives();
+    // The one-time reward of `social`, shared with the announcement panel: the coins once, the button
+    // gone, the link opened.
+    void PayIncentive(std::string_view social);
 
     ScriptCoins& coins_;
+    ScriptHonesty& honesty_;
     // The ad service this controller's handlers are set on.
     vt::RewardedAds* handlersOn_ = nullptr;
 };

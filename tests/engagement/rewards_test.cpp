@@ -109,7 +109,7 @@ TEST_F(RewardsTest, AWatchedVideoPaysTheDailyLuckAndTheNextOneLoadsAtOnce) {
     EXPECT_FALSE(Visible("HouseAdUI"));
     EXPECT_FALSE(Ads().Showing());
     EXPECT_EQ(Ads().GetHeld(), Held::Loading);
-    EXPECT_FALSE(app->Session().adClosedRecently);
+    EXPECT_FALSE(S().Honesty().adClosedRecently);
     Frames(1);
     EXPECT_EQ(Ads().GetHeld(), Held::Loaded);
     EXPECT_EQ(CountLogged("Requesting rewarded ad..."), 2);
@@ -138,17 +138,48 @@ TEST_F(RewardsTest, LeavingTheAppDuringAClipEndsItAndExcusesOnlyThatReturn) {
     ASSERT_TRUE(Ask(R"({"cmd":"pause"})")["ok"].GetBool());
     EXPECT_FALSE(Ads().Showing());
     EXPECT_FALSE(Visible("HouseAdUI"));
-    EXPECT_TRUE(app->Session().adClosedRecently);
+    EXPECT_TRUE(S().Honesty().adClosedRecently);
     EXPECT_EQ(St().coins, 10);
     Ask(R"({"cmd":"resume"})");
     // A clip watched in the app without leaving it never sends the app away, so it excuses nothing.
-    app->Session().adClosedRecently = false;
+    S().Honesty().adClosedRecently = false;
     Frames(1);
     PressWatch();
     Ask(R"({"cmd":"ads","clip":"finish"})");
     PressCloseClip();
-    EXPECT_FALSE(app->Session().adClosedRecently);
+    EXPECT_FALSE(S().Honesty().adClosedRecently);
     EXPECT_GT(St().coins, 10);
+}
+
+TEST_F(RewardsTest, OnlyAClipTheUserLeftTheAppDuringExcusesTheHonestyQuestion) {
+    LaunchUser(R"("coins": 5, "honestyModeToggle": true)");
+    auto leaveAndComeBack = [&] {
+        app->SetBackground(true);
+        app->ManualClock()->Advance(60);
+        app->SetBackground(false);
+    };
+    S().StudyButton();
+    S().StartStudyButton();
+    Run(1);
+    ASSERT_TRUE(Ads().IsLoaded());
+    // The wheel's ad sector shows a clip; watched in the app and closed, it excuses nothing.
+    S().HonestyModePunishment(100);
+    ASSERT_TRUE(Ads().Showing());
+    Ask(R"({"cmd":"ads","clip":"finish"})");
+    PressCloseClip();
+    Run(1);
+    leaveAndComeBack();
+    EXPECT_TRUE(Visible("HonestyMode UI"));
+    S().HonestyModeStudying();
+    // Leaving during the clip ends it; coming back from that is not asked about, the next return is.
+    S().HonestyModePunishment(100);
+    ASSERT_TRUE(Ads().Showing());
+    leaveAndComeBack();
+    EXPECT_FALSE(Ads().Showing());
+    EXPECT_FALSE(Visible("HonestyMode UI"));
+    Run(1);
+    leaveAndComeBack();
+    EXPECT_TRUE(Visible("HonestyMode UI"));
 }
 
 TEST_F(RewardsTest, AFailedLoadShowsFailedAndTheButtonAsksAgain) {
@@ -359,16 +390,16 @@ TEST_F(RewardsTest, EachOneTimeRewardPaysOnceAndOpensItsLink) {
         const char* link;
     };
     const std::vector<Case> cases = {
-        {&Script::FollowInstagramForIncentive, "FollowInsta", &State::followedInstagram, 5,
-         "Saving followed instagram bool to: True", "https://vantorel.app/go/instagram"},
-        {&Script::FollowYoutubeForIncentive, "FollowYoutube", &State::followedYoutube, 5,
-         "Saving followed youtube bool to: True", "https://vantorel.app/go/youtube"},
         {&Script::FollowTwitterForIncentive, "FollowTwitter", &State::followedTwitter, 5,
-         "Saving followed twitter bool to: True", "https://vantorel.app/go/twitter"},
+         "Saving followed twitter bool to: True", "https://vantorel.example/go/twitter"},
+        {&Script::FollowInstagramForIncentive, "FollowInsta", &State::followedInstagram, 5,
+         "Saving followed instagram bool to: True", "https://vantorel.example/go/instagram"},
+        {&Script::FollowYoutubeForIncentive, "FollowYoutube", &State::followedYoutube, 5,
+         "Saving followed youtube bool to: True", "https://vantorel.example/go/youtube"},
         {&Script::FollowDiscordForIncentive, "FollowDiscord", &State::followedDiscord, 5,
-         "Saving followed discord bool to: True", "https://vantorel.app/go/discord"},
+         "Saving followed discord bool to: True", "https://vantorel.example/go/discord"},
         {&Script::WatchQuilletVideoForIncentive, "WatchQuillet", &State::watchQuilletVideo, 20,
-         "Saving watchQuilletVideo bool to: True", "https://vantorel.app/go/quillet-video"},
+         "Saving watchQuilletVideo bool to: True", "https://vantorel.example/go/quillet-video"},
     };
     LaunchUser(R"("coins": 100)");
     OpenPage();
