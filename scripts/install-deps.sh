@@ -8,15 +8,21 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
+  libvorbis-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
 )
+if [ "${1:-}" = "--sounds" ]; then
+  # Only for making the music tracks again (tools/sounds/); the build never runs them.
+  packages=(python3-numpy fluidsynth fluid-soundfont-gm vorbis-tools)
+fi
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
 fi
 if [ "${1:-}" = "--test" ]; then
-  # The window smoke test and screenshots need a virtual display.
-  packages+=(xvfb xauth)
+  # The window smoke test and screenshots need a virtual display; the media-controls test a private
+  # session bus and a client to call it with.
+  packages+=(xvfb xauth dbus-daemon libglib2.0-bin)
 fi
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "core/Scenes.h"
 #include "online/HostedServices.h"
+#include "platform/audio/MprisBridge.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -33,6 +34,7 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     platform_.world = &world_;
     platform_.assetFolder =
         options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
+    SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(platform_.assetFolder / "music"));
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -40,6 +42,17 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
 AppRuntime::~AppRuntime() {
     Shutdown();
     vt::AudioSource::SetOutput(nullptr);
+}
+
+void AppRuntime::SetTrackPlayer(std::unique_ptr<vt::TrackPlayer> player) {
+    mediaControls_.reset();  // they answer for the player that goes
+    music_ = std::move(player);
+    platform_.music = music_.get();
+}
+
+void AppRuntime::StartMediaControls() {
+    mediaControls_ = std::make_unique<vt::MprisBridge>(*music_);
+    if (!mediaControls_->Ok()) mediaControls_.reset();
 }
 
 vt::PreferenceStore& AppRuntime::Prefs() {
@@ -71,6 +84,8 @@ bool AppRuntime::Start(std::string* error) {
 
 void AppRuntime::Frame(float dt) {
     if (manualClock_) manualClock_->Advance(dt);
+    music_->Advance(dt);
+    if (mediaControls_) mediaControls_->Pump();
     try {
         world_.Step(dt);
     } catch (const vt::LayoutError& e) {
@@ -84,6 +99,7 @@ void AppRuntime::Frame(float dt) {
 void AppRuntime::SetBackground(bool background) {
     if (platform_.app.inBackground == background) return;
     platform_.app.inBackground = background;
+    music_->SetAppInBackground(background);
     world_.NotifyApplicationPause(background);
 }
 

@@ -10,6 +10,7 @@
 #include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
 #include "platform/audio/MixerAudioOutput.h"
+#include "platform/audio/MixerTrackPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -40,6 +41,9 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     PinchEmulator pinch;
     vt::MixerAudioOutput sound(app.Platform().assetFolder / "sounds");
     vt::AudioSource::SetOutput(&sound);
+    const auto musicFolder = app.Platform().assetFolder / "music";
+    if (sound.Ok()) app.SetTrackPlayer(std::make_unique<vt::MixerTrackPlayer>(musicFolder));
+    app.StartMediaControls();
 
     app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.Window()); };
     SDL_StartTextInput();
@@ -216,6 +220,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     }
     SDL_StopTextInput();
     vt::AudioSource::SetOutput(&app.Audio());
+    // The mixer's tracks close before the audio device does.
+    app.SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(musicFolder));
     app.Shutdown();
     return true;
 }

@@ -2,10 +2,13 @@
 
 namespace vantorel::driver {
 
+void AddMusicCommands(FeatureCommandTable& table);
+
 const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
+        AddMusicCommands(t);
         return t;
     }();
     return table;
