@@ -147,8 +147,15 @@ MprisBridge::MprisBridge(TrackPlayer& player, const std::string& address) : play
                 connection_, kObjectPath, introspection_->interfaces[1], &kVTable, this, nullptr, &error);
     }
     if (playerId_) {
-        nameId_ = g_bus_own_name_on_connection(connection_, kBusName, G_BUS_NAME_OWNER_FLAGS_NONE, nullptr,
-                                               nullptr, nullptr, nullptr);
+        nameId_ = g_bus_own_name_on_connection(
+            connection_, kBusName, G_BUS_NAME_OWNER_FLAGS_NONE,
+            [](GDBusConnection*, const char*, gpointer self) {
+                static_cast<MprisBridge*>(self)->SetNameOwned(true);
+            },
+            [](GDBusConnection*, const char*, gpointer self) {
+                static_cast<MprisBridge*>(self)->SetNameOwned(false);
+            },
+            this, nullptr);
     } else {
         log::Warn(std::string("The media keys are not answered: ") + (error ? error->message : "no bus"));
         if (connection_) g_object_unref(connection_);

@@ -25,11 +25,14 @@ class MprisBridge {
     MprisBridge& operator=(const MprisBridge&) = delete;
 
     bool Ok() const { return connection_ != nullptr; }
+    // The bus has given us our name: the desktop can find the player.
+    bool NameOwned() const { return nameOwned_; }
     // Runs the calls that came in and tells the bus what changed since the last frame.
     void Pump();
 
     // For the bus's handlers.
     TrackPlayer& Player() { return player_; }
+    void SetNameOwned(bool owned) { nameOwned_ = owned; }
 
   private:
     void PublishChanges();
@@ -40,6 +43,7 @@ class MprisBridge {
     unsigned rootId_ = 0, playerId_ = 0, nameId_ = 0;
     std::string lastStatus_;
     int lastTrack_ = -2;
+    bool nameOwned_ = false;
 };
 
 }  // namespace vt
