@@ -156,6 +156,14 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                         case SDLK_KP_ENTER:
                             in.PushKey(vt::Key::Return);
                             break;
+                        // The keyboard's media keys reach the window itself where no desktop player
+                        // service takes them (MPRIS answers them otherwise).
+                        case SDLK_AUDIOPLAY:
+                            app.Music().MediaRequest(!app.Music().Current().playing);
+                            break;
+                        case SDLK_AUDIOSTOP:
+                            app.Music().MediaRequest(false);
+                            break;
                         default:
                             break;
                     }
