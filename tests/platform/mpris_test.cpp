@@ -72,8 +72,10 @@ class MprisTest : public ::testing::Test {
                 printed.append(buf, static_cast<std::size_t>(n));
             if (waitpid(pid, &status, WNOHANG) == pid) break;
         }
-        for (char buf[512]; read(out[0], buf, sizeof buf) > 0;) {
-        }
+        // What it wrote just before it ended.
+        char buf[512];
+        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+            printed.append(buf, static_cast<std::size_t>(n));
         close(out[0]);
         return printed;
     }
