@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Vantorel need.
+# Installs the Debian packages that building, running and testing Vantorel need: with --test also
+# what the tests and `make package` use, with --format only clang-format.
 # Only installs what is missing, so it is cheap to call before every build.
 set -euo pipefail
 
@@ -10,7 +11,10 @@ packages=(
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libvorbis-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  help2man
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
+  # What the app runs or talks to: xdg-open for links, a session bus for notifications.
+  xdg-utils dbus-user-session
 )
 if [ "${1:-}" = "--sounds" ]; then
   # Only for making the music tracks again (tools/sounds/); the build never runs them.
@@ -20,9 +24,10 @@ if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
 fi
 if [ "${1:-}" = "--test" ]; then
-  # The window smoke test and screenshots need a virtual display; the media-controls test a private
-  # session bus and a client to call it with.
-  packages+=(xvfb xauth dbus-daemon libglib2.0-bin)
+  # The window smoke test and screenshots need a virtual display; the packaging tests validate the
+  # desktop entry and the AppStream metadata, and build the .deb (dpkg-shlibdeps, file); the
+  # media-controls test needs a private session bus and a client to call it with.
+  packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file dbus-daemon libglib2.0-bin)
 fi
 
 missing=()

@@ -17,6 +17,7 @@
 #include "platform/time/Clock.h"
 
 namespace vt {
+class FolderLock;
 class SqlitePreferenceStore;
 class MprisBridge;
 }  // namespace vt
@@ -31,8 +32,11 @@ class AppRuntime {
 
     // Opens the data folder and the store and loads the splash scene; false with a message for the user.
     bool Start(std::string* error);
-    // One frame of `dt` seconds; a manual clock moves with it.
+    // One frame of `dt` seconds; a manual clock moves with it. The frame's saves are committed at its end.
     void Frame(float dt);
+    // A user operation has ended (a frame, an automation command): its saves reach the disk in one
+    // transaction, and a problem with saving is shown to the user.
+    void EndOperation();
     // An orderly exit: pending preferences are flushed.
     void Shutdown();
 
@@ -61,6 +65,7 @@ class AppRuntime {
     vt::World world_;
     vt::Platform platform_;
     std::unique_ptr<vt::Platform::Scope> scope_;
+    std::unique_ptr<vt::FolderLock> folderLock_;
     std::unique_ptr<vt::SqlitePreferenceStore> prefs_;
     std::unique_ptr<vt::Clock> clock_;
     std::unique_ptr<vt::ManualClock> manualClock_;
@@ -71,6 +76,7 @@ class AppRuntime {
     vt::RecordingAudioOutput audio_;
     std::unique_ptr<vt::TrackPlayer> music_;
     std::unique_ptr<vt::MprisBridge> mediaControls_;
+    std::string assetFoldersTried_;
     bool shutDown_ = false;
 };
 

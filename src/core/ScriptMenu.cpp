@@ -89,6 +89,18 @@ void ScriptMenu::CloseDamagedStateNotice() {
     session_.damagedStateNotice.clear();
 }
 
+void ScriptMenu::ShowSaveNotice(const std::string& message) {
+    vt::Guarded("Save Notice", [&] {
+        vt::Node& notice = Find("SaveNotice");
+        vt::SetNodeText(notice.Require("Panel/Message"), message);
+        notice.SetActive(true);
+    });
+}
+
+void ScriptMenu::CloseSaveNotice() {
+    vt::Guarded("Close Save Notice", [&] { Find("SaveNotice").SetActive(false); });
+}
+
 void ScriptMenu::BindControls(ControlBinder& bind) {
     const std::string content = "Menu UI/Hamburger/Content/";
     std::vector<std::pair<std::string, std::function<void()>>> clicks = {
@@ -121,6 +133,7 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
         {"LanguageSelectionUI/Panel/LanguageSelectionToggle",
          [this] { engagement_.LanguageSelectionToggle(); }},
         {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [this] { CloseDamagedStateNotice(); }},
+        {"SaveNotice/Panel/CloseSaveNotice", [this] { CloseSaveNotice(); }},
         {"AdpageUI/Panel/AdPageHomeButton", [this] { engagement_.AdPageHomeButton(); }},
     };
     for (auto& [path, action] : clicks) bind.Click(path, action);

@@ -165,7 +165,6 @@ void ScriptTimer::FinishStudySession(float minutesStudied) {
     ShopManagerScript::CreateFakeHMCoinAnimation(hmBonusCoinsEarned);
     ShopManagerScript::AddCoins(coinsEarned);
     ShopManagerScript::AddHMCoins(hmBonusCoinsEarned);
-    vt::Platform::Current().prefs->Flush();
     ShopManagerScript::UpdateAllCurrencyText();
     ToggleStudyUI(false);
     LockCertainMenuUIWhileStudying(false);
