@@ -13,8 +13,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
-  # What the app runs or talks to: xdg-open for links, a session bus for notifications.
-  xdg-utils dbus-user-session
+  # What the app runs or talks to: xdg-open for links, a session bus for notifications, xdg-user-dir for
+  # the documents folder that exports go to.
+  xdg-utils dbus-user-session xdg-user-dirs
 )
 if [ "${1:-}" = "--sounds" ]; then
   # Only for making the music tracks again (tools/sounds/); the build never runs them.
@@ -28,6 +29,8 @@ if [ "${1:-}" = "--test" ]; then
   # desktop entry and the AppStream metadata, and build the .deb (dpkg-shlibdeps, file); the
   # media-controls test needs a private session bus and a client to call it with.
   packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file dbus-daemon libglib2.0-bin)
+  # The exports are read back with Python's csv module and the icalendar package.
+  packages+=(python3 python3-icalendar)
 fi
 
 missing=()

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
+#include "stats/PinchZoom.h"
 #include "stats/UltimateStatsUI.h"
 #include "store/CoinFlight.h"
 #include "store/RoomDrag.h"
@@ -28,6 +29,7 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
     loader.AddController("musicui", [](vt::Node& n) { n.AddComponent<musicui>(); });
+    loader.AddController("PinchZoom", [](vt::Node& n) { n.AddComponent<PinchZoom>(); });
     loader.AddController("BunnyAnimationTapAreaScript",
                          [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
     loader.AddController("Twinkle", [](vt::Node& n) { n.AddComponent<Twinkle>(); });
