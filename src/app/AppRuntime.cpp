@@ -78,6 +78,8 @@ bool AppRuntime::Start(std::string* error) {
     folderLock_ = vt::FolderLock::Take(data, &locked, error);
     if (!folderLock_) return false;
     platform_.dataFolder = data;
+    // A run on a folder of its own (the driver, the tests) keeps its cache there too.
+    platform_.cacheFolder = options_.dataDir.empty() ? vt::DefaultCacheFolder() : data / "cache";
     vt::log::OpenFile(data / "vantorel.log");
     vt::log::Info("Assets from " + platform_.assetFolder.string());
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);

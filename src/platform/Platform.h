@@ -27,6 +27,8 @@ struct Platform {
     World* world = nullptr;
     AppControl app;
     std::filesystem::path dataFolder;
+    // The user's own cache folder, for files handed to other apps (a shared picture).
+    std::filesystem::path cacheFolder;
     std::filesystem::path assetFolder;
 
     // The platform in force; a Scope installs one for its lifetime.

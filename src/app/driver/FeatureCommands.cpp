@@ -3,6 +3,7 @@
 namespace vantorel::driver {
 
 void AddMusicCommands(FeatureCommandTable& table);
+void AddHonestyCommands(FeatureCommandTable& table);
 void AddStatsCommands(FeatureCommandTable& table);
 
 const FeatureCommandTable& FeatureCommands() {
@@ -10,6 +11,7 @@ const FeatureCommandTable& FeatureCommands() {
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
         AddMusicCommands(t);
+        AddHonestyCommands(t);
         AddStatsCommands(t);
         return t;
     }();
