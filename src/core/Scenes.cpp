@@ -21,6 +21,7 @@
 #include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
+#include "tools/MusicUi.h"
 
 namespace vantorel {
 namespace {
@@ -31,6 +32,7 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
+    loader.AddController("musicui", [](vt::Node& n) { n.AddComponent<musicui>(); });
     loader.AddController("PinchZoom", [](vt::Node& n) { n.AddComponent<PinchZoom>(); });
     loader.AddController("BunnyAnimationTapAreaScript",
                          [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });

@@ -3,6 +3,7 @@
 namespace vantorel::driver {
 
 void AddAdsCommands(FeatureCommandTable& table);
+void AddMusicCommands(FeatureCommandTable& table);
 void AddHonestyCommands(FeatureCommandTable& table);
 void AddStatsCommands(FeatureCommandTable& table);
 
@@ -11,6 +12,7 @@ const FeatureCommandTable& FeatureCommands() {
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
         AddAdsCommands(t);
+        AddMusicCommands(t);
         AddHonestyCommands(t);
         AddStatsCommands(t);
         return t;
