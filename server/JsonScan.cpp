@@ -9,68 +9,80 @@ bool IsJsonBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The iterative reader calls back with the stream at the start of each token, so a value's
+// start is the stream's position and a scalar's end is found by walking its text.
 struct Handler : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> {
     const rapidjson::StringStream* stream = nullptr;
     std::string_view member;
     JsonScan* out = nullptr;
     int depth = 0;
     bool inMember = false;
-    std::size_t memberStart = 0;
 
+    std::size_t ScalarEnd(std::size_t i) const {
+        const char* t = stream->head_;
+        if (t[i] == '"') {
+            for (++i; t[i] != '"'; ++i)
+                if (t[i] == '\\') ++i;
+            return i + 1;
+        }
+        while (t[i] && !IsJsonBlank(t[i]) && t[i] != ',' && t[i] != '}' && t[i] != ']') ++i;
+        return i;
+    }
     void Begin(JsonType type) {
         if (depth == 0) out->root = type;
+        if (depth == 1 && inMember) out->memberBegin = stream->Tell();
     }
-    // A value just ended at the stream's position; `depthAfter` is the depth it lived at.
-    bool ValueEnd(JsonType type, int depthAfter, bool b = false) {
-        if (depthAfter == 1 && inMember) {
-            out->memberType = type;
-            out->memberBegin = memberStart;
-            out->memberEnd = stream->Tell();
-            out->memberBool = b;
-            inMember = false;
-        }
-        return true;
+    void Finish(JsonType type, std::size_t end, bool b = false) {
+        out->memberType = type;
+        out->memberEnd = end;
+        out->memberBool = b;
+        inMember = false;
     }
     bool Scalar(JsonType type, bool b = false) {
         Begin(type);
-        return ValueEnd(type, depth, b);
-    }
-    bool Null() { return Scalar(JsonType::Null); }
-    bool Bool(bool b) { return Scalar(JsonType::Bool, b); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return Scalar(JsonType::Number); }
-    bool String(const char*, rapidjson::SizeType, bool) { return Scalar(JsonType::String); }
-    bool StartObject() {
-        Begin(JsonType::Object);
-        ++depth;
+        if (depth == 1 && inMember) Finish(type, ScalarEnd(out->memberBegin), b);
         return true;
     }
+    // Literals are the exception: the reader has already taken them.
+    bool Literal(JsonType type, std::size_t length, bool b = false) {
+        if (depth == 0) out->root = type;
+        if (depth == 1 && inMember) {
+            out->memberBegin = stream->Tell() - length;
+            Finish(type, stream->Tell(), b);
+        }
+        return true;
+    }
+    bool Null() { return Literal(JsonType::Null, 4); }
+    bool Bool(bool b) { return Literal(JsonType::Bool, b ? 4 : 5, b); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return Scalar(JsonType::Number); }
+    bool String(const char*, rapidjson::SizeType, bool) { return Scalar(JsonType::String); }
     bool Key(const char* s, rapidjson::SizeType n, bool) {
         if (depth != 1) return true;
         ++out->rootMembers;
         if (std::string_view(s, n) == member) {
             ++out->memberCount;
             inMember = true;
-            // The value starts after the colon that follows the key.
-            std::size_t i = stream->Tell();
-            while (IsJsonBlank(stream->head_[i]) || stream->head_[i] == ':') ++i;
-            memberStart = i;
         }
         return true;
     }
-    bool EndObject(rapidjson::SizeType) {
-        --depth;
-        if (depth == 0) out->rootClose = stream->Tell() - 1;
-        return ValueEnd(JsonType::Object, depth);
+    bool StartObject() {
+        Begin(JsonType::Object);
+        ++depth;
+        return true;
     }
     bool StartArray() {
         Begin(JsonType::Array);
         ++depth;
         return true;
     }
-    bool EndArray(rapidjson::SizeType) {
+    bool End(JsonType type) {
         --depth;
-        return ValueEnd(JsonType::Array, depth);
+        if (depth == 0 && type == JsonType::Object) out->rootClose = stream->Tell();
+        if (depth == 1 && inMember) Finish(type, stream->Tell() + 1);
+        return true;
     }
+    bool EndObject(rapidjson::SizeType) { return End(JsonType::Object); }
+    bool EndArray(rapidjson::SizeType) { return End(JsonType::Array); }
 };
 
 }  // namespace
