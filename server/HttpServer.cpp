@@ -174,6 +174,8 @@ struct HttpServer::Impl {
             while (true) {
                 http::request_parser<http::string_body> parser;
                 parser.header_limit(static_cast<std::uint32_t>(config.maxHeaderBytes));
+                // The body's limit depends on its target, so it is checked once the header is in.
+                parser.body_limit(boost::none);
                 lowest.expires_after(seconds(config.idleTimeout));
                 tracked.idle = buffer.size() == 0;
                 if (app.draining && tracked.idle) co_return;
