@@ -22,23 +22,40 @@ TEST_P(AccountServer, RepliesWordForWord) {
     const std::string payload =
         R"({"coins":120,"carrots":5,"redeemedRefPrize":0,"refUserRedeemed":0,"playerowneditems":"{\"ownedList\":[]}","todo":"","musicowned":"Lo-fi Beats Mix,Clock Ticking Sound","savedtimeandusesleft":5,"stats":"","flashcards":""})";
     const std::vector<Step> steps = {
-        {{{"username", "mo bun"}, {"password", "p&ss=1"}, {"passwordhint", "carrots"}, {"action", "register"}}, 200, "success"},
-        {{{"username", "mo bun"}, {"password", "other"}, {"passwordhint", "x"}, {"action", "register"}}, 200, "taken"},
-        {{{"username", "Mo Bun"}, {"password", "p"}, {"passwordhint", "x"}, {"action", "register"}}, 200, "success"},
-        {{{"username", "it's"}, {"password", "p"}, {"passwordhint", "x"}, {"action", "register"}}, 200, "invalid"},
-        {{{"username", "nohint"}, {"password", "p"}, {"passwordhint", ""}, {"action", "register"}}, 200, "invalid"},
+        {{{"username", "mo bun"},
+          {"password", "p&ss=1"},
+          {"passwordhint", "carrots"},
+          {"action", "register"}},
+         200,
+         "success"},
+        {{{"username", "mo bun"}, {"password", "other"}, {"passwordhint", "x"}, {"action", "register"}},
+         200,
+         "taken"},
+        {{{"username", "Mo Bun"}, {"password", "p"}, {"passwordhint", "x"}, {"action", "register"}},
+         200,
+         "success"},
+        {{{"username", "it's"}, {"password", "p"}, {"passwordhint", "x"}, {"action", "register"}},
+         200,
+         "invalid"},
+        {{{"username", "nohint"}, {"password", "p"}, {"passwordhint", ""}, {"action", "register"}},
+         200,
+         "invalid"},
         {{{"username", "mo bun"}, {"password", "p&ss=1"}, {"action", "login"}}, 200, "Logged in"},
         {{{"username", "mo bun"}, {"password", "P&ss=1"}, {"action", "login"}}, 200, "fail"},
         {{{"username", "nobody"}, {"password", "p&ss=1"}, {"action", "login"}}, 200, "fail"},
         {{{"username", "mo bun"}, {"action", "hint"}}, 200, "carrots"},
         {{{"username", "nobody"}, {"action", "hint"}}, 200, "fail"},
         {{{"username", "mo bun"}, {"password", "p&ss=1"}, {"action", "load"}}, 200, "notfound"},
-        {{{"username", "mo bun"}, {"password", "p&ss=1"}, {"data", payload}, {"action", "save"}}, 200, "saved"},
+        {{{"username", "mo bun"}, {"password", "p&ss=1"}, {"data", payload}, {"action", "save"}},
+         200,
+         "saved"},
         {{{"username", "mo bun"}, {"password", "p&ss=1"}, {"action", "load"}}, 200, payload},
         {{{"username", "Mo Bun"}, {"password", "p"}, {"action", "load"}}, 200, "notfound"},
         // Refusals of save and load are HTTP errors, never words that load would take for a payload.
         {{{"username", "mo bun"}, {"password", "wrong"}, {"action", "load"}}, 401, "unauthorized"},
-        {{{"username", "mo bun"}, {"password", "wrong"}, {"data", "{}"}, {"action", "save"}}, 401, "unauthorized"},
+        {{{"username", "mo bun"}, {"password", "wrong"}, {"data", "{}"}, {"action", "save"}},
+         401,
+         "unauthorized"},
         {{{"username", "nobody"}, {"password", "x"}, {"action", "load"}}, 401, "unauthorized"},
         {{{"username", "mo bun"}, {"password", "p&ss=1"}, {"action", "save"}}, 400, "missing field"},
         {{{"username", "mo bun"}, {"action", "login"}}, 400, "missing field"},
@@ -54,7 +71,8 @@ TEST_P(AccountServer, RepliesWordForWord) {
     EXPECT_EQ(client().Send("POST", "/account.php", "action=%zz").status, 400);
 
     // Passwords are kept only as argon2id hashes.
-    auto conn = GetParam() == Backend::Sqlite ? OpenSqlite(server().storage().substr(7)) : OpenPostgres(server().storage());
+    auto conn = GetParam() == Backend::Sqlite ? OpenSqlite(server().storage().substr(7))
+                                              : OpenPostgres(server().storage());
     auto rows = conn->Exec("SELECT password_hash FROM legacy_accounts").rows;
     ASSERT_EQ(rows.size(), 2u);
     for (auto& row : rows) {

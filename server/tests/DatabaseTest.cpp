@@ -59,7 +59,8 @@ TEST_P(Database, AccessRulesCaseByCase) {
                             : k.actor == BadToken   ? std::string(43, 'x')
                                                     : "";
         std::string body = k.path.ends_with("publicToggle") ? "true" : "{\"publicToggle\":true}";
-        EXPECT_EQ(c.Put("/v1/db/" + k.path, body, token).status, k.put) << "PUT " << k.path << " as " << k.actor;
+        EXPECT_EQ(c.Put("/v1/db/" + k.path, body, token).status, k.put)
+            << "PUT " << k.path << " as " << k.actor;
         EXPECT_EQ(c.Get("/v1/db/" + k.path, token).status, k.get) << "GET " << k.path << " as " << k.actor;
     }
     EXPECT_EQ(c.Send("DELETE", "/v1/db/" + game, "", {"Authorization: Bearer " + owner.access}).status, 405);
@@ -96,7 +97,8 @@ TEST_P(Database, KeysAreDecodedOnceAndChecked) {
     EXPECT_EQ(c.Get("/v1/db/users//gameData", t).status, 400);
     EXPECT_EQ(c.Get("/v1/db/users/" + owner.uid + "/gameData/", t).status, 400);
     EXPECT_EQ(JsonField(c.Get("/v1/db/multiplayer/" + std::string(769, 'k'), t).body, "code"), "BAD_KEY");
-    EXPECT_EQ(c.Get("/v1/db/multiplayer/" + std::string(768, 'k'), t).status, 200);  // a key, just nobody's room
+    EXPECT_EQ(c.Get("/v1/db/multiplayer/" + std::string(768, 'k'), t).status,
+              200);  // a key, just nobody's room
     EXPECT_EQ(c.Put("/v1/db/multiplayer/" + std::string(768, 'k'), "{}", t).status, 403);
     EXPECT_EQ(c.Get("/v1/db/multiplayer/a%00b", t).status, 400);
 
@@ -133,8 +135,9 @@ TEST_P(Database, TextIsKeptExactlyAsSent) {
     }
     const std::string room = "/v1/db/multiplayer/own,er@example,org";
     EXPECT_EQ(JsonField(c.Put(room, R"({"publicToggle":"no"})", owner.access).body, "code"), "BAD_TYPE");
-    EXPECT_EQ(JsonField(c.Put(room, R"({"publicToggle":true,"publicToggle":false})", owner.access).body, "code"),
-              "BAD_TYPE");
+    EXPECT_EQ(
+        JsonField(c.Put(room, R"({"publicToggle":true,"publicToggle":false})", owner.access).body, "code"),
+        "BAD_TYPE");
     EXPECT_EQ(JsonField(c.Put(room + "/publicToggle", "1", owner.access).body, "code"), "BAD_TYPE");
     EXPECT_EQ(JsonField(c.Put(room + "/publicToggle", "{}", owner.access).body, "code"), "BAD_TYPE");
     EXPECT_EQ(c.Get(path, owner.access).body, state);  // refused writes left it alone
@@ -152,7 +155,8 @@ TEST_P(Database, SizesAreLimitedPerNode) {
     // A saved state of 100,000 session blocks (about 8 MB) fits.
     std::string blocks = "{\"stats\":{\"sessionBlocks\":[";
     for (int i = 0; i < 100000; ++i)
-        blocks += std::string(i ? "," : "") + "{\"color\":10,\"sessionStarted\":638412345678901234,\"sessionEnded\":" +
+        blocks += std::string(i ? "," : "") +
+                  "{\"color\":10,\"sessionStarted\":638412345678901234,\"sessionEnded\":" +
                   std::to_string(638412345678901234LL + i) + "}";
     blocks += "]}}";
     const std::string path = "/v1/db/users/" + owner.uid + "/gameData";
@@ -192,12 +196,14 @@ TEST_P(Database, ALateToggleNeverBringsBackAnOlderSnapshot) {
     for (int i = 1; i <= 40; ++i) {
         std::string snapshot = "{\"v\":" + std::to_string(i) + ",\"ownedItems\":[],\"publicToggle\":true}";
         std::thread publish([&] { EXPECT_EQ(c.Put(room, snapshot, owner.access).status, 204); });
-        std::thread toggle([&] { EXPECT_EQ(c.Put(room + "/publicToggle", "false", owner.access).status, 204); });
+        std::thread toggle(
+            [&] { EXPECT_EQ(c.Put(room + "/publicToggle", "false", owner.access).status, 204); });
         publish.join();
         toggle.join();
         auto now = c.Get(room, owner.access).body;
         // Either order is fine; a mix of the two, or the snapshot before, is not.
-        EXPECT_TRUE(now == snapshot || now == "{\"v\":" + std::to_string(i) + ",\"ownedItems\":[],\"publicToggle\":false}")
+        EXPECT_TRUE(now == snapshot ||
+                    now == "{\"v\":" + std::to_string(i) + ",\"ownedItems\":[],\"publicToggle\":false}")
             << now;
     }
 }

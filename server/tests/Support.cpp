@@ -262,13 +262,17 @@ Server::Server(Backend backend, std::map<std::string, std::string> settings, std
     }
     std::string addr = ReadFile(dir_ / "port");
     addr.erase(addr.find_last_not_of("\r\n ") + 1);
-    url_ = "http://" + addr;
+    url_ = (all.count("tls_cert") ? "https://" : "http://") + addr;
 }
 
 Server::~Server() {
     if (pid_ > 0) Terminate();
     std::error_code ec;
     fs::remove_all(dir_, ec);
+}
+
+std::filesystem::path Server::Outbox() const {
+    return dir_ / "outbox";
 }
 
 std::string Server::Log() const {

@@ -54,6 +54,7 @@ class Server {
     const std::filesystem::path& clockFile() const { return clockFile_; }
     Client client() const { return Client(url_); }
     std::string Log() const;
+    std::filesystem::path Outbox() const;
     int Terminate();  // SIGTERM; the exit status
     void Kill();      // SIGKILL, no goodbye
 
