@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build run test test-sanitize bench format format-check clean
+.PHONY: deps build run cloud test test-sanitize bench format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -12,7 +12,11 @@ build: deps
 	@cmake --build --preset default -j $(JOBS)
 
 run: build
-	./build/bin/vantorel $(ARGS)
+	@scripts/run-with-cloud.sh ./build/bin/vantorel $(ARGS)
+
+# The cloud server alone, on loopback, with SQLite in the data folder.
+cloud: build
+	./build/bin/vantorel-cloud $(ARGS)
 
 test: build
 	@scripts/install-deps.sh --test
