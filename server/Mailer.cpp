@@ -141,7 +141,11 @@ std::string Mailer::Message(const Mail& mail) const {
 void Mailer::Deliver(const Mail& mail) {
     std::string message = Message(mail);
     if (!config_.outboxDir.empty()) {
-        auto name = std::to_string(clock_.Now()) + "-" + mail.id + ".eml";
+        // Names sort in the order the mails went out.
+        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+        auto name = std::to_string(ns) + "-" + mail.id + ".eml";
         auto tmp = config_.outboxDir / ("." + name + ".tmp");
         {
             std::ofstream out(tmp, std::ios::binary);
