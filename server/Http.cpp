@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include "Text.h"
+
 namespace vtc {
 
 Response Reply(http::status status, std::string body, std::string_view contentType) {
@@ -89,6 +91,10 @@ JsonObject& JsonObject::Raw(std::string_view name, std::string_view json) {
 
 std::optional<std::string> StringMember(std::string_view body, std::string_view name, bool* bodyOk) {
     rapidjson::Document doc;
+    if (!ValidUtf8(body)) {
+        *bodyOk = false;
+        return std::nullopt;
+    }
     doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(body.data(),
                                                                                       body.size());
     if (doc.HasParseError() || !doc.IsObject()) {

@@ -2,6 +2,8 @@
 
 #include <rapidjson/reader.h>
 
+#include "Text.h"
+
 namespace vtc {
 namespace {
 
@@ -89,6 +91,9 @@ struct Handler : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> {
 
 JsonScan ScanJson(std::string_view text, std::string_view member) {
     JsonScan out;
+    // RapidJSON's own UTF-8 check reads past the end of a text cut inside a multi-byte character,
+    // so the text is checked first, and the reader then only sees whole characters.
+    if (!ValidUtf8(text)) return out;
     // The reader wants a terminated buffer; a NUL inside the text is then an error, as it should be.
     std::string buffer(text);
     rapidjson::StringStream stream(buffer.c_str());

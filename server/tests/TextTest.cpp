@@ -70,7 +70,9 @@ TEST(UnitJson, ValidatesWithoutRebuilding) {
               JsonType::Object);
     EXPECT_EQ(ScanJson(" true ", "x").root, JsonType::Bool);
     for (std::string bad : std::vector<std::string>{"", "{", "{} {}", "{\"a\":}", "[1,]", "{\"a\":1}x", "nul",
-                                                    "\"\xff\"", std::string("{}\0", 3)})
+                                                    "\"\xff\"", std::string("{}\0", 3),
+                                                    // cut inside a character: found by fuzzing
+                                                    "{\"a\":1,\"b\xe9", "\"\xf0\x9f\x90"})
         EXPECT_EQ(ScanJson(bad, "x").root, JsonType::Invalid) << bad;
     // Deep nesting is parsed without recursion.
     EXPECT_EQ(ScanJson(std::string(100000, '[') + std::string(100000, ']'), "x").root, JsonType::Array);
