@@ -59,6 +59,8 @@ CREATE TABLE legacy_accounts (
   hint TEXT NOT NULL,
   data TEXT,
   created_at BIGINT NOT NULL))",
+        // 2: a room's privacy beside its text, so that reading a room needs no parse.
+        R"(ALTER TABLE nodes ADD COLUMN hidden INTEGER NOT NULL DEFAULT 0)",
     };
     return kMigrations;
 }

@@ -190,17 +190,19 @@ RateHit Store::Hit(SqlConn& c, const std::string& key, std::int64_t limit, std::
     return RateHit{false, std::max<std::int64_t>(1, start + window - now)};
 }
 
-std::optional<std::string> Store::GetNode(SqlConn& c, const std::string& path) {
-    auto r = c.Exec("SELECT value FROM nodes WHERE path = $1", {path});
+std::optional<Store::Node> Store::GetNode(SqlConn& c, const std::string& path) {
+    auto r = c.Exec("SELECT value, hidden FROM nodes WHERE path = $1", {path});
     if (r.empty()) return std::nullopt;
-    return std::move(r.rows[0][0]);
+    return Node{std::move(*r.rows[0][0]), ToInt(r.rows[0][1]) != 0};
 }
 
-void Store::PutNode(SqlConn& c, const std::string& path, const std::string& value, std::int64_t now) {
+void Store::PutNode(SqlConn& c, const std::string& path, const std::string& value, bool hidden,
+                    std::int64_t now) {
     c.Exec(
-        "INSERT INTO nodes (path, value, updated_at) VALUES ($1, $2, $3) "
-        "ON CONFLICT (path) DO UPDATE SET value = excluded.value, updated_at = excluded.updated_at",
-        {path, value, now});
+        "INSERT INTO nodes (path, value, updated_at, hidden) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT (path) DO UPDATE SET value = excluded.value, updated_at = excluded.updated_at, "
+        "hidden = excluded.hidden",
+        {path, value, now, hidden ? 1 : 0});
 }
 
 bool Store::CreateLegacy(SqlConn& c, const std::string& username, const std::string& hash,

@@ -48,18 +48,22 @@ class Store {
     template <class F>
     auto Tx(F&& f) {
         auto conn = pool_->Acquire();
-        conn->Begin();
+        return InTx(*conn, std::forward<F>(f));
+    }
+    template <class F>
+    static auto InTx(SqlConn& conn, F&& f) {
+        conn.Begin();
         try {
-            if constexpr (std::is_void_v<decltype(f(*conn))>) {
-                f(*conn);
-                conn->Commit();
+            if constexpr (std::is_void_v<decltype(f(conn))>) {
+                f(conn);
+                conn.Commit();
             } else {
-                auto result = f(*conn);
-                conn->Commit();
+                auto result = f(conn);
+                conn.Commit();
                 return result;
             }
         } catch (...) {
-            conn->Rollback();
+            conn.Rollback();
             throw;
         }
     }
@@ -110,9 +114,15 @@ class Store {
     static RateHit Hit(SqlConn& c, const std::string& key, std::int64_t limit, std::int64_t window,
                        std::int64_t now);
 
-    // Database nodes, kept as the exact text written.
-    static std::optional<std::string> GetNode(SqlConn& c, const std::string& path);
-    static void PutNode(SqlConn& c, const std::string& path, const std::string& value, std::int64_t now);
+    // Database nodes, kept as the exact text written. `hidden` is noted at each write (a room
+    // whose publicToggle is false), so that reads need not look into the text.
+    struct Node {
+        std::string value;
+        bool hidden = false;
+    };
+    static std::optional<Node> GetNode(SqlConn& c, const std::string& path);
+    static void PutNode(SqlConn& c, const std::string& path, const std::string& value, bool hidden,
+                        std::int64_t now);
 
     // Account-server records. CreateLegacy answers false when the name is taken.
     static bool CreateLegacy(SqlConn& c, const std::string& username, const std::string& hash,
