@@ -36,7 +36,6 @@ class JsonObject {
   private:
     std::string text_ = "{";
 };
-std::string JsonString(std::string_view s);
 
 // Reads a JSON object body whose members are all strings; nullopt when it is anything else.
 std::optional<std::string> StringMember(std::string_view body, std::string_view name, bool* bodyOk);

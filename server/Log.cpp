@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "Text.h"
+
 namespace vtc::log {
 namespace {
 
@@ -30,24 +32,6 @@ spdlog::level::level_enum ToSpd(Level level) {
     return spdlog::level::info;
 }
 
-void AppendJsonString(std::string& out, std::string_view s) {
-    out.push_back('"');
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x20) {
-            static const char* kHex = "0123456789abcdef";
-            out += "\\u00";
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    out.push_back('"');
-}
-
 }  // namespace
 
 void Init(const std::string& level) {
@@ -61,12 +45,12 @@ bool Enabled(Level level) {
 void Event(Level level, std::string_view event, std::initializer_list<Field> fields) {
     if (!Enabled(level)) return;
     std::string line = "\"event\":";
-    AppendJsonString(line, event);
+    line += JsonString(event);
     for (auto& [k, v] : fields) {
         line.push_back(',');
-        AppendJsonString(line, k);
+        line += JsonString(k);
         line.push_back(':');
-        AppendJsonString(line, v);
+        line += JsonString(v);
     }
     Logger()->log(ToSpd(level), "{}", line);
 }

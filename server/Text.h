@@ -34,5 +34,7 @@ std::optional<std::vector<std::string>> SplitDbPath(std::string_view path);
 inline constexpr std::size_t kMaxKeyBytes = 768;
 
 std::string HtmlEscape(std::string_view s);
+// A JSON string literal, quotes included.
+std::string JsonString(std::string_view s);
 
 }  // namespace vtc
