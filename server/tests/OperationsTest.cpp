@@ -1,7 +1,9 @@
 // Running the server: several processes on one store, crashes, logs, proxies, TLS, shutdown
 // and the mail outbox's retries.
 #include <boost/asio.hpp>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "Fixture.h"
@@ -128,6 +130,83 @@ TEST_P(Operations, FailedMailIsRetriedFromTheOutbox) {
         conn->Exec("SELECT sent_at, body FROM mail_outbox WHERE recipient = $1", {a.email}).rows.at(0);
     EXPECT_TRUE(sent[0]);
     EXPECT_EQ(*sent[1], "");  // a delivered mail's link is not kept
+}
+
+// Just enough of an SMTP server to take mails from libcurl, on a free loopback port.
+class FakeSmtp {
+  public:
+    FakeSmtp() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~FakeSmtp() {
+        boost::system::error_code ec;
+        acceptor_.close(ec);
+        io_.stop();
+        thread_.join();
+    }
+    unsigned short port() const { return acceptor_.local_endpoint().port(); }
+    std::string WaitMessage() {
+        std::unique_lock lock(mutex_);
+        cv_.wait_for(lock, std::chrono::seconds(10), [&] { return !messages_.empty(); });
+        return messages_.empty() ? "" : messages_.front();
+    }
+
+  private:
+    void Serve() {
+        boost::system::error_code ec;
+        asio::ip::tcp::socket s(io_);
+        acceptor_.accept(s, ec);
+        if (ec) return;
+        auto say = [&](const std::string& line) { asio::write(s, asio::buffer(line + "\r\n"), ec); };
+        asio::streambuf in;
+        std::string transcript;
+        say("220 fake ESMTP");
+        while (!ec) {
+            asio::read_until(s, in, "\r\n", ec);
+            if (ec) break;
+            std::istream is(&in);
+            std::string line;
+            std::getline(is, line);
+            transcript += line + "\n";
+            if (line.rfind("EHLO", 0) == 0 || line.rfind("HELO", 0) == 0) {
+                say("250 fake");
+            } else if (line.rfind("DATA", 0) == 0) {
+                say("354 go on");
+                asio::read_until(s, in, "\r\n.\r\n", ec);
+                std::string data(asio::buffers_begin(in.data()), asio::buffers_end(in.data()));
+                in.consume(in.size());
+                transcript += data;
+                say("250 queued");
+            } else if (line.rfind("QUIT", 0) == 0) {
+                say("221 bye");
+                break;
+            } else {
+                say("250 ok");
+            }
+        }
+        std::lock_guard lock(mutex_);
+        messages_.push_back(transcript);
+        cv_.notify_all();
+    }
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::vector<std::string> messages_;
+};
+
+TEST_P(Operations, MailGoesOutThroughSmtpWhenConfigured) {
+    FakeSmtp smtp;
+    Server s(GetParam(), {{"smtp_url", "smtp://127.0.0.1:" + std::to_string(smtp.port())},
+                          {"mail_from", "Vantorel <no-reply@example.org>"}});
+    auto a = SignUp(s, "rae@example.org", false);
+    auto message = smtp.WaitMessage();
+    EXPECT_NE(message.find("MAIL FROM:<no-reply@example.org>"), std::string::npos) << message;
+    EXPECT_NE(message.find("RCPT TO:<rae@example.org>"), std::string::npos) << message;
+    EXPECT_NE(message.find("Subject: Verify your Vantorel address"), std::string::npos) << message;
+    EXPECT_NE(message.find(s.url() + "/v1/verify?token="), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(s.Outbox()));  // with SMTP there are no .eml copies unless asked for
 }
 
 TEST_P(Operations, NoSecretReachesTheLog) {
