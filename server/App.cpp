@@ -28,6 +28,14 @@ std::size_t App::BodyLimit(const Request& header) const {
     return kSmallBody;
 }
 
+bool App::HashesPassword(const Request& req) const {
+    if (req.method() != http::verb::post) return false;
+    std::string_view target = req.target();
+    auto path = target.substr(0, target.find('?'));
+    return path == "/v1/accounts/signup" || path == "/v1/accounts/signin" || path == "/v1/reset" ||
+           path == "/account.php";
+}
+
 bool App::Ready() {
     if (draining) return false;
     try {

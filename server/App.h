@@ -18,6 +18,8 @@ class App {
 
     // The largest body the request's target may carry; checked before the body is read.
     std::size_t BodyLimit(const Request& header) const;
+    // Whether the request may hash a password (sign-up, sign-in, reset, account.php).
+    bool HashesPassword(const Request& req) const;
     Response Handle(const Request& req, const std::string& client);
     bool Ready();
 

@@ -29,6 +29,7 @@ struct Config {
     int hashConcurrency = 4;
     int pgPoolSize = 8;
     int maxPending = 4096;
+    int maxConnections = 10000;
 
     std::uint32_t hashMemoryKiB = 19456;  // 19 MiB
     std::uint32_t hashPasses = 2;

@@ -63,6 +63,7 @@ struct HttpServer::Impl {
     App& app;
     asio::io_context ioc;
     asio::thread_pool workers;
+    asio::thread_pool hashers;  // requests that hash a password wait here, not in front of reads
     tcp::acceptor acceptor;
     std::optional<ssl::context> tls;
     std::atomic<int> active{0};
@@ -84,6 +85,11 @@ struct HttpServer::Impl {
             if (ec) {
                 if (ec == asio::error::operation_aborted || !acceptor.is_open()) co_return;
                 log::Warn("accept_failed", {{"error", ec.message()}});
+                continue;
+            }
+            if (active.load() >= config.maxConnections) {
+                log::Warn("too_many_connections");
+                socket.close(ec);
                 continue;
             }
             socket.set_option(tcp::no_delay(true));
@@ -241,7 +247,8 @@ struct HttpServer::Impl {
                 } else {
                     ++pending;
                     res = co_await asio::co_spawn(
-                        workers, [&]() -> awaitable<Response> { co_return app.Handle(req, client); },
+                        app.HashesPassword(req) ? hashers : workers,
+                        [&]() -> awaitable<Response> { co_return app.Handle(req, client); },
                         asio::use_awaitable);
                     --pending;
                 }
@@ -327,6 +334,7 @@ void HttpServer::Run() {
     s.ioc.run();
     for (auto& t : threads) t.join();
     s.workers.join();
+    s.hashers.join();
     log::Info("stopped");
 }
 

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         vtc::Clock clock(config.clockFile);
         if (!config.clockFile.empty()) vtc::log::Warn("test_clock", {{"file", config.clockFile.string()}});
         vtc::Store store(vtc::OpenStorage(config.storage, config.storage.rfind("sqlite:", 0) == 0
-                                                              ? config.workerThreads
+                                                              ? config.workerThreads + config.hashConcurrency
                                                               : config.pgPoolSize));
         if (checkOnly) {
             std::cout << "ok\n";

@@ -112,12 +112,11 @@ TEST_P(Operations, FailedMailIsRetriedFromTheOutbox) {
     auto a = SignUp(s, "lea@example.org", false);
     auto conn = GetParam() == Backend::Sqlite ? OpenSqlite(s.storage().substr(7)) : OpenPostgres(s.storage());
     // Delivery runs beside the request; wait for its first attempt to be recorded.
-    for (int i = 0; i < 2000; ++i) {
-        auto r = conn->Exec(
-            "SELECT attempts FROM mail_outbox WHERE recipient = $1 AND last_error IS NOT NULL", {a.email});
-        if (!r.empty()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    Eventually([&] {
+        return !conn->Exec("SELECT 1 FROM mail_outbox WHERE recipient = $1 AND last_error IS NOT NULL",
+                           {a.email})
+                    .empty();
+    });
     auto row =
         conn->Exec("SELECT attempts, sent_at FROM mail_outbox WHERE recipient = $1", {a.email}).rows.at(0);
     EXPECT_EQ(*row[0], "1");
@@ -126,9 +125,12 @@ TEST_P(Operations, FailedMailIsRetriedFromTheOutbox) {
     s.Advance(30);
     SignUp(s, "max@example.org", false);  // queues a mail, which wakes the mailer
     EXPECT_FALSE(s.WaitMail(a.email).empty());
-    auto sent =
-        conn->Exec("SELECT sent_at, body FROM mail_outbox WHERE recipient = $1", {a.email}).rows.at(0);
-    EXPECT_TRUE(sent[0]);
+    // The file is written before the outbox row is marked sent.
+    SqlRow sent;
+    EXPECT_TRUE(Eventually([&] {
+        sent = conn->Exec("SELECT sent_at, body FROM mail_outbox WHERE recipient = $1", {a.email}).rows.at(0);
+        return sent[0].has_value();
+    }));
     EXPECT_EQ(*sent[1], "");  // a delivered mail's link is not kept
 }
 
@@ -300,8 +302,7 @@ TEST_P(Operations, TermDrainsAndTls) {
                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
     asio::write(sock, asio::buffer(head + body.substr(0, 4)));
     std::thread stopper([&] { EXPECT_EQ(s.Terminate(), 0); });
-    for (int i = 0; i < 2000 && s.Log().find("\"draining\"") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Eventually([&] { return s.Log().find("\"draining\"") != std::string::npos; });
     asio::write(sock, asio::buffer(body.substr(4)));
     std::string reply;
     boost::system::error_code ec;

@@ -322,17 +322,20 @@ std::vector<std::string> Server::MailsTo(const std::string& to) const {
     return out;
 }
 
-std::string Server::WaitMail(const std::string& to, std::size_t nth) const {
+bool Eventually(const std::function<bool()>& probe) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (true) {
-        auto mails = MailsTo(to);
-        if (mails.size() >= nth) return mails[nth - 1];
-        if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << "no mail number " << nth << " to " << to;
-            return "";
-        }
+    while (!probe()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return true;
+}
+
+std::string Server::WaitMail(const std::string& to, std::size_t nth) const {
+    std::vector<std::string> mails;
+    if (Eventually([&] { return (mails = MailsTo(to)).size() >= nth; })) return mails[nth - 1];
+    ADD_FAILURE() << "no mail number " << nth << " to " << to;
+    return "";
 }
 
 std::string LinkIn(const std::string& mail) {

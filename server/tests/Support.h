@@ -3,6 +3,7 @@
 // PostgreSQL cluster, and a small HTTP client.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ class Server {
 };
 
 std::filesystem::path TempDir(const std::string& prefix);
+// Polls `probe` until it holds, for 10 seconds at most: for what the server does beside a request.
+bool Eventually(const std::function<bool()>& probe);
 // The link in a mail's text.
 std::string LinkIn(const std::string& mail);
 // The value of a token=... query in a link.
