@@ -75,10 +75,10 @@ int main(int argc, char** argv) {
         vtc::Mailer mailer(config, store, clock);
         vtc::App app(config, store, hasher, mailer, clock);
         vtc::HttpServer server(config, app);
+        mailer.Start();  // before the port is announced: its outbox folder exists from then on
         auto where = server.Bind();
         if (config.publicUrl.empty())
             config.publicUrl = (config.tlsCert.empty() ? "http://" : "https://") + where;
-        mailer.Start();
         mailer.Kick();  // mails queued before a restart go out now
         server.Run();
         mailer.Stop();
