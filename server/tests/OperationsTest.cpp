@@ -24,8 +24,9 @@ class Operations : public ::testing::TestWithParam<Backend> {};
 TEST_P(Operations, ProcessesOnOneStoreShareTokensAndLimits) {
     std::map<std::string, std::string> limits = {{"limit_per_account", "3"}, {"limit_per_address", "1000"}};
     Server a(GetParam(), limits);
-    Server b(GetParam(), limits, a.storage(), a.clockFile());
+    // Signed up before the second process starts, so that the first one's mailer takes the mail.
     auto acct = SignUp(a, "ivy@example.org", true);
+    Server b(GetParam(), limits, a.storage(), a.clockFile());
     EXPECT_EQ(b.client().Get("/v1/accounts/me", acct.access).status, 200);
     auto rotated = b.client().PostJson("/v1/accounts/refresh", "{\"refreshToken\":\"" + acct.refresh + "\"}");
     EXPECT_EQ(rotated.status, 200);
