@@ -46,7 +46,27 @@ def wrk(url, duration, script=None, headers=(), threads=4, connections=64):
         v = float(m.group(1))
         return v / 1000 if m.group(2) == "us" else v * 1000 if m.group(2) == "s" else v
     errors = re.search(r"Non-2xx or 3xx responses: (\d+)", out)
-    return {"rps": rps, "p50_ms": pct(50), "p99_ms": pct(99), "non2xx": int(errors.group(1)) if errors else 0}
+    return {"rps": rps, "p50_ms": pct(50), "p99_ms": pct(99), "non2xx": int(errors.group(1)) if errors else 0,
+            "seconds": duration}
+
+
+def cpu_seconds(pids):
+    """User plus system CPU time of the processes, in seconds."""
+    total = 0
+    for pid in pids:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        total += int(fields[11]) + int(fields[12])
+    return total / os.sysconf("SC_CLK_TCK")
+
+
+def with_cpu(pids, run):
+    """Runs the wrk call and adds the CPU microseconds the measured processes spent per request."""
+    before = cpu_seconds(pids)
+    result = run()
+    spent = cpu_seconds(pids) - before
+    result["cpu_us_per_request"] = round(spent * 1e6 / (result["rps"] * result["seconds"]), 1)
+    return result
 
 
 def rss_kib(pid):
@@ -117,9 +137,12 @@ server {{ listen 127.0.0.1:{nport}; root {html}; default_type application/json; 
 
         auth = [f"Authorization: Bearer {reader['accessToken']}"]
         results = {}
-        results["room_read_server"] = wrk(base + "/v1/db/multiplayer/owner@example,org", args.duration, headers=auth)
-        results["room_read_nginx"] = wrk(f"http://127.0.0.1:{nport}/room.json", args.duration)
-        results["room_read_server_again"] = wrk(base + "/v1/db/multiplayer/owner@example,org", args.duration, headers=auth)
+        workers = [int(p) for p in open(f"/proc/{nginx.pid}/task/{nginx.pid}/children").read().split()]
+        read = lambda: wrk(base + "/v1/db/multiplayer/owner@example,org", args.duration, headers=auth)
+        results["room_read_server"] = with_cpu([server.pid], read)
+        results["room_read_nginx"] = with_cpu([nginx.pid] + workers,
+                                              lambda: wrk(f"http://127.0.0.1:{nport}/room.json", args.duration))
+        results["room_read_server_again"] = with_cpu([server.pid], read)
 
         state = json.dumps({"coins": 5, "stats": {"sessionBlocks": [
             {"color": 10, "sessionStarted": 638412345678901234 + i, "sessionEnded": 638412345678991234 + i}
@@ -133,14 +156,16 @@ wrk.headers["Content-Type"] = "application/json"
 wrk.headers["Authorization"] = "Bearer {owner['accessToken']}"
 """)
         results["state_put_bytes"] = len(state)
-        results["state_put"] = wrk(base + f"/v1/db/users/{owner['uid']}/gameData", args.duration, script=put_lua)
+        results["state_put"] = with_cpu([server.pid], lambda: wrk(base + f"/v1/db/users/{owner['uid']}/gameData",
+                                                                  args.duration, script=put_lua))
         st, back = call(base, "GET", f"/v1/db/users/{owner['uid']}/gameData", token=owner["accessToken"])
         assert back == state
 
         signin_lua = os.path.join(work, "signin.lua")
         open(signin_lua, "w").write('wrk.method = "POST"; wrk.body = \'{"email":"reader@example.org","password":"secret1"}\'\n'
                                     'wrk.headers["Content-Type"] = "application/json"\n')
-        results["signin"] = wrk(base + "/v1/accounts/signin", args.duration, script=signin_lua)
+        results["signin"] = with_cpu([server.pid], lambda: wrk(base + "/v1/accounts/signin", args.duration,
+                                                               script=signin_lua))
 
         # Memory under a long mixed load: reads and 200 KB writes together.
         samples = [(0, rss_kib(server.pid))]
