@@ -85,6 +85,9 @@ struct HttpServer::Impl {
             if (ec) {
                 if (ec == asio::error::operation_aborted || !acceptor.is_open()) co_return;
                 log::Warn("accept_failed", {{"error", ec.message()}});
+                // Out of descriptors, say: give the open connections time to finish.
+                asio::steady_timer pause(ioc, std::chrono::milliseconds(100));
+                co_await pause.async_wait(kTuple);
                 continue;
             }
             if (active.load() >= config.maxConnections) {

@@ -231,6 +231,12 @@ void Store::Sweep(SqlConn& c, std::int64_t now, std::int64_t limitWindow) {
     c.Exec("DELETE FROM refresh_tokens WHERE expires_at <= $1", {now});
     c.Exec("DELETE FROM one_time_tokens WHERE expires_at <= $1", {now});
     c.Exec("DELETE FROM rate_limits WHERE window_start <= $1", {now - limitWindow});
+    // A sign-in whose every token is gone is over.
+    c.Exec(
+        "DELETE FROM sessions WHERE NOT EXISTS (SELECT 1 FROM refresh_tokens r WHERE r.session_id = "
+        "sessions.id) "
+        "AND NOT EXISTS (SELECT 1 FROM access_tokens a WHERE a.session_id = sessions.id)");
+    c.Exec("DELETE FROM mail_outbox WHERE sent_at IS NOT NULL AND sent_at <= $1", {now - 7 * 86400});
 }
 
 }  // namespace vtc

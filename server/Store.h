@@ -130,7 +130,7 @@ class Store {
     static std::optional<LegacyAccount> GetLegacy(SqlConn& c, const std::string& username);
     static void SaveLegacyData(SqlConn& c, const std::string& username, const std::string& data);
 
-    // Drops expired tokens and counters.
+    // Drops expired tokens and counters, ended sessions and week-old delivered mails.
     static void Sweep(SqlConn& c, std::int64_t now, std::int64_t limitWindow);
 
   private:

@@ -135,6 +135,21 @@ TEST_P(Operations, FailedMailIsRetriedFromTheOutbox) {
     EXPECT_EQ(*sent[1], "");  // a delivered mail's link is not kept
 }
 
+TEST_P(Operations, HousekeepingDropsWhatHasExpired) {
+    Server s(GetParam());
+    auto a = SignUp(s, "sid@example.org", false);
+    auto conn = GetParam() == Backend::Sqlite ? OpenSqlite(s.storage().substr(7)) : OpenPostgres(s.storage());
+    auto count = [&](const std::string& sql) { return ToInt(conn->Exec(sql, {a.uid}).rows.at(0).at(0)); };
+    const std::string sessions = "SELECT COUNT(*) FROM sessions WHERE uid = $1";
+    const std::string links = "SELECT COUNT(*) FROM one_time_tokens WHERE uid = $1";
+    EXPECT_EQ(count(sessions), 1);
+    EXPECT_EQ(count(links), 1);
+    s.Advance(31 * 86400);
+    SignUp(s, "tom@example.org", false);  // wakes the mailer, whose loop sweeps once a minute of the clock
+    EXPECT_TRUE(Eventually([&] { return count(sessions) == 0 && count(links) == 0; }));
+    EXPECT_EQ(s.Log().find("mail_loop_failed"), std::string::npos);
+}
+
 // Just enough of an SMTP server to take mails from libcurl, on a free loopback port.
 class FakeSmtp {
   public:
