@@ -80,6 +80,7 @@ def main():
     ap.add_argument("--soak", type=int, default=600)
     ap.add_argument("--io-threads", type=int, default=4)
     ap.add_argument("--worker-threads", type=int, default=8)
+    ap.add_argument("--reads-only", action="store_true", help="only the room reads, beside nginx")
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="vt-load-")
     os.chmod(work, 0o755)  # nginx workers run as www-data
@@ -143,6 +144,10 @@ server {{ listen 127.0.0.1:{nport}; root {html}; default_type application/json; 
         results["room_read_nginx"] = with_cpu([nginx.pid] + workers,
                                               lambda: wrk(f"http://127.0.0.1:{nport}/room.json", args.duration))
         results["room_read_server_again"] = with_cpu([server.pid], read)
+
+        if args.reads_only:
+            print(json.dumps(results, indent=1))
+            return
 
         state = json.dumps({"coins": 5, "stats": {"sessionBlocks": [
             {"color": 10, "sessionStarted": 638412345678901234 + i, "sessionEnded": 638412345678991234 + i}
