@@ -31,6 +31,7 @@ struct Tracked {
     bool idle = false;
     asio::any_io_executor executor;  // the session's strand: idle and cancel are only touched there
     std::function<void()> cancel;
+    std::function<bool()> hasInput;  // bytes of a next request already arrived
 };
 
 std::pair<std::string, unsigned short> SplitListen(const std::string& listen) {
@@ -142,6 +143,10 @@ struct HttpServer::Impl {
     void Track(Tracked& t, Stream& stream) {
         auto& lowest = beast::get_lowest_layer(stream);
         t.cancel = [&lowest] { lowest.cancel(); };
+        t.hasInput = [&lowest] {
+            boost::system::error_code ec;
+            return lowest.socket().available(ec) > 0;
+        };
     }
 
     // Closes the sessions that wait for a next request; busy ones finish theirs first.
@@ -151,7 +156,8 @@ struct HttpServer::Impl {
             auto t = weak.lock();
             if (!t) continue;
             asio::post(t->executor, [weak] {
-                if (auto live = weak.lock(); live && live->idle) live->cancel();
+                // A request already on its way is served (with Connection: close), not dropped.
+                if (auto live = weak.lock(); live && live->idle && !live->hasInput()) live->cancel();
             });
         }
     }

@@ -316,12 +316,13 @@ TEST_P(Operations, TermDrainsAndTls) {
     std::string head = "PUT /v1/db/users/" + acct.uid +
                        "/gameData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + acct.access +
                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    asio::write(sock, asio::buffer(head + body.substr(0, 4)));
+    boost::system::error_code ec;
+    asio::write(sock, asio::buffer(head + body.substr(0, 4)), ec);
     std::thread stopper([&] { EXPECT_EQ(s.Terminate(), 0); });
     Eventually([&] { return s.Log().find("\"draining\"") != std::string::npos; });
-    asio::write(sock, asio::buffer(body.substr(4)));
+    asio::write(sock, asio::buffer(body.substr(4)), ec);
+    EXPECT_FALSE(ec) << ec.message();
     std::string reply;
-    boost::system::error_code ec;
     char buf[4096];
     while (!ec) reply.append(buf, sock.read_some(asio::buffer(buf), ec));
     stopper.join();

@@ -211,7 +211,11 @@ HttpResult Client::PostForm(const std::string& path,
 Server::Server(Backend backend, std::map<std::string, std::string> settings, std::string storage,
                fs::path clockFile)
     : dir_(TempDir("vt-cloud")), clockFile_(std::move(clockFile)), storage_(std::move(storage)) {
-    if (storage_.empty()) storage_ = NewStorage(backend);
+    if (storage_.empty()) {
+        storage_ = NewStorage(backend);
+        // A SQLite store made for this server goes with it; a database goes with the cluster.
+        if (backend == Backend::Sqlite) ownedStorage_ = fs::path(storage_.substr(7)).parent_path();
+    }
     if (clockFile_.empty()) {
         clockFile_ = dir_ / "clock";
         SetClock(std::chrono::duration_cast<std::chrono::seconds>(
@@ -269,6 +273,7 @@ Server::~Server() {
     if (pid_ > 0) Terminate();
     std::error_code ec;
     fs::remove_all(dir_, ec);
+    if (!ownedStorage_.empty()) fs::remove_all(ownedStorage_, ec);
 }
 
 std::filesystem::path Server::Outbox() const {

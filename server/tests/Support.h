@@ -69,7 +69,7 @@ class Server {
     std::string WaitMail(const std::string& to, std::size_t nth = 1) const;
 
   private:
-    std::filesystem::path dir_, clockFile_;
+    std::filesystem::path dir_, clockFile_, ownedStorage_;
     std::string storage_, url_;
     int pid_ = -1;
 };
