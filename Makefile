@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build run cloud test test-sanitize bench format format-check clean
+.PHONY: deps build run test test-sanitize bench format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -15,6 +15,7 @@ run: build
 	@scripts/run-with-cloud.sh ./build/bin/vantorel $(ARGS)
 
 # The cloud server alone, on loopback, with SQLite in the data folder.
+.PHONY: cloud
 cloud: build
 	./build/bin/vantorel-cloud $(ARGS)
 

@@ -14,36 +14,32 @@ packages=(
 # The cloud server (server/): Debian's Boost 1.81 (not libboost-dev, which is 1.74), TLS,
 # argon2id and PostgreSQL's client library.
 packages+=(libboost1.81-dev libssl-dev libsodium-dev libpq-dev)
+if [ "${1:-}" = "--test" ]; then
+  # Its tests start their own PostgreSQL cluster and open its pages in chromium (through node).
+  packages+=(postgresql chromium openssl)
+  command -v node >/dev/null || packages+=(nodejs npm)
+fi
+if [ "${1:-}" = "--cloud-bench" ]; then
+  # Its load run measures it beside nginx serving the same JSON.
+  packages+=(wrk nginx-light)
+fi
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
 fi
 if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display.
   packages+=(xvfb xauth)
-  # The cloud server's tests start their own PostgreSQL cluster and open its pages in chromium.
-  packages+=(postgresql chromium openssl)
-  command -v node >/dev/null || packages+=(nodejs npm)
-fi
-if [ "${1:-}" = "--cloud-bench" ]; then
-  # The cloud server's load run measures it beside nginx serving the same JSON.
-  packages+=(wrk nginx-light)
 fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -ne 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-# The browser test's driver, from its lock file (it uses Debian's chromium, never a download).
-web="$(dirname "$0")/../server/tests/web"
-if [ "${1:-}" = "--test" ] && [ ! -d "$web/node_modules/playwright-core" ]; then
-  (cd "$web" && npm ci --no-audit --no-fund --silent)
-fi
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
