@@ -47,7 +47,6 @@ Response App::Accounts(const Call& call, std::string_view action) {
     }
     auto now = clock_.Now();
     const auto& body = req.body();
-    bool bodyOk = true;
 
     if (action == "me" || action == "signout" || action == "verification") {
         auto who = Authenticate(req);
@@ -74,7 +73,7 @@ Response App::Accounts(const Call& call, std::string_view action) {
     }
 
     if (action == "refresh") {
-        auto token = StringMember(body, "refreshToken", &bodyOk);
+        auto token = StringMember(body, "refreshToken");
         if (!token) return BadRequest("Expected {\"refreshToken\": \"...\"}.");
         auto renewed = store_.Tx([&](SqlConn& c) {
             return Store::Refresh(c, *token, now, config_.accessTokenTtl, config_.refreshTokenTtl);
@@ -84,7 +83,7 @@ Response App::Accounts(const Call& call, std::string_view action) {
         return Session(http::status::ok, renewed->first, renewed->second);
     }
 
-    auto rawEmail = StringMember(body, "email", &bodyOk);
+    auto rawEmail = StringMember(body, "email");
     if (!rawEmail) return BadRequest("Expected a JSON object with \"email\".");
     auto email = NormalizeEmail(*rawEmail);
 
@@ -105,7 +104,7 @@ Response App::Accounts(const Call& call, std::string_view action) {
         return JsonReply(http::status::accepted, "{}");
     }
 
-    auto password = StringMember(body, "password", &bodyOk);
+    auto password = StringMember(body, "password");
     if (!password) return BadRequest("Expected a JSON object with \"email\" and \"password\".");
 
     if (action == "signup") {

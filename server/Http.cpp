@@ -56,18 +56,12 @@ JsonObject& JsonObject::Raw(std::string_view name, std::string_view json) {
     return *this;
 }
 
-std::optional<std::string> StringMember(std::string_view body, std::string_view name, bool* bodyOk) {
+std::optional<std::string> StringMember(std::string_view body, std::string_view name) {
     rapidjson::Document doc;
-    if (!ValidUtf8(body)) {
-        *bodyOk = false;
-        return std::nullopt;
-    }
+    if (!ValidUtf8(body)) return std::nullopt;
     doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(body.data(),
                                                                                       body.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        *bodyOk = false;
-        return std::nullopt;
-    }
+    if (doc.HasParseError() || !doc.IsObject()) return std::nullopt;
     auto it = doc.FindMember(rapidjson::Value(name.data(), static_cast<rapidjson::SizeType>(name.size())));
     if (it == doc.MemberEnd() || !it->value.IsString()) return std::nullopt;
     return std::string(it->value.GetString(), it->value.GetStringLength());

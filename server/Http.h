@@ -37,8 +37,9 @@ class JsonObject {
     std::string text_ = "{";
 };
 
-// Reads a JSON object body whose members are all strings; nullopt when it is anything else.
-std::optional<std::string> StringMember(std::string_view body, std::string_view name, bool* bodyOk);
+// The string member `name` of a JSON object body; nullopt when the body is no JSON object or the
+// member is absent or not a string.
+std::optional<std::string> StringMember(std::string_view body, std::string_view name);
 
 // The Bearer token of the Authorization header, or "".
 std::string BearerToken(const Request& req);

@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto again = vtc::ScanJson(out, "publicToggle");
         if (again.root != vtc::JsonType::Object || again.memberType != vtc::JsonType::Bool) __builtin_trap();
     }
-    bool ok = true;
-    if (auto email = vtc::StringMember(body, "email", &ok)) {
+    if (auto email = vtc::StringMember(body, "email")) {
         if (auto n = vtc::NormalizeEmail(*email)) vtc::RoomKey(*n);
     }
     return 0;
