@@ -69,6 +69,34 @@ def with_cpu(pids, run):
     return result
 
 
+def pg_tool(name):
+    for version in ("17", "16", "15"):
+        path = f"/usr/lib/postgresql/{version}/bin/{name}"
+        if os.path.exists(path):
+            return path
+    return name
+
+
+def as_postgres(cmd):
+    # PostgreSQL refuses to run as root.
+    if os.geteuid() == 0:
+        cmd = ["runuser", "-u", "postgres", "--"] + cmd
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def start_postgres(work):
+    """A cluster of its own on a Unix socket in the work folder; returns the storage URL."""
+    pg = os.path.join(work, "pg")
+    os.makedirs(pg)
+    if os.geteuid() == 0:
+        shutil.chown(pg, "postgres", "postgres")
+    data = os.path.join(pg, "data")
+    as_postgres([pg_tool("initdb"), "-D", data, "-A", "trust", "-U", "postgres", "-E", "UTF8"])
+    as_postgres([pg_tool("pg_ctl"), "-D", data, "-o", f"-c listen_addresses='' -k {pg}", "-l",
+                 os.path.join(pg, "log"), "-w", "start"])
+    return f"postgresql:///postgres?host={pg}&user=postgres"
+
+
 def rss_kib(pid):
     with open(f"/proc/{pid}/status") as f:
         return int(re.search(r"VmRSS:\s+(\d+)", f.read()).group(1))
@@ -81,16 +109,21 @@ def main():
     ap.add_argument("--io-threads", type=int, default=4)
     ap.add_argument("--worker-threads", type=int, default=8)
     ap.add_argument("--reads-only", action="store_true", help="only the room reads, beside nginx")
+    ap.add_argument("--postgres", action="store_true", help="store in a throwaway PostgreSQL cluster")
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="vt-load-")
     os.chmod(work, 0o755)  # nginx workers run as www-data
     port_file = os.path.join(work, "port")
+    storage = []
+    if args.postgres:
+        storage = ["--set", "storage=" + start_postgres(work)]
     server = subprocess.Popen([BINARY, "--set", "listen=127.0.0.1:0", "--set", f"data_dir={work}",
                                "--set", f"port_file={port_file}", "--set", "access_log=false",
                                "--set", "log_level=warn", "--set", f"io_threads={args.io_threads}",
                                "--set", f"worker_threads={args.worker_threads}",
                                # The load comes from one address: lift the per-address limits.
-                               "--set", "limit_per_address=100000000", "--set", "limit_per_account=100000000"],
+                               "--set", "limit_per_address=100000000", "--set", "limit_per_account=100000000"]
+                             + storage,
                               stderr=open(os.path.join(work, "server.log"), "w"))
     nginx = None
     try:
@@ -195,6 +228,8 @@ wrk.headers["Authorization"] = "Bearer {owner['accessToken']}"
             nginx.wait()
         server.send_signal(signal.SIGTERM)
         server.wait()
+        if args.postgres:
+            as_postgres([pg_tool("pg_ctl"), "-D", os.path.join(work, "pg", "data"), "-m", "fast", "stop"])
         shutil.rmtree(work, ignore_errors=True)
 
 
