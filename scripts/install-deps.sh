@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
+  libvorbis-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
@@ -17,6 +18,22 @@ packages=(
   # the documents folder that exports go to.
   xdg-utils dbus-user-session xdg-user-dirs
 )
+# The cloud server (server/): Debian's Boost 1.81 (not libboost-dev, which is 1.74), TLS,
+# argon2id and PostgreSQL's client library.
+packages+=(libboost1.81-dev libssl-dev libsodium-dev libpq-dev)
+if [ "${1:-}" = "--test" ]; then
+  # Its tests start their own PostgreSQL cluster and open its pages in chromium (through node).
+  packages+=(postgresql chromium openssl)
+  command -v node >/dev/null || packages+=(nodejs npm)
+fi
+if [ "${1:-}" = "--cloud-bench" ]; then
+  # Its load run measures it beside nginx serving the same JSON.
+  packages+=(wrk nginx-light)
+fi
+if [ "${1:-}" = "--sounds" ]; then
+  # Only for making the music tracks again (tools/sounds/); the build never runs them.
+  packages=(python3-numpy fluidsynth fluid-soundfont-gm vorbis-tools)
+fi
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
 fi
@@ -27,8 +44,9 @@ if [ "${1:-}" = "--faults" ]; then
 fi
 if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display; the packaging tests validate the
-  # desktop entry and the AppStream metadata, and build the .deb (dpkg-shlibdeps, file).
-  packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file)
+  # desktop entry and the AppStream metadata, and build the .deb (dpkg-shlibdeps, file); the
+  # media-controls test needs a private session bus and a client to call it with.
+  packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file dbus-daemon libglib2.0-bin)
   # The exports are read back with Python's csv module and the icalendar package.
   packages+=(python3 python3-icalendar)
 fi

@@ -4,6 +4,7 @@
 #include "core/Scenes.h"
 #include "core/Script.h"
 #include "online/HostedServices.h"
+#include "platform/audio/MprisBridge.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/FolderLock.h"
@@ -32,9 +33,13 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     if (options_.driver) notifications_ = std::make_unique<vt::InAppNotifications>();
     platform_.notifications = notifications_.get();
     platform_.links = links_.get();
-    platform_.ads = &ads_;
     platform_.world = &world_;
     platform_.assetFolder = FindAssetFolder(options_.assetDir, &assetFoldersTried_);
+    vt::HouseAds::Options ads;
+    ads.inventoryFile = platform_.assetFolder / "data/house_ads.json";
+    ads_ = std::make_unique<vt::HouseAds>(std::move(ads));
+    platform_.ads = ads_.get();
+    SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(platform_.assetFolder / "music"));
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -42,6 +47,17 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
 AppRuntime::~AppRuntime() {
     Shutdown();
     vt::AudioSource::SetOutput(nullptr);
+}
+
+void AppRuntime::SetTrackPlayer(std::unique_ptr<vt::TrackPlayer> player) {
+    mediaControls_.reset();  // they answer for the player that goes
+    music_ = std::move(player);
+    platform_.music = music_.get();
+}
+
+void AppRuntime::StartMediaControls() {
+    mediaControls_ = std::make_unique<vt::MprisBridge>(*music_);
+    if (!mediaControls_->Ok()) mediaControls_.reset();
 }
 
 vt::PreferenceStore& AppRuntime::Prefs() {
@@ -95,6 +111,9 @@ bool AppRuntime::Start(std::string* error) {
 
 void AppRuntime::Frame(float dt) {
     if (manualClock_) manualClock_->Advance(dt);
+    ads_->Update(dt);
+    music_->Advance(dt);
+    if (mediaControls_) mediaControls_->Pump();
     try {
         world_.Step(dt);
     } catch (const vt::LayoutError& e) {
@@ -118,6 +137,8 @@ void AppRuntime::EndOperation() {
 void AppRuntime::SetBackground(bool background) {
     if (platform_.app.inBackground == background) return;
     platform_.app.inBackground = background;
+    ads_->OnApplicationPause(background);
+    music_->SetAppInBackground(background);
     world_.NotifyApplicationPause(background);
     EndOperation();
 }

@@ -8,16 +8,18 @@
 #include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/TrackPlayer.h"
 #include "platform/engine/World.h"
 #include "platform/random/Random.h"
+#include "platform/services/HouseAds.h"
 #include "platform/services/Links.h"
 #include "platform/services/Notifications.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/time/Clock.h"
 
 namespace vt {
 class FolderLock;
 class SqlitePreferenceStore;
+class MprisBridge;
 }  // namespace vt
 
 namespace vantorel {
@@ -47,14 +49,23 @@ class AppRuntime {
     vt::PreferenceStore& Prefs();
     const Options& GetOptions() const { return options_; }
     vt::RecordingAudioOutput& Audio() { return audio_; }
+    // The music tracks' player: one that keeps frame time until the window gives it the audio device.
+    vt::TrackPlayer& Music() { return *music_; }
+    void SetTrackPlayer(std::unique_ptr<vt::TrackPlayer> player);
+    // Answers the desktop's media keys for the player through the session bus, when there is one.
+    void StartMediaControls();
     // What this run's screens share: the saved state, the drag flag, the selections.
     vantorel::AppSession& Session() { return session_; }
+    // Our own rewarded clips; the driver decides how their loads end and finishes or closes them.
+    vt::HouseAds& Ads() { return *ads_; }
 
   private:
     Options options_;
     // Outlives the world, whose components reach it until they are gone.
     AppSession session_;
     AppSession::Scope sessionScope_{session_};
+    // Outlives the world too: the main controller takes its handlers off it when the scene goes.
+    std::unique_ptr<vt::HouseAds> ads_;
     vt::World world_;
     vt::Platform platform_;
     std::unique_ptr<vt::Platform::Scope> scope_;
@@ -65,8 +76,9 @@ class AppRuntime {
     vt::Random random_;
     std::unique_ptr<vt::Notifications> notifications_;
     std::unique_ptr<vt::Links> links_;
-    vt::NoRewardedAds ads_;
     vt::RecordingAudioOutput audio_;
+    std::unique_ptr<vt::TrackPlayer> music_;
+    std::unique_ptr<vt::MprisBridge> mediaControls_;
     std::string assetFoldersTried_;
     bool shutDown_ = false;
 };

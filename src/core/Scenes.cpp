@@ -8,6 +8,8 @@
 #include "core/Script.h"
 #include "core/SplashScript.h"
 #include "engagement/AnnouncementPanel.h"
+#include "engagement/DailycheckinScript.h"
+#include "engagement/HouseAdClipScreen.h"
 #include "engagement/TutorialManagerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
@@ -19,6 +21,7 @@
 #include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
+#include "tools/MusicUi.h"
 
 namespace vantorel {
 namespace {
@@ -29,6 +32,7 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
+    loader.AddController("musicui", [](vt::Node& n) { n.AddComponent<musicui>(); });
     loader.AddController("PinchZoom", [](vt::Node& n) { n.AddComponent<PinchZoom>(); });
     loader.AddController("BunnyAnimationTapAreaScript",
                          [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
@@ -44,6 +48,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
     loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
     loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
+    loader.AddController("DailycheckinScript", [](vt::Node& n) { n.AddComponent<DailycheckinScript>(); });
+    loader.AddController("HouseAdClipScreen", [](vt::Node& n) { n.AddComponent<HouseAdClipScreen>(); });
     loader.AddController("TutorialManagerScript",
                          [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
     loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });

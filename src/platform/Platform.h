@@ -13,6 +13,7 @@ class Random;
 class Notifications;
 class Links;
 class RewardedAds;
+class TrackPlayer;
 class World;
 
 struct Platform {
@@ -22,6 +23,7 @@ struct Platform {
     Notifications* notifications = nullptr;
     Links* links = nullptr;
     RewardedAds* ads = nullptr;
+    TrackPlayer* music = nullptr;
     World* world = nullptr;
     AppControl app;
     std::filesystem::path dataFolder;

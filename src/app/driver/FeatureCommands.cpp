@@ -2,6 +2,8 @@
 
 namespace vantorel::driver {
 
+void AddAdsCommands(FeatureCommandTable& table);
+void AddMusicCommands(FeatureCommandTable& table);
 void AddHonestyCommands(FeatureCommandTable& table);
 void AddStatsCommands(FeatureCommandTable& table);
 
@@ -9,6 +11,8 @@ const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
+        AddAdsCommands(t);
+        AddMusicCommands(t);
         AddHonestyCommands(t);
         AddStatsCommands(t);
         return t;
