@@ -38,9 +38,9 @@ if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
 fi
 if [ "${1:-}" = "--faults" ]; then
-  # clang with libFuzzer and the sanitizers' runtimes for the fuzz targets, llvm-symbolizer for their
-  # reports, Debian's Python for the tool, mount for the full disk's tmpfs.
-  packages=(clang libclang-rt-14-dev llvm python3 mount)
+  # clang with libFuzzer and the sanitizers' runtimes for the fuzz targets (16: 14 cannot compile the
+  # app's C++20), llvm-symbolizer for their reports, Debian's Python for the tool, mount for the tmpfs.
+  packages=(clang-16 libclang-rt-16-dev llvm-16 python3 mount)
 fi
 if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display; the packaging tests validate the

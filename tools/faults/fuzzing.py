@@ -45,8 +45,8 @@ def fuzz(tally, program, short, seconds, corpus_root, scratch, failed_dir):
                # check after each would take nearly all the time.
                "-detect_leaks=0", "-timeout=20", "-rss_limit_mb=4096", "-print_final_stats=1",
                "-artifact_prefix=%s/fuzz-%s-" % (failed_dir, short)]
-    env = {"VT_FUZZ_FOLDER": str(folder), "PATH": "/usr/bin:/bin",
-           "UBSAN_OPTIONS": "print_stacktrace=1"}
+    env = {"VT_FUZZ_FOLDER": str(folder), "PATH": "/usr/bin:/bin", "UBSAN_OPTIONS": "print_stacktrace=1",
+           "ASAN_SYMBOLIZER_PATH": "/usr/lib/llvm-16/bin/llvm-symbolizer"}
     p = subprocess.run(command, capture_output=True, text=True, errors="replace", env=env, timeout=seconds + 600)
     shutil.rmtree(folder, ignore_errors=True)
     out = p.stderr
