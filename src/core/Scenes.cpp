@@ -16,6 +16,10 @@
 #include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
+#include "tools/FlashCardRows.h"
+#include "tools/FlashCardsScript.h"
+#include "tools/TodoListItemSmartDraggable.h"
+#include "tools/TodoScript.h"
 
 namespace vantorel {
 namespace {
@@ -26,6 +30,13 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
+    loader.AddController("TodoScript", [](vt::Node& n) { n.AddComponent<TodoScript>(); });
+    loader.AddController("TodoListItemSmartDraggable",
+                         [](vt::Node& n) { n.AddComponent<TodoListItemSmartDraggable>(); });
+    loader.AddController("FlashCardsScript", [](vt::Node& n) { n.AddComponent<FlashCardsScript>(); });
+    loader.AddController("SmartFlashCardProject",
+                         [](vt::Node& n) { n.AddComponent<SmartFlashCardProject>(); });
+    loader.AddController("SmartFlashCardItem", [](vt::Node& n) { n.AddComponent<SmartFlashCardItem>(); });
     loader.AddController("BunnyAnimationTapAreaScript",
                          [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
     loader.AddController("Twinkle", [](vt::Node& n) { n.AddComponent<Twinkle>(); });
