@@ -154,7 +154,8 @@ void FlashCardsScript::AddSet() {
     });
 }
 
-void FlashCardsScript::AddSetEditEnd(const std::string& input) {
+void FlashCardsScript::AddSetEditEnd(const std::string& typed) {
+    const std::string input = typed;  // `typed` may be the field's own text, which is emptied below
     if (input.empty()) return;
     vt::Guarded("Add Set Edit End", [&] {
         FlashCardProject set;
@@ -228,7 +229,8 @@ void FlashCardsScript::EditProjectTitle() {
     });
 }
 
-void FlashCardsScript::EditProjectTitleOnEndEdit(const std::string& input) {
+void FlashCardsScript::EditProjectTitleOnEndEdit(const std::string& typed) {
+    const std::string input = typed;  // `typed` may be the field's own text, which is emptied below
     vt::Guarded("Edit Project Title On End Edit", [&] {
         // The field lies over the title; emptied, it lets the title show again.
         tools::FieldAt(GetNode(), kTitleField).SetTextWithoutNotify("");

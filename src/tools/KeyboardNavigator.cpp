@@ -108,7 +108,7 @@ void KeyboardNavigator::Focus(const std::string& path) {
 
 void KeyboardNavigator::Clear() {
     focusPath_.clear();
-    pendingField_ = nullptr;
+    pending_ = nullptr;
     ringShown_ = false;
     PlaceRing();
 }
@@ -117,9 +117,9 @@ void KeyboardNavigator::Update(const vt::Input& in) {
     for (const vt::Touch& t : in.Touches())
         if (t.phase == vt::TouchPhase::Began) ringShown_ = false;  // a pointer is in use again
 
-    if (vt::Node* pending = pendingField_.Get()) {
-        pendingField_ = nullptr;
-        if (auto* f = pending->GetComponent<vt::InputField>()) f->Focus();
+    if (vt::Node* pending = pending_.Get()) {
+        pending_ = nullptr;
+        if (pending->ActiveInHierarchy() && !pending->IsDestroyed()) Use(*pending);
     } else if (vt::InputField* editing = vt::InputField::Focused()) {
         // Typing: the field takes Enter and Space; Tab ends the entry and moves on.
         if (in.KeyPressedThisFrame(vt::Key::Tab)) {
@@ -141,7 +141,7 @@ void KeyboardNavigator::Update(const vt::Input& in) {
         if (in.KeyPressedThisFrame(vt::Key::Return, vt::kModNone) || in.KeyPressedThisFrame(vt::Key::Space))
             if (vt::Node* n = Focused()) {
                 ringShown_ = true;
-                Use(*n);
+                pending_ = n;
             }
     }
     PlaceRing();
@@ -167,8 +167,8 @@ void KeyboardNavigator::Use(vt::Node& control) {
         b->Press();
     } else if (auto* t = control.GetComponent<vt::Toggle>()) {
         t->Press();
-    } else if (control.GetComponent<vt::InputField>()) {
-        pendingField_ = &control;
+    } else if (auto* f = control.GetComponent<vt::InputField>()) {
+        f->Focus();
     }
 }
 

@@ -47,9 +47,9 @@ class KeyboardNavigator {
 
     vt::NodeRef screen_, ring_;
     std::string focusPath_;
-    // An input field chosen with Enter takes the focus on the next frame, so that the same Enter does not
-    // end its editing at once.
-    vt::NodeRef pendingField_;
+    // A control chosen with Enter or Space is used on the next frame: a field it focuses would otherwise
+    // read the same key (Enter ending the entry at once, Space typing a space).
+    vt::NodeRef pending_;
     bool ringShown_ = false;
 };
 

@@ -158,8 +158,9 @@ void TodoScript::CancelEdit() {
     cancellingEdit_ = false;
 }
 
-void TodoScript::EditFinished(const std::string& input) {
+void TodoScript::EditFinished(const std::string& typed) {
     if (cancellingEdit_) return;
+    const std::string input = typed;  // `typed` may be the field's own text, which is emptied below
     const bool wasEditing = editMode;
     vt::Guarded("Edit Finished", [&] {
         std::vector<TodoListItemData>& items = St().todoListItems;

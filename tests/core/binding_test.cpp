@@ -20,6 +20,12 @@ TEST_F(BindingTest, TheShippedLayoutsHoldEveryControlTheCodeBinds) {
     Script::Instance()->StatsButton();
     app->Frame(1.f / 60.f);
     ASSERT_TRUE(Visible("Newstats UI"));
+    // So do the study tools' screens.
+    Script::Instance()->TodoButton();
+    Script::Instance()->FlashCardsButton();
+    app->Frame(1.f / 60.f);
+    ASSERT_TRUE(Visible("Todo UI"));
+    ASSERT_TRUE(Visible("Flashcard UI"));
     for (const std::string& line : LogSinceLaunch())
         EXPECT_EQ(line.find("could not be bound"), std::string::npos) << line;
 }

@@ -2,10 +2,15 @@
 
 namespace vantorel::driver {
 
+void AddKeyCommands(FeatureCommandTable& table);
+void AddToolsCommands(FeatureCommandTable& table);
+
 const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
+        AddKeyCommands(t);
+        AddToolsCommands(t);
         return t;
     }();
     return table;
