@@ -59,13 +59,21 @@ void SmartFlashCardItem::Awake() {
         front.onEndEdit.AddListener([this](const std::string& word) { FrontEditEnd(word); });
         back.onEndEdit.AddListener([this](const std::string& word) { BackEditEnd(word); });
         ButtonAt(row, "DeleteFlashcard").onClick.AddListener([this] { DeleteFlashcard(); });
+    });
+    ShowCard();
+}
+
+void SmartFlashCardItem::ShowCard() {
+    vt::Guarded("Show Card", [&] {
+        vt::Node& row = GetNode();
         FlashCardsScript* cards = ControllerOf(*this);
         FlashCardProject* set = cards ? cards->OpenSet() : nullptr;
         const int index = tools::RowIndex(row.Name());
-        if (!set || !tools::Holds(set->flashCards.size(), index)) return;
-        const FlashCard& card = set->flashCards[static_cast<std::size_t>(index)];
-        front.SetTextWithoutNotify(card.front);
-        back.SetTextWithoutNotify(card.back);
+        const FlashCard shown = set && tools::Holds(set->flashCards.size(), index)
+                                    ? set->flashCards[static_cast<std::size_t>(index)]
+                                    : FlashCard{};
+        tools::FieldAt(row, "Button/FrontInputField").SetTextWithoutNotify(shown.front);
+        tools::FieldAt(row, "Button/BackInputField").SetTextWithoutNotify(shown.back);
     });
 }
 

@@ -23,8 +23,10 @@ class SmartFlashCardProject final : public vt::Cloneable<SmartFlashCardProject> 
 class SmartFlashCardItem final : public vt::Cloneable<SmartFlashCardItem> {
   public:
     std::string_view TypeName() const override { return "SmartFlashCardItem"; }
-    // Fills the two fields from the card and wires the row's controls.
+    // Wires the row's controls and shows its card.
     void Awake() override;
+    // Fills the two fields with the front and back of the card the row's name stands for.
+    void ShowCard();
     void FrontEditEnd(const std::string& word);
     void BackEditEnd(const std::string& word);
     void DeleteFlashcard();

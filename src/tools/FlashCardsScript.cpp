@@ -36,21 +36,6 @@ std::string ImprovementText(float score) {
     return "Improvement: " + PercentText(score);
 }
 
-void DestroyAll(std::vector<vt::NodeRef>& rows) {
-    for (vt::NodeRef& row : rows)
-        if (row) row->Destroy();
-    rows.clear();
-}
-
-// A copy of `prefab` named `index`, placed in `container`.
-vt::Node& AddRow(vt::Node& container, const vt::Node& prefab, std::size_t index, float y) {
-    std::unique_ptr<vt::Node> copy = prefab.Clone();
-    copy->SetName(std::to_string(index));  // before it is added: its behaviour reads the name at once
-    copy->SetActive(true);
-    copy->SetLocalPosition({0, y, 0});
-    return container.AddChild(std::move(copy));
-}
-
 }  // namespace
 
 FlashCardsScript* FlashCardsScript::Instance() {
@@ -174,17 +159,16 @@ void FlashCardsScript::UpdateSetsUI() {
         vt::Node& container = GetNode().Require(kSets);
         const std::vector<FlashCardProject>& sets = St().flashcardProjects;
         container.SetSize(kContentWidth, kSetRowStep * static_cast<float>(sets.size()));
-        DestroyAll(flashCardProjectsToDestroy);
         const vt::Node* prefab = flashCardPrefab.Get();
         if (!prefab) throw std::runtime_error("object not found: Flashcard UI/Prefabs/flashCardPrefab");
-        for (std::size_t i = 0; i < sets.size(); ++i) {
-            vt::Node& row = AddRow(container, *prefab, i, -kSetRowStep * static_cast<float>(i) - kSetRowTop);
-            vt::SetNodeText(row.Require("Button/title"), sets[i].title);
-            vt::SetNodeText(row.Require("Button/lastQuizScore"), RecentScoreText(sets[i].lastQuizScore));
-            vt::SetNodeText(row.Require("Button/improvementScore"),
-                            ImprovementText(sets[i].improvementScore));
-            flashCardProjectsToDestroy.emplace_back(&row);
-        }
+        tools::RebuildRows(
+            container, *prefab, flashCardProjectsToDestroy, sets.size(), [&](vt::Node& row, std::size_t i) {
+                row.SetLocalPosition({0, -kSetRowStep * static_cast<float>(i) - kSetRowTop, 0});
+                vt::SetNodeText(row.Require("Button/title"), sets[i].title);
+                vt::SetNodeText(row.Require("Button/lastQuizScore"), RecentScoreText(sets[i].lastQuizScore));
+                vt::SetNodeText(row.Require("Button/improvementScore"),
+                                ImprovementText(sets[i].improvementScore));
+            });
         tools::ScrollAt(GetNode(), "ProjectsPage/ProjectScroll").Clamp();
         if (vt::Node* empty = GetNode().Find("ProjectsPage/EmptyHint")) empty->SetActive(sets.empty());
     });
@@ -267,9 +251,13 @@ void FlashCardsScript::GenerateSelectedProjectPage() {
         vt::Node& screen = GetNode();
         vt::Node& container = screen.Require(kCards);
         tools::EndEditingWithin(container);
-        DestroyAll(flashCardsToDestroy);
         const FlashCardProject* set = OpenSet();
-        if (!set) throw std::runtime_error("no set at index " + std::to_string(projectIndex));
+        if (!set) {
+            for (vt::NodeRef& row : flashCardsToDestroy)
+                if (row) row->Destroy();
+            flashCardsToDestroy.clear();
+            throw std::runtime_error("no set at index " + std::to_string(projectIndex));
+        }
         vt::SetNodeText(screen.Require("SelectedProjectPage/ProjectTitle"), set->title);
         vt::SetNodeText(screen.Require("SelectedProjectPage/RecentScore"),
                         RecentScoreText(set->lastQuizScore));
@@ -278,9 +266,12 @@ void FlashCardsScript::GenerateSelectedProjectPage() {
         container.SetSize(kContentWidth, kCardRowStep * static_cast<float>(set->flashCards.size()));
         const vt::Node* prefab = flashCardItemPrefab.Get();
         if (!prefab) throw std::runtime_error("object not found: Flashcard UI/Prefabs/flashCardItemPrefab");
-        for (std::size_t i = 0; i < set->flashCards.size(); ++i)
-            flashCardsToDestroy.emplace_back(
-                &AddRow(container, *prefab, i, -kCardRowStep * static_cast<float>(i) - kCardRowTop));
+        tools::RebuildRows(
+            container, *prefab, flashCardsToDestroy, set->flashCards.size(),
+            [&](vt::Node& row, std::size_t i) {
+                row.SetLocalPosition({0, -kCardRowStep * static_cast<float>(i) - kCardRowTop, 0});
+                if (auto* item = row.GetComponent<SmartFlashCardItem>()) item->ShowCard();
+            });
         tools::ScrollAt(screen, "SelectedProjectPage/FlashcardsScroll").Clamp();
         // A set without cards cannot be quizzed: its quiz button says so by its look.
         if (auto* quiz = screen.Require("SelectedProjectPage/QuizButton").GetComponent<vt::Button>())

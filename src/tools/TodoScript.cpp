@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/AppSession.h"
 #include "core/ControlBinder.h"
@@ -108,22 +109,28 @@ void TodoScript::ShowRow(vt::Node& row, const TodoListItemData& item) const {
 void TodoScript::UpdateTodoListUI() {
     vt::Guarded("Update Todo List UI", [&] {
         vt::Node& content = Content();
-        for (std::size_t i = 0; i < content.ChildCount(); ++i) content.Child(i)->Destroy();
-
         const vt::Node* prefab = todoListItemPrefab.Get();
         if (!prefab) throw std::runtime_error("object not found: Todo UI/" + std::string(kPrefab));
+        // The rows on screen are shown anew; anything else under the content goes.
+        std::vector<vt::NodeRef> rows;
+        for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+            vt::Node* child = content.Child(i);
+            if (child->IsDestroyed()) continue;
+            if (child->Tag() == kRowTag) {
+                rows.emplace_back(child);
+            } else {
+                child->Destroy();
+            }
+        }
         const std::vector<TodoListItemData>& items = St().todoListItems;
         startingPosY = startingPosYDefault;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            std::unique_ptr<vt::Node> copy = prefab->Clone();
-            copy->SetName(std::to_string(i));
-            copy->SetTag(kRowTag);
-            copy->SetActive(true);
-            copy->SetLocalPosition({0, startingPosY, 0});
+        tools::RebuildRows(content, *prefab, rows, items.size(), [&](vt::Node& row, std::size_t i) {
+            row.SetTag(kRowTag);
+            row.SetLocalPosition({0, startingPosY, 0});
+            row.SetLocalScale(1);
             startingPosY -= intervalPosY;
-            ShowRow(*copy, items[i]);
-            content.AddChild(std::move(copy));
-        }
+            ShowRow(row, items[i]);
+        });
         content.SetSize(kContentWidth, intervalPosY * static_cast<float>(items.size()));
         if (auto* scroll = GetNode().Require("scrollable").GetComponent<vt::ScrollView>()) scroll->Clamp();
         if (vt::Node* empty = GetNode().Find("EmptyHint")) empty->SetActive(items.empty());
@@ -224,10 +231,14 @@ void TodoScript::SaveTodoList(const std::vector<vt::Node*>* orderedList) {
 
 bool TodoScript::FormatPositions() {
     bool ok = vt::Guarded("Format Positions", [&] {
-        std::vector<vt::Node*> rows = Rows();
-        std::stable_sort(rows.begin(), rows.end(), [](const vt::Node* a, const vt::Node* b) {
-            return a->ScreenPosition().y > b->ScreenPosition().y;
-        });
+        // Highest on screen first; each row's height is worked out once, not at every comparison.
+        std::vector<std::pair<float, vt::Node*>> byHeight;
+        for (vt::Node* row : Rows()) byHeight.emplace_back(row->ScreenPosition().y, row);
+        std::stable_sort(byHeight.begin(), byHeight.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<vt::Node*> rows;
+        rows.reserve(byHeight.size());
+        for (const auto& [y, row] : byHeight) rows.push_back(row);
         // The task being edited is found again at its new place.
         if (editMode)
             for (std::size_t k = 0; k < rows.size(); ++k)

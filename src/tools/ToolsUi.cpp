@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "core/AppSession.h"
 #include "platform/engine/Graphic.h"
@@ -54,6 +55,40 @@ void EndEditingWithin(const vt::Node& root) {
 
 bool IsLive(const vt::Node& node) {
     return !node.IsDestroyed() && node.ActiveSelf();
+}
+
+void RebuildRows(vt::Node& container, const vt::Node& prefab, std::vector<vt::NodeRef>& rows,
+                 std::size_t count, const std::function<void(vt::Node& row, std::size_t i)>& show) {
+    std::unordered_set<const vt::Node*> last;
+    for (const vt::NodeRef& ref : rows)
+        if (const vt::Node* row = ref.Get()) last.insert(row);
+    // Kept rows are taken in their order under the container, so that names follow the drawing order.
+    std::vector<vt::Node*> kept;
+    kept.reserve(count);
+    for (std::size_t c = 0; c < container.ChildCount(); ++c) {
+        vt::Node* row = container.Child(c);
+        if (row->IsDestroyed() || !last.count(row)) continue;
+        if (kept.size() < count) {
+            kept.push_back(row);
+        } else {
+            row->Destroy();
+        }
+    }
+    rows.clear();
+    rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        vt::Node* row = i < kept.size() ? kept[i] : nullptr;
+        if (row) {
+            row->SetName(std::to_string(i));
+        } else {
+            std::unique_ptr<vt::Node> copy = prefab.Clone();
+            copy->SetName(std::to_string(i));
+            copy->SetActive(true);
+            row = &container.AddChild(std::move(copy));
+        }
+        rows.emplace_back(row);
+        show(*row, i);
+    }
 }
 
 }  // namespace vantorel::tools

@@ -1,8 +1,10 @@
 #pragma once
 // What the study tools' screens share: the saved state, their controls by path, the index a row's name
 // stands for, and ending a typed entry before the rows that hold it are rebuilt.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/state/State.h"
 #include "platform/engine/Node.h"
@@ -36,5 +38,13 @@ void EndEditingWithin(const vt::Node& root);
 
 // The live copies of rows made from templates: the destroyed ones wait for the end of the frame.
 bool IsLive(const vt::Node& node);
+
+// Brings the rows of a list to `count`, named "0", "1", ... in their order under `container`: the rows
+// of the last build are kept and shown anew, the surplus is destroyed and missing rows are copied from
+// `prefab` (named before they are added, so that their behaviours read their index when they wake).
+// `show(row, i)` then lays out and fills row i. Rebuilding a long list thereby costs what changed, not
+// a thousand new objects. `rows` holds the rows of the last build and is given the new ones.
+void RebuildRows(vt::Node& container, const vt::Node& prefab, std::vector<vt::NodeRef>& rows,
+                 std::size_t count, const std::function<void(vt::Node& row, std::size_t i)>& show);
 
 }  // namespace vantorel::tools

@@ -22,7 +22,8 @@ struct QuizTest : testing::ToolsFixture {
         ASSERT_TRUE(Visible("Flashcard UI/QuizPage"));
     }
     void Answer(bool right) {
-        ASSERT_TRUE(Tap(std::string("Flashcard UI/QuizPage/CorrectWrongFlashCard(") + (right ? "true" : "false") + ")"));
+        ASSERT_TRUE(Tap(std::string("Flashcard UI/QuizPage/CorrectWrongFlashCard(") +
+                        (right ? "true" : "false") + ")"));
     }
     // Answers every card: the first `right` of them right.
     void AnswerAll(int cards, int right) {
@@ -50,7 +51,10 @@ TEST_F(QuizTest, ScoresAndImprovementsAreSavedAndShownRoundedAwayFromZero) {
         std::vector<Round> rounds;
     } cases[] = {
         {3, {{2, 2.f / 3.f, 2.f / 3.f, "67%", "67%"}, {1, 1.f / 3.f, 1.f / 3.f - 2.f / 3.f, "33%", "-33%"}}},
-        {8, {{1, 0.125f, 0.125f, "13%", "13%"}, {0, 0, -0.125f, "0%", "-13%"}, {3, 0.375f, 0.375f, "38%", "38%"}}},
+        {8,
+         {{1, 0.125f, 0.125f, "13%", "13%"},
+          {0, 0, -0.125f, "0%", "-13%"},
+          {3, 0.375f, 0.375f, "38%", "38%"}}},
     };
     for (const Case& c : cases) {
         LaunchWithSets({CardSet("Other", 1), CardSet("Biology", c.cards)});
@@ -152,7 +156,8 @@ TEST_F(QuizTest, TheShuffleIsFisherYatesFromTheEnd) {
     vt::Random draws(42), shuffler(42);
     std::vector<int> expected = {0, 1, 2, 3, 4, 5};
     for (std::size_t n = expected.size(); n >= 2; --n)
-        std::swap(expected[static_cast<std::size_t>(draws.RangeInt(0, static_cast<int>(n) - 1))], expected[n - 1]);
+        std::swap(expected[static_cast<std::size_t>(draws.RangeInt(0, static_cast<int>(n) - 1))],
+                  expected[n - 1]);
     std::vector<int> list = {0, 1, 2, 3, 4, 5};
     OpenCards();
     Cards().rng = &shuffler;
