@@ -25,6 +25,8 @@ constexpr const char* kContent = "scrollable/content";
 constexpr const char* kField = "AddTaskInputField";
 constexpr const char* kPrefab = "Prefabs/todoListItemPrefab";
 constexpr const char* kSaveMessage = "Saving todo list data";
+const vt::Color kRowColor = vt::Color::Rgb8(255, 253, 248);
+const vt::Color kEditedRowColor = vt::Color::Rgb8(252, 225, 228);
 
 }  // namespace
 
@@ -77,6 +79,17 @@ void TodoScript::OnEnable() {
 
 void TodoScript::Update(float) {
     if (vt::World* world = GetWorld()) keyboard_.Update(world->GetInput());
+    MarkEditedRow();
+}
+
+void TodoScript::MarkEditedRow() {
+    const std::int32_t edited = editMode ? lastEditIndex : -1;
+    if (edited == markedRow_) return;
+    markedRow_ = edited;
+    for (vt::Node* row : Rows())
+        if (vt::Node* card = row->FindChild("Card"))
+            if (auto* look = card->GetComponent<vt::Image>())
+                look->color = tools::RowIndex(row->Name()) == edited ? kEditedRowColor : kRowColor;
 }
 
 vt::Node& TodoScript::Content() const {
@@ -98,7 +111,11 @@ std::vector<vt::Node*> TodoScript::Rows() const {
 
 // ---- building the rows
 
-void TodoScript::ShowRow(vt::Node& row, const TodoListItemData& item) const {
+void TodoScript::ShowRow(vt::Node& row, const TodoListItemData& item, std::size_t index) const {
+    if (vt::Node* card = row.FindChild("Card"))
+        if (auto* look = card->GetComponent<vt::Image>())
+            look->color =
+                editMode && static_cast<std::size_t>(lastEditIndex) == index ? kEditedRowColor : kRowColor;
     vt::Text& text = tools::TextAt(row, "Text");
     text.text = item.text;
     text.color = {0, 0, 0, item.checkbox ? kCheckedTextAlpha : 1.f};
@@ -129,8 +146,9 @@ void TodoScript::UpdateTodoListUI() {
             row.SetLocalPosition({0, startingPosY, 0});
             row.SetLocalScale(1);
             startingPosY -= intervalPosY;
-            ShowRow(row, items[i]);
+            ShowRow(row, items[i], i);
         });
+        markedRow_ = editMode ? lastEditIndex : -1;
         content.SetSize(kContentWidth, intervalPosY * static_cast<float>(items.size()));
         if (auto* scroll = GetNode().Require("scrollable").GetComponent<vt::ScrollView>()) scroll->Clamp();
         if (vt::Node* empty = GetNode().Find("EmptyHint")) empty->SetActive(items.empty());
@@ -189,6 +207,7 @@ void TodoScript::EditFinished(const std::string& typed) {
         if (!wasEditing) tools::ScrollAt(GetNode(), "scrollable").SetVerticalNormalizedPosition(0);
     });
     editMode = false;
+    MarkEditedRow();
 }
 
 // ---- deleting, saving, reordering

@@ -65,7 +65,9 @@ class TodoScript final : public vt::Component {
 
   private:
     void BindControls(ControlBinder& bind);
-    void ShowRow(vt::Node& row, const TodoListItemData& item) const;
+    void ShowRow(vt::Node& row, const TodoListItemData& item, std::size_t index) const;
+    // The row being edited stands out, so that it is clear which task the field replaces.
+    void MarkEditedRow();
     // Leaves edit mode without touching any task, and empties the field.
     void CancelEdit();
     vt::Node& Content() const;
@@ -73,6 +75,7 @@ class TodoScript final : public vt::Component {
     KeyboardNavigator keyboard_;
     bool cancellingEdit_ = false;
     bool dragInterrupted_ = false;
+    std::int32_t markedRow_ = -1;
 };
 
 }  // namespace vantorel

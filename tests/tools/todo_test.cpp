@@ -101,10 +101,16 @@ TEST_F(TodoTest, EditingReplacesTheTextAndKeepsTheTickAnEmptyEditKeepsTheTask) {
 TEST_F(TodoTest, TheEditButtonEditsAsTheTextDoes) {
     LaunchWithTasks(Tasks({"a", "b"}));
     OpenTodo();
+    auto card = [&](int row) {
+        return Ui(std::string(kTodoRows) + std::to_string(row) + "/Card").GetComponent<vt::Image>()->color;
+    };
     ASSERT_TRUE(Tap(std::string(kTodoRows) + "0/EditListItem"));
     EXPECT_EQ(FieldText("Todo UI/AddTaskInputField"), "a");
+    Frame();
+    EXPECT_NE(card(0).g, card(1).g) << "the row being edited stands out";
     ASSERT_TRUE(Type("Todo UI/AddTaskInputField", "A"));
     EXPECT_EQ(StoredTexts(), Texts({"A", "b"}));
+    EXPECT_EQ(card(0).g, card(1).g);
 }
 
 TEST_F(TodoTest, TickingSavesGreysAndFeedsTheMeterOnceUntickingDoesNeither) {
