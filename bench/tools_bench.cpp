@@ -153,6 +153,16 @@ void BM_FlashcardSetOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_FlashcardSetOpen)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
+// A frame with that page open and nothing happening (no drawing): what the engine's walks over a tree
+// of 1,000 card rows cost each frame.
+void BM_FlashcardSetIdleFrame(benchmark::State& state) {
+    ToolsApp tools(1, state.range(0), 1);
+    FlashCardsScript* cards = tools.Ok() ? tools.OpenSet() : nullptr;
+    if (!cards) return state.SkipWithError("the flashcard screen did not open");
+    for (auto _ : state) tools.Frame();
+}
+BENCHMARK(BM_FlashcardSetIdleFrame)->Arg(1'000)->Unit(benchmark::kMillisecond);
+
 // Adding a card to that set: appended, saved, the page rebuilt and scrolled to the end.
 void BM_FlashcardAddCard(benchmark::State& state) {
     ToolsApp tools(1, state.range(0), 1);

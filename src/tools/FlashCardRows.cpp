@@ -56,6 +56,8 @@ void SmartFlashCardItem::Awake() {
         vt::Node& row = GetNode();
         vt::InputField& front = tools::FieldAt(row, "Button/FrontInputField");
         vt::InputField& back = tools::FieldAt(row, "Button/BackInputField");
+        front_ = &front;
+        back_ = &back;
         front.onEndEdit.AddListener([this](const std::string& word) { FrontEditEnd(word); });
         back.onEndEdit.AddListener([this](const std::string& word) { BackEditEnd(word); });
         ButtonAt(row, "DeleteFlashcard").onClick.AddListener([this] { DeleteFlashcard(); });
@@ -64,17 +66,16 @@ void SmartFlashCardItem::Awake() {
 }
 
 void SmartFlashCardItem::ShowCard() {
-    vt::Guarded("Show Card", [&] {
-        vt::Node& row = GetNode();
-        FlashCardsScript* cards = ControllerOf(*this);
-        FlashCardProject* set = cards ? cards->OpenSet() : nullptr;
-        const int index = tools::RowIndex(row.Name());
-        const FlashCard shown = set && tools::Holds(set->flashCards.size(), index)
-                                    ? set->flashCards[static_cast<std::size_t>(index)]
-                                    : FlashCard{};
-        tools::FieldAt(row, "Button/FrontInputField").SetTextWithoutNotify(shown.front);
-        tools::FieldAt(row, "Button/BackInputField").SetTextWithoutNotify(shown.back);
-    });
+    if (!front_ || !back_) return;  // the row lacks its fields: its waking said so
+    FlashCardsScript* cards = ControllerOf(*this);
+    FlashCardProject* set = cards ? cards->OpenSet() : nullptr;
+    const int index = tools::RowIndex(GetNode().Name());
+    static const FlashCard kBlank;
+    const FlashCard& shown = set && tools::Holds(set->flashCards.size(), index)
+                                 ? set->flashCards[static_cast<std::size_t>(index)]
+                                 : kBlank;
+    if (front_->GetText() != shown.front) front_->SetTextWithoutNotify(shown.front);
+    if (back_->GetText() != shown.back) back_->SetTextWithoutNotify(shown.back);
 }
 
 void SmartFlashCardItem::FrontEditEnd(const std::string& word) {

@@ -7,6 +7,10 @@
 
 #include "platform/engine/Component.h"
 
+namespace vt {
+class InputField;
+}
+
 namespace vantorel {
 
 class FlashCardsScript;
@@ -33,6 +37,9 @@ class SmartFlashCardItem final : public vt::Cloneable<SmartFlashCardItem> {
 
   private:
     void EditEnd(bool front, const std::string& word);
+    // The row's two fields, found when the row wakes (a rebuild shows a thousand cards at once).
+    vt::InputField* front_ = nullptr;
+    vt::InputField* back_ = nullptr;
 };
 
 }  // namespace vantorel

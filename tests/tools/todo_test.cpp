@@ -344,5 +344,19 @@ TEST_F(TodoTest, TheListComesBackAfterARestart) {
     EXPECT_TRUE(Rows()[0].checked);
 }
 
+TEST_F(TodoTest, TheStudyToolsStayAtHandWhileASessionRuns) {
+    LaunchWithTasks(Tasks({"a"}));
+    Script::Instance()->StudyButton();
+    Script::Instance()->StartStudyButton();
+    ASSERT_TRUE(Script::Instance()->Timer().timerStarted);
+    OpenTodo();
+    ASSERT_TRUE(Visible("Todo UI"));
+    ASSERT_TRUE(Tap(std::string(kTodoRows) + "0/Checkbox"));
+    EXPECT_TRUE(Stored().todoListItems[0].checkbox);
+    ASSERT_TRUE(Tap("Todo UI/HomeButton"));
+    OpenCards();
+    EXPECT_TRUE(Visible("Flashcard UI"));
+}
+
 }  // namespace
 }  // namespace vantorel
