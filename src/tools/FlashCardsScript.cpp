@@ -131,12 +131,16 @@ void FlashCardsScript::HomeButton() {
     });
 }
 
-void FlashCardsScript::AddSet() {
-    vt::Guarded("Add Set", [&] {
-        vt::InputField& field = tools::FieldAt(GetNode(), kNewSetField);
+void FlashCardsScript::StartEntry(const char* operation, const char* fieldPath) {
+    vt::Guarded(operation, [&] {
+        vt::InputField& field = tools::FieldAt(GetNode(), fieldPath);
         field.SetText("");
         field.Focus();
     });
+}
+
+void FlashCardsScript::AddSet() {
+    StartEntry("Add Set", kNewSetField);
 }
 
 void FlashCardsScript::AddSetEditEnd(const std::string& typed) {
@@ -206,11 +210,7 @@ void FlashCardsScript::BackSelectedProject() {
 }
 
 void FlashCardsScript::EditProjectTitle() {
-    vt::Guarded("Edit Project Title", [&] {
-        vt::InputField& field = tools::FieldAt(GetNode(), kTitleField);
-        field.SetText("");
-        field.Focus();
-    });
+    StartEntry("Edit Project Title", kTitleField);
 }
 
 void FlashCardsScript::EditProjectTitleOnEndEdit(const std::string& typed) {

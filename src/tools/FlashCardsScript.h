@@ -89,6 +89,8 @@ class FlashCardsScript final : public vt::Component {
 
   private:
     void BindControls(ControlBinder& bind);
+    // Empties the field and focuses it, which brings up the keyboard.
+    void StartEntry(const char* operation, const char* fieldPath);
     void ShowCurrentCard();
     void ShowTitleEditing();
 
