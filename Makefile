@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build run test test-sanitize bench format format-check clean
+.PHONY: deps build run test test-sanitize package bench format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +23,12 @@ test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j $(JOBS)
+
+# build/vantorel_<version>_<arch>.deb and vantorel-data_<version>_all.deb: the program and its
+# assets; install both with `sudo apt install ./build/vantorel*.deb`.
+package: build
+	@scripts/install-deps.sh --test
+	@cd build && cpack --config CPackConfig.cmake
 
 bench: build
 	./build/bin/vantorel_bench $(ARGS)

@@ -153,7 +153,8 @@ void BM_StateSave_Sqlite(benchmark::State& st) {
         const State s = MakeState(st.range(0));
         if (!prefs) st.SkipWithError(error.c_str());
         for (auto _ : st) {
-            if (!prefs || !SaveState(*prefs, s, "Saving bench")) {
+            if (prefs) SaveState(*prefs, s, "Saving bench");
+            if (!prefs || !prefs->Flush()) {
                 st.SkipWithError("flush failed");
                 break;
             }

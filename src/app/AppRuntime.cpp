@@ -1,9 +1,13 @@
 #include "app/AppRuntime.h"
 
+#include "app/AssetFolder.h"
 #include "core/Scenes.h"
+#include "core/Script.h"
 #include "online/HostedServices.h"
+#include "platform/audio/MprisBridge.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/DesktopNotifications.h"
@@ -31,8 +35,8 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     platform_.links = links_.get();
     platform_.ads = &ads_;
     platform_.world = &world_;
-    platform_.assetFolder =
-        options_.assetDir.empty() ? std::filesystem::path(VT_ASSET_DIR) : options_.assetDir;
+    platform_.assetFolder = FindAssetFolder(options_.assetDir, &assetFoldersTried_);
+    SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(platform_.assetFolder / "music"));
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -42,22 +46,55 @@ AppRuntime::~AppRuntime() {
     vt::AudioSource::SetOutput(nullptr);
 }
 
+void AppRuntime::SetTrackPlayer(std::unique_ptr<vt::TrackPlayer> player) {
+    mediaControls_.reset();  // they answer for the player that goes
+    music_ = std::move(player);
+    platform_.music = music_.get();
+}
+
+void AppRuntime::StartMediaControls() {
+    mediaControls_ = std::make_unique<vt::MprisBridge>(*music_);
+    if (!mediaControls_->Ok()) mediaControls_.reset();
+}
+
 vt::PreferenceStore& AppRuntime::Prefs() {
     return *prefs_;
 }
 
 bool AppRuntime::Start(std::string* error) {
+    if (platform_.assetFolder.empty()) {
+        *error = "the app's pictures and layouts are not installed (looked in " + assetFoldersTried_ +
+                 "); name their folder with --assets DIR";
+        return false;
+    }
+    if (!IsAssetFolder(platform_.assetFolder)) {
+        *error = platform_.assetFolder.string() + " holds no app assets (no layout/ and pictures/ folders)";
+        return false;
+    }
     std::filesystem::path data = options_.dataDir.empty() ? vt::DefaultDataFolder() : options_.dataDir;
     if (!vt::EnsureFolder(data, error)) return false;
+    // Before anything in the folder is touched: a second instance must leave the first one's data alone.
+    vt::FolderLock::Outcome locked;
+    folderLock_ = vt::FolderLock::Take(data, &locked, error);
+    if (!folderLock_) return false;
     platform_.dataFolder = data;
+    // A run on a folder of its own (the driver, the tests) keeps its cache there too.
+    platform_.cacheFolder = options_.dataDir.empty() ? vt::DefaultCacheFolder() : data / "cache";
     vt::log::OpenFile(data / "vantorel.log");
+    vt::log::Info("Assets from " + platform_.assetFolder.string());
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
     if (!prefs_) return false;
-    if (prefs_->RecoveredFromDamage())
+    if (prefs_->RecoveredFromDamage()) {
         vt::log::Warn("The preference file was damaged and was kept as " + prefs_->DamagedCopy().string());
+        session_.damagedStateNotice =
+            "Your saved data file could not be read, so Vantorel started fresh. The old "
+            "file was kept as " +
+            prefs_->DamagedCopy().string() + ".";
+    }
     platform_.prefs = prefs_.get();
     if (!notifications_) {
-        notifications_ = vt::MakeDesktopNotifications(data, platform_.assetFolder, *platform_.clock);
+        notifications_ =
+            vt::MakeDesktopNotifications(data, AppIconFile(platform_.assetFolder), *platform_.clock);
         platform_.notifications = notifications_.get();
     }
     try {
@@ -71,6 +108,8 @@ bool AppRuntime::Start(std::string* error) {
 
 void AppRuntime::Frame(float dt) {
     if (manualClock_) manualClock_->Advance(dt);
+    music_->Advance(dt);
+    if (mediaControls_) mediaControls_->Pump();
     try {
         world_.Step(dt);
     } catch (const vt::LayoutError& e) {
@@ -78,23 +117,39 @@ void AppRuntime::Frame(float dt) {
         vt::log::Error(std::string("The main screen could not be built: ") + e.what());
         throw;
     }
+    EndOperation();
     if (notifications_) notifications_->Deliver(platform_.clock->Now().Ticks());
+}
+
+void AppRuntime::EndOperation() {
+    session_.Commit();
+    // A notice waits for the main screen, which shows it.
+    Script* script = Script::Instance();
+    if (!script) return;
+    if (std::string notice = session_.TakeSaveNotice(); !notice.empty())
+        script->Menu().ShowSaveNotice(notice);
 }
 
 void AppRuntime::SetBackground(bool background) {
     if (platform_.app.inBackground == background) return;
     platform_.app.inBackground = background;
+    music_->SetAppInBackground(background);
     world_.NotifyApplicationPause(background);
+    EndOperation();
 }
 
 void AppRuntime::SetFocus(bool focused) {
     world_.NotifyApplicationFocus(focused);
+    EndOperation();
 }
 
 void AppRuntime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     HostedServices::Join();
+    // The scene ends as any scene does, so that what its components keep for their OnDisable (a room
+    // item let go a moment ago, waiting to be saved) is saved with the rest.
+    if (scope_) world_.SetScene(std::make_unique<vt::Node>("Closed"));
     if (prefs_ && !prefs_->Flush())
         vt::log::Error("Could not write the preferences at exit: " + prefs_->LastError());
 }

@@ -8,6 +8,7 @@
 #include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/TrackPlayer.h"
 #include "platform/engine/World.h"
 #include "platform/random/Random.h"
 #include "platform/services/Links.h"
@@ -16,8 +17,10 @@
 #include "platform/time/Clock.h"
 
 namespace vt {
+class FolderLock;
 class SqlitePreferenceStore;
-}
+class MprisBridge;
+}  // namespace vt
 
 namespace vantorel {
 
@@ -29,8 +32,11 @@ class AppRuntime {
 
     // Opens the data folder and the store and loads the splash scene; false with a message for the user.
     bool Start(std::string* error);
-    // One frame of `dt` seconds; a manual clock moves with it.
+    // One frame of `dt` seconds; a manual clock moves with it. The frame's saves are committed at its end.
     void Frame(float dt);
+    // A user operation has ended (a frame, an automation command): its saves reach the disk in one
+    // transaction, and a problem with saving is shown to the user.
+    void EndOperation();
     // An orderly exit: pending preferences are flushed.
     void Shutdown();
 
@@ -43,6 +49,11 @@ class AppRuntime {
     vt::PreferenceStore& Prefs();
     const Options& GetOptions() const { return options_; }
     vt::RecordingAudioOutput& Audio() { return audio_; }
+    // The music tracks' player: one that keeps frame time until the window gives it the audio device.
+    vt::TrackPlayer& Music() { return *music_; }
+    void SetTrackPlayer(std::unique_ptr<vt::TrackPlayer> player);
+    // Answers the desktop's media keys for the player through the session bus, when there is one.
+    void StartMediaControls();
     // What this run's screens share: the saved state, the drag flag, the selections.
     vantorel::AppSession& Session() { return session_; }
 
@@ -54,6 +65,7 @@ class AppRuntime {
     vt::World world_;
     vt::Platform platform_;
     std::unique_ptr<vt::Platform::Scope> scope_;
+    std::unique_ptr<vt::FolderLock> folderLock_;
     std::unique_ptr<vt::SqlitePreferenceStore> prefs_;
     std::unique_ptr<vt::Clock> clock_;
     std::unique_ptr<vt::ManualClock> manualClock_;
@@ -62,6 +74,9 @@ class AppRuntime {
     std::unique_ptr<vt::Links> links_;
     vt::NoRewardedAds ads_;
     vt::RecordingAudioOutput audio_;
+    std::unique_ptr<vt::TrackPlayer> music_;
+    std::unique_ptr<vt::MprisBridge> mediaControls_;
+    std::string assetFoldersTried_;
     bool shutDown_ = false;
 };
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/AppRuntime.h"
+#include "app/AssetFolder.h"
 #include "app/DesktopWindow.h"
 #include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
 #include "platform/audio/MixerAudioOutput.h"
+#include "platform/audio/MixerTrackPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -25,7 +28,38 @@ vt::Vec2 CanvasSize(AppRuntime& app) {
     return canvas ? canvas->Size() : vt::Vec2{750, 1334};
 }
 
+bool Unset(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return !value || !*value;
+}
+
 }  // namespace
+
+bool OpenDisplay(std::string* error) {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vantorel");
+    bool asked = !Unset("SDL_VIDEODRIVER");
+    std::string problem;
+    if (!asked && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY")) {
+        problem = "DISPLAY and WAYLAND_DISPLAY are not set";
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem = SDL_GetError();
+    } else {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        bool invisible =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (!invisible || asked) return true;
+        problem = std::string(
+                      "the one in DISPLAY or WAYLAND_DISPLAY did not answer, and SDL fell back to its "
+                      "invisible ") +
+                  driver + " driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    *error = "no display found (" + problem +
+             "), so there is nowhere to open the window.\n"
+             "  To run without a window:  vantorel --headless  (--frames N stops after N frames)\n"
+             "  To use a virtual display: xvfb-run -a vantorel";
+    return false;
+}
 
 bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::RenderSystem system;
@@ -34,12 +68,17 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     if (!win.Open(app.GetOptions().windowHeight, error)) return false;
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
+    if (vt::render::SurfacePtr icon = assets.LoadSurface(kAppIconPicture, 128))
+        SDL_SetWindowIcon(win.Window(), icon.get());
     vt::TextRenderer text;
     vt::Renderer renderer(win.Renderer(), assets, text);
     FrameStats stats(app.GetOptions().frameStats);
     PinchEmulator pinch;
     vt::MixerAudioOutput sound(app.Platform().assetFolder / "sounds");
     vt::AudioSource::SetOutput(&sound);
+    const auto musicFolder = app.Platform().assetFolder / "music";
+    if (sound.Ok()) app.SetTrackPlayer(std::make_unique<vt::MixerTrackPlayer>(musicFolder));
+    app.StartMediaControls();
 
     app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.Window()); };
     SDL_StartTextInput();
@@ -169,6 +208,14 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                         case SDLK_SPACE:
                             in.PushKey(vt::Key::Space, mods);
                             break;
+                        // The keyboard's media keys reach the window itself where no desktop player
+                        // service takes them (MPRIS answers them otherwise).
+                        case SDLK_AUDIOPLAY:
+                            app.Music().MediaRequest(!app.Music().Current().playing);
+                            break;
+                        case SDLK_AUDIOSTOP:
+                            app.Music().MediaRequest(false);
+                            break;
                         default:
                             break;
                     }
@@ -205,16 +252,17 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         app.Frame(std::min(dt, 0.25f));
 
         ++frames;
-        bool last = options.exitAfterFrames > 0 && frames >= options.exitAfterFrames;
+        // Closing the window ends the run too: the frame it was closed in is the one a --screenshot keeps.
+        bool lastFrame = !running || (options.exitAfterFrames > 0 && frames >= options.exitAfterFrames);
         bool shown = false;
         std::int64_t repainted = 0;
-        if (!control.inBackground || last) {
+        if (!control.inBackground || lastFrame) {
             stats.Begin(FrameStats::Phase::Draw);
-            if (last && !options.screenshotAtExit.empty())
+            if (lastFrame && !options.screenshotAtExit.empty())
                 renderer.RefreshOutput();  // the whole frame is read
             renderer.Draw(app.World().Root(), CanvasSize(app));
             repainted = renderer.LastStats().damagePixels;
-            if (last && !options.screenshotAtExit.empty()) {
+            if (lastFrame && !options.screenshotAtExit.empty()) {
                 std::string shotError;
                 if (!vt::SaveRendererToPng(win.Renderer(), options.screenshotAtExit, &shotError))
                     vt::log::Error("Could not save the screenshot: " + shotError);
@@ -223,7 +271,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
             shown = win.Present(renderer.ChangedOutput());
         }
         stats.EndFrame(repainted, shown);
-        if (last) running = false;
+        if (lastFrame) running = false;
 
         int fps = control.inBackground ? 10 : (control.targetFrameRate > 0 ? control.targetFrameRate : 60);
         double frameSeconds = 1.0 / fps;
@@ -234,6 +282,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     }
     SDL_StopTextInput();
     vt::AudioSource::SetOutput(&app.Audio());
+    // The mixer's tracks close before the audio device does.
+    app.SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(musicFolder));
     app.Shutdown();
     return true;
 }

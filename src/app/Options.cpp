@@ -7,6 +7,10 @@ namespace vantorel {
 
 std::string UsageText() {
     return "Usage: vantorel [options]\n"
+           "Opens the study companion in a window. Without a display it says so and exits: run it\n"
+           "with --headless, or on a virtual display with xvfb-run -a vantorel.\n"
+           "\n"
+           "Options:\n"
            "  --data-dir DIR        keep the saved data in DIR (default $XDG_DATA_HOME/vantorel)\n"
            "  --headless            run without a window\n"
            "  --driver              read automation commands on standard input (with --headless)\n"
@@ -15,8 +19,10 @@ std::string UsageText() {
            "  --seed N              seed the random draws, to repeat a run\n"
            "  --assets DIR          read pictures and layouts from DIR\n"
            "  --window-height PX    open the window this tall (the width follows)\n"
-           "  --frames N            quit after N frames (for smoke tests)\n"
-           "  --screenshot FILE     save the window's last frame as a PNG when quitting\n"
+           "  --frames N            quit after N frames (for smoke tests); headless with --clock, they\n"
+           "                        run at once on the app's clock, waiting for no real time\n"
+           "  --screenshot FILE     save the last frame as a PNG when quitting (headless: drawn in\n"
+           "                        software, 750 px wide)\n"
            "  --frame-stats         log what the window's frames cost every few seconds\n"
            "  --help, --version\n";
 }

@@ -21,12 +21,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.showVersion) {
-        std::puts("vantorel 0.1.0");
+        std::puts("vantorel " VT_VERSION);
         return 0;
     }
 
-    vantorel::AppRuntime app(options);
     std::string error;
+    // Before the data folder is touched: without a display there is nothing to run.
+    if (!options.headless && !vantorel::OpenDisplay(&error)) {
+        std::fprintf(stderr, "vantorel: %s\n", error.c_str());
+        return 1;
+    }
+    vantorel::AppRuntime app(options);
     if (!app.Start(&error)) {
         vt::log::Error("Vantorel could not start: " + error);
         std::fprintf(stderr, "vantorel: could not start: %s\n", error.c_str());
@@ -39,5 +44,7 @@ int main(int argc, char** argv) {
         return driver.Run(std::cin, std::cout);
     }
     if (options.headless) return vantorel::RunHeadless(app);
-    return vantorel::RunDesktop(app, &error) ? 0 : 1;
+    if (vantorel::RunDesktop(app, &error)) return 0;
+    vt::log::Error("The window could not be shown: " + error);
+    return 1;
 }

@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/state/StateStorage.h"
 #include "platform/Platform.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/World.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace vantorel {
 namespace {
@@ -33,21 +36,56 @@ void AppSession::LoadState() {
     auto& platform = vt::Platform::Current();
     LoadOutcome outcome = vantorel::LoadState(*platform.prefs, platform.dataFolder, *platform.clock);
     state = std::make_unique<State>(std::move(outcome.state));
+    if (!outcome.KeptAside()) return;
+    const std::string where = outcome.keptAside.empty() ? "in the app's storage" : "in " + outcome.keptAside;
+    std::string notice;
     if (outcome.damaged) {
-        damagedStateNotice =
-            outcome.keptAside.empty()
-                ? "Your saved data could not be read, so Vantorel started fresh. The old data "
-                  "was kept in the app's storage."
-                : "Your saved data could not be read, so Vantorel started fresh. The old data "
-                  "was kept in " +
-                      outcome.keptAside + ".";
+        notice = "Your saved data could not be read, so Vantorel started fresh. The old data was kept " +
+                 where + ".";
+    } else {
+        std::string fields;
+        for (std::size_t i = 0; i < outcome.reset.size() && i < 5; ++i)
+            fields += (i ? ", " : "") + outcome.reset[i];
+        if (outcome.reset.size() > 5) fields += " and " + std::to_string(outcome.reset.size() - 5) + " more";
+        notice = "Part of your saved data could not be read and was reset to its starting value (" + fields +
+                 "). Everything else was kept. The data as it was is kept " + where + ".";
     }
+    // The preference file itself may have been set aside before: both are said.
+    damagedStateNotice = damagedStateNotice.empty() ? notice : damagedStateNotice + "\n\n" + notice;
 }
 
 void AppSession::Save(std::string_view message) {
     if (!state) return;
-    // A failed flush is logged by SaveState; the state stays pending and the next save retries it.
     SaveState(*vt::Platform::Current().prefs, *state, message);
+    ++saves_;
+}
+
+bool AppSession::Commit() {
+    vt::PreferenceStore* prefs = vt::Platform::Current().prefs;
+    if (!prefs) return true;
+    if (!saveProblem_.empty() && saves_ == savesAtFailure_) return false;
+    if (prefs->Flush()) {
+        if (!saveProblem_.empty()) {
+            saveProblem_.clear();
+            saveNotice_ = "Vantorel could save again: all your changes are safe on disk now.";
+            vt::log::Info("Saving works again: every pending change is on disk");
+        }
+        return true;
+    }
+    savesAtFailure_ = saves_;
+    std::string problem = prefs->FlushProblem();
+    if (problem.empty()) problem = "the preferences could not be written";
+    if (problem != saveProblem_) {
+        saveProblem_ = problem;
+        saveNotice_ = "Vantorel could not save: " + problem +
+                      ". Your changes are kept and will be saved as soon as that is possible.";
+    }
+    vt::log::Error("Could not save: " + problem + "; the changes stay pending");
+    return false;
+}
+
+std::string AppSession::TakeSaveNotice() {
+    return std::exchange(saveNotice_, {});
 }
 
 vt::Node* AppSession::FindUI() const {

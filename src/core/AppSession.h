@@ -54,11 +54,23 @@ class AppSession {
     // ---- the saved state
     // The one saved state; set by LoadState, replaced only by a cloud load.
     std::unique_ptr<State> state;
-    // Set when the stored state could not be read and was kept aside; the user is told once.
+    // Set when the stored state (or the whole preference file) could not be read and was kept aside;
+    // the user is told once.
     std::string damagedStateNotice;
     void LoadState();
-    // Writes the whole state under "STATE", flushes the store and logs the message with the JSON.
+    // Writes the whole state under "STATE" and logs the message with the JSON. It reaches the disk with
+    // every other save of the same user operation at the next Commit.
     void Save(std::string_view message);
+    // Makes every change since the last commit durable in one transaction; called by the runtime once a
+    // user operation has ended (after each frame, each automation command, going to the background),
+    // before the app shows or answers anything. False when it could not: the changes stay pending, the
+    // user is told why, and the commit after the next save tries again.
+    bool Commit();
+    // What the user must be told about saving, once (a commit failed for a new reason, or succeeded
+    // after failing); empty when there is nothing new.
+    std::string TakeSaveNotice();
+    // Why changes are waiting to be saved, or empty when everything is on disk.
+    const std::string& SaveProblem() const { return saveProblem_; }
 
     // ---- shared between screens
     // A room item (or a visiting friend's bunny or item) is held: at most one at a time.
@@ -75,6 +87,8 @@ class AppSession {
     // The music preview's counter: the main controller's tick advances it, the music player reads it.
     static constexpr float demoMusicTimeLimit = 10;
     float demoMusicCounter = demoMusicTimeLimit;
+    // Whether a preview runs: the counter alone cannot tell one that reached the limit exactly from none.
+    bool demoMusicRunning = false;
 
     Controllers controllers;
 
@@ -97,6 +111,14 @@ class AppSession {
       private:
         AppSession* previous_;
     };
+
+  private:
+    std::string saveProblem_;
+    std::string saveNotice_;
+    // Saves made so far, and how many there were when a commit last failed: a failed commit is tried
+    // again once something new was saved, not on every frame.
+    std::uint64_t saves_ = 0;
+    std::uint64_t savesAtFailure_ = 0;
 };
 
 // Shorthand for AppSession::Current().

@@ -7,9 +7,12 @@
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
+#include "engagement/AnnouncementPanel.h"
+#include "engagement/TutorialManagerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
+#include "stats/PinchZoom.h"
 #include "stats/UltimateStatsUI.h"
 #include "store/CoinFlight.h"
 #include "store/RoomDrag.h"
@@ -18,6 +21,7 @@
 #include "store/ShopManagerScript.h"
 #include "tools/FlashCardRows.h"
 #include "tools/FlashCardsScript.h"
+#include "tools/MusicUi.h"
 #include "tools/TodoListItemSmartDraggable.h"
 #include "tools/TodoScript.h"
 
@@ -30,6 +34,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
+    loader.AddController("musicui", [](vt::Node& n) { n.AddComponent<musicui>(); });
+    loader.AddController("PinchZoom", [](vt::Node& n) { n.AddComponent<PinchZoom>(); });
     loader.AddController("TodoScript", [](vt::Node& n) { n.AddComponent<TodoScript>(); });
     loader.AddController("TodoListItemSmartDraggable",
                          [](vt::Node& n) { n.AddComponent<TodoListItemSmartDraggable>(); });
@@ -51,6 +57,9 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
     loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
     loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
+    loader.AddController("TutorialManagerScript",
+                         [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
+    loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });
     return loader;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "bunny/ScriptBunny.h"
 #include "core/ControlBinder.h"
 #include "engagement/ScriptEngagement.h"
+#include "engagement/TutorialManagerScript.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -89,6 +90,18 @@ void ScriptMenu::CloseDamagedStateNotice() {
     session_.damagedStateNotice.clear();
 }
 
+void ScriptMenu::ShowSaveNotice(const std::string& message) {
+    vt::Guarded("Save Notice", [&] {
+        vt::Node& notice = Find("SaveNotice");
+        vt::SetNodeText(notice.Require("Panel/Message"), message);
+        notice.SetActive(true);
+    });
+}
+
+void ScriptMenu::CloseSaveNotice() {
+    vt::Guarded("Close Save Notice", [&] { Find("SaveNotice").SetActive(false); });
+}
+
 void ScriptMenu::BindControls(ControlBinder& bind) {
     const std::string content = "Menu UI/Hamburger/Content/";
     std::vector<std::pair<std::string, std::function<void()>>> clicks = {
@@ -107,7 +120,6 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
         {content + "todoButton", [this] { TodoButton(); }},
         {content + "FlashcardButton", [this] { FlashCardsButton(); }},
         {content + "musicButton", [this] { MusicButton(); }},
-        {content + "shareButton", [this] { ShowScreenOrComingSoon("Share"); }},
         {"Menu UI/ComingSoonPopUp/Panel/CloseComingSoonPopUp", [this] { CloseComingSoonPopUp(); }},
         {"BunnyNamePromptUI/Panel/GeneralDialogExitButton", [this] { GeneralDialogExitButton(); }},
         {"HappyMeterPromptUI/Panel/CloseHappyMeterAskUI",
@@ -115,12 +127,16 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
              if (auto* meter = Find("Menu UI/HappyMeterUI").GetComponent<HappyMeter>())
                  meter->CloseHappyMeterAskUI();
          }},
-        {"Tutorial/Steps/Step1/CloseTutorial", [this] { engagement_.CloseTutorial(); }},
+        {"Settings UI/Panel/TutorialButton",
+         [] {
+             if (auto* tutorial = TutorialManagerScript::Instance()) tutorial->TutorialButton();
+         }},
         {"Announcement/Panel/Close", [this] { engagement_.CloseAnnouncement(); }},
         {"MochletPromo/Panel/MochletPromoToggle", [this] { engagement_.MochletPromoToggle(); }},
         {"LanguageSelectionUI/Panel/LanguageSelectionToggle",
          [this] { engagement_.LanguageSelectionToggle(); }},
         {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [this] { CloseDamagedStateNotice(); }},
+        {"SaveNotice/Panel/CloseSaveNotice", [this] { CloseSaveNotice(); }},
         {"AdpageUI/Panel/AdPageHomeButton", [this] { engagement_.AdPageHomeButton(); }},
     };
     for (auto& [path, action] : clicks) bind.Click(path, action);

@@ -1,5 +1,7 @@
 #pragma once
 // The main menu: the collapsible hamburger list, the buttons that open the other screens, and small dialogs.
+#include <string>
+
 #include "core/ScriptPart.h"
 
 namespace vantorel {
@@ -31,6 +33,9 @@ class ScriptMenu : public ScriptPart {
     // The damaged-state notice (shown once when the stored state could not be read).
     void ShowDamagedStateNotice();
     void CloseDamagedStateNotice();
+    // The notice that saving failed, or works again.
+    void ShowSaveNotice(const std::string& message);
+    void CloseSaveNotice();
     // The menu's controls and those of the first-run panels.
     void BindControls(ControlBinder& bind);
 

@@ -165,7 +165,6 @@ void ScriptTimer::FinishStudySession(float minutesStudied) {
     ShopManagerScript::CreateFakeHMCoinAnimation(hmBonusCoinsEarned);
     ShopManagerScript::AddCoins(coinsEarned);
     ShopManagerScript::AddHMCoins(hmBonusCoinsEarned);
-    vt::Platform::Current().prefs->Flush();
     ShopManagerScript::UpdateAllCurrencyText();
     ToggleStudyUI(false);
     LockCertainMenuUIWhileStudying(false);
@@ -275,8 +274,10 @@ void ScriptTimer::PerFrameTick(float dt) {
     float& demoMusicCounter = session_.demoMusicCounter;
     if (demoMusicCounter < AppSession::demoMusicTimeLimit) {
         demoMusicCounter += dt;
-    } else if (demoMusicCounter > AppSession::demoMusicTimeLimit) {
+    } else if (demoMusicCounter > AppSession::demoMusicTimeLimit || session_.demoMusicRunning) {
+        // A preview whose frames add up to exactly the limit ends too, not only one that went past it.
         demoMusicCounter = AppSession::demoMusicTimeLimit;
+        session_.demoMusicRunning = false;
         host_.ResetMusicPlayButtons();
     }
     TickExercise(dt);

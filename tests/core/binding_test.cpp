@@ -20,7 +20,11 @@ TEST_F(BindingTest, TheShippedLayoutsHoldEveryControlTheCodeBinds) {
     Script::Instance()->StatsButton();
     app->Frame(1.f / 60.f);
     ASSERT_TRUE(Visible("Newstats UI"));
-    // So do the study tools' screens.
+    // So does the music player, and each of its rows when it is built.
+    Script::Instance()->MusicButton();
+    app->Frame(1.f / 60.f);
+    ASSERT_TRUE(Visible("Music UI"));
+    // So do the to-do list and the flashcards.
     Script::Instance()->TodoButton();
     Script::Instance()->FlashCardsButton();
     app->Frame(1.f / 60.f);

@@ -94,7 +94,8 @@ TEST_F(StateStorage, SaveWritesFlushesAndLogsAndLoadReadsItBack) {
     s.stats.sessionBlocks.push_back(SessionBlock{4, 638712345678901234, 638712345678901299});
     {
         auto prefs = OpenStore();
-        ASSERT_TRUE(SaveState(*prefs, s, "Saving powersave toggle: True"));
+        SaveState(*prefs, s, "Saving powersave toggle: True");
+        ASSERT_TRUE(prefs->Flush());
         EXPECT_EQ(prefs->GetString(kStateKey), ToJson(s));
         EXPECT_EQ(NewLogLines(), std::vector<std::string>{"[Saving powersave toggle: True]\n" + ToJson(s)});
         // A second connection reads the file itself, before this store closes.
@@ -114,19 +115,18 @@ TEST_F(StateStorage, UnknownKeysAreGoneAfterTheNextSave) {
     vt::MemoryPreferenceStore prefs;
     prefs.SetString(kStateKey, R"({"carrots":3,"retiredField":[1,2,3]})");
     LoadOutcome out = LoadState(prefs, folder_);
-    ASSERT_TRUE(SaveState(prefs, out.state, "Saving carrots"));
+    SaveState(prefs, out.state, "Saving carrots");
     EXPECT_EQ(prefs.GetString(kStateKey).find("retiredField"), std::string::npos);
     EXPECT_EQ(LoadState(prefs, folder_).state.carrots, 3);
 }
 
-TEST_F(StateStorage, FailedFlushIsReportedAndLogged) {
+TEST_F(StateStorage, ASaveIsLoggedAtOnceAndWaitsForTheFlush) {
     FailingStore prefs;
-    EXPECT_FALSE(SaveState(prefs, State{}, "Saving coins"));
-    EXPECT_EQ(prefs.GetString(kStateKey), ToJson(State{}));  // still pending in memory
+    SaveState(prefs, State{}, "Saving coins");
+    EXPECT_EQ(prefs.GetString(kStateKey), ToJson(State{}));  // pending in memory
     auto lines = NewLogLines();
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "[Saving coins]\n" + ToJson(State{}));
-    EXPECT_NE(lines[1].find("could not be written"), std::string::npos);
 }
 
 TEST_F(StateStorage, UnreadableStateIsKeptAsideTwiceAndDefaultsReturned) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
@@ -176,6 +179,216 @@ TEST(WorldFrame, DisablingAndHidingSilenceUpdates) {
     world.Step(0.004f);
     expected = {"disable", "enable", "update"};
     EXPECT_EQ(journal, expected);
+}
+
+// Runs an action once, from its update, in the middle of a frame pass.
+struct During : Component {
+    explicit During(std::function<void()> f) : action(std::move(f)) {}
+    std::string_view TypeName() const override { return "During"; }
+    void Update(float) override {
+        if (auto f = std::move(action)) {
+            action = nullptr;
+            f();
+        }
+    }
+    std::function<void()> action;
+};
+
+// Siblings A, B, C, D under the scene root, each journaling its hooks as "A.update" and so on.
+struct Siblings {
+    Siblings() {
+        for (const char* name : {"A", "B", "C", "D"})
+            world.Root().CreateChild(name).AddComponent<Probe>(&journal, std::string(name) + ".");
+        world.Step(0.004f);
+        journal.clear();
+    }
+    Node& operator[](const char* name) { return world.Root().Require(name); }
+    std::vector<std::string> Frame() {
+        journal.clear();
+        world.Step(0.004f);
+        return journal;
+    }
+    // The updates a frame should hold: every node once, in the tree's order as it is now.
+    std::vector<std::string> UpdatesInTreeOrder() {
+        std::vector<std::string> out;
+        std::function<void(Node&)> walk = [&](Node& n) {
+            for (std::size_t i = 0; i < n.ChildCount(); ++i) {
+                out.push_back(n.Child(i)->Name() + ".update");
+                walk(*n.Child(i));
+            }
+        };
+        walk(world.Root());
+        return out;
+    }
+    World world;
+    std::vector<std::string> journal;
+};
+
+TEST(TreeChangesDuringAPass, AMoveTakesEffectAtOnceAndEveryNodeIsUpdatedOnce) {
+    struct Case {
+        const char* what;
+        const char* node;
+        std::function<void(Node& node, Siblings&)> move;  // made from B's update
+        const char* parent;
+        int index;
+    };
+    const Case cases[] = {
+        {"a later sibling comes first", "D", [](Node& n, Siblings&) { n.SetSiblingIndex(0); }, "Scene", 0},
+        {"the moving node goes last", "B", [](Node& n, Siblings&) { n.SetAsLastSibling(); }, "Scene", 3},
+        {"an earlier sibling goes last", "A", [](Node& n, Siblings&) { n.SetAsLastSibling(); }, "Scene", 3},
+        {"a later node moves under an earlier one", "D", [](Node& n, Siblings& s) { n.SetParent(&s["A"]); },
+         "A", 0},
+        {"an earlier node moves under a later one", "A", [](Node& n, Siblings& s) { n.SetParent(&s["D"]); },
+         "D", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Siblings s;
+        Node& moved = s[c.node];
+        std::string seenParent;
+        int seenIndex = -1;
+        s["B"].AddComponent<During>([&] {
+            c.move(moved, s);
+            seenParent = moved.Parent()->Name();
+            seenIndex = moved.SiblingIndex();
+        });
+        std::vector<std::string> frame = s.Frame();
+        std::sort(frame.begin(), frame.end());
+        EXPECT_EQ(frame, (std::vector<std::string>{"A.update", "B.update", "C.update", "D.update"}));
+        // The code that moved the node sees it where it put it, and so does everyone after.
+        EXPECT_EQ(seenParent, c.parent);
+        EXPECT_EQ(seenIndex, c.index);
+        EXPECT_EQ(moved.Parent()->Name(), c.parent);
+        EXPECT_EQ(moved.SiblingIndex(), c.index);
+        EXPECT_EQ(s.Frame(), s.UpdatesInTreeOrder());
+    }
+}
+
+TEST(TreeChangesDuringAPass, ADestroyedNodeIsPassedOverAndANewOneWaitsForTheNextPass) {
+    Siblings s;
+    s["B"].AddComponent<During>([&] {
+        s["C"].Destroy();
+        s.world.Root().CreateChild("E").AddComponent<Probe>(&s.journal, "E.");
+        s["A"].AddChild(std::make_unique<Node>("A0"), 0).AddComponent<Probe>(&s.journal, "A0.");
+    });
+    EXPECT_EQ(s.Frame(), (std::vector<std::string>{"A.update", "B.update", "E.awake", "E.enable", "A0.awake",
+                                                   "A0.enable", "D.update", "C.disable", "C.destroy"}));
+    EXPECT_EQ(s.Frame(), (std::vector<std::string>{"A0.start", "E.start", "A.update", "A0.update", "B.update",
+                                                   "D.update", "E.update"}));
+}
+
+TEST(TreeChangesDuringAPass, ANodeTakenOutOfTheWorldAndFreedIsNotVisited) {
+    Siblings s;
+    s["B"].AddComponent<During>([&] {
+        auto holder = std::make_unique<Node>("Holder");
+        s["D"].SetParent(holder.get());
+    });  // the holder, and D with it, is freed here
+    EXPECT_EQ(s.Frame(), (std::vector<std::string>{"A.update", "B.update", "D.disable", "C.update"}));
+    EXPECT_EQ(s.world.Root().FindChild("D"), nullptr);
+}
+
+TEST(TreeChangesDuringAPass, HooksStayPairedWhateverHidesOrMovesANode) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& parent, Node& node, Node& hidden, Probe& probe)> change;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"hiding and showing the node",
+         [](Node&, Node& n, Node&, Probe&) {
+             n.SetActive(false);
+             n.SetActive(true);
+         },
+         {"disable", "enable"}},
+        {"hiding and showing its parent",
+         [](Node& p, Node&, Node&, Probe&) {
+             p.SetActive(false);
+             p.SetActive(true);
+         },
+         {"disable", "enable"}},
+        {"moving it under a hidden node and back",
+         [](Node& p, Node& n, Node& hidden, Probe&) {
+             n.SetParent(&hidden);
+             n.SetParent(&p);
+         },
+         {"disable", "enable"}},
+        {"hiding it while its component is off",
+         [](Node&, Node& n, Node&, Probe& probe) {
+             probe.SetEnabled(false);
+             n.SetActive(false);
+             probe.SetEnabled(true);
+             n.SetActive(true);
+         },
+         {"disable", "enable"}},
+        {"showing it inside a hidden parent",
+         [](Node& p, Node& n, Node&, Probe&) {
+             p.SetActive(false);
+             n.SetActive(false);
+             n.SetActive(true);
+             p.SetActive(true);
+         },
+         {"disable", "enable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        std::vector<std::string> journal;
+        Node& parent = world.Root().CreateChild("P");
+        Node& node = parent.CreateChild("N");
+        auto& probe = node.AddComponent<Probe>(&journal);
+        world.Root().CreateChild("Hidden").SetActive(false);
+        journal.clear();
+        c.change(parent, node, world.Root().Require("Hidden"), probe);
+        EXPECT_EQ(journal, c.expected);
+    }
+}
+
+TEST(TreeChangesDuringAPass, AChildAddedWhileItsParentWakesIsEnabledOnce) {
+    World world;
+    std::vector<std::string> journal;
+    struct AddsAChild : Component {
+        std::string_view TypeName() const override { return "AddsAChild"; }
+        void OnEnable() override {
+            if (GetNode().ChildCount() == 0)
+                GetNode().CreateChild("Child").AddComponent<Probe>(journal, "child.");
+        }
+        std::vector<std::string>* journal = nullptr;
+    };
+    Node& parent = world.Root().CreateChild("P");
+    parent.SetActive(false);
+    parent.AddComponent<AddsAChild>().journal = &journal;
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.awake", "child.enable"}));
+}
+
+TEST(WorldScene, TheOldSceneIsDisabledThenDestroyedLeavesFirst) {
+    World world;
+    std::vector<std::string> journal;
+    Node& p = world.Root().CreateChild("P");
+    p.AddComponent<Probe>(&journal, "p.");
+    p.AddComponent<Probe>(&journal, "off.").SetEnabled(false);
+    p.CreateChild("C").AddComponent<Probe>(&journal, "c.");
+    world.Step(0.004f);
+    journal.clear();
+    auto next = std::make_unique<Node>("Scene");
+    next->CreateChild("N").AddComponent<Probe>(&journal, "n.");
+    world.SetScene(std::move(next));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.disable", "c.disable", "c.destroy", "p.destroy",
+                                                 "off.destroy", "n.awake", "n.enable"}));
+}
+
+TEST(WorldScene, ASceneSetDuringAPassComesWhenThePassEnds) {
+    Siblings s;
+    s["A"].AddComponent<During>([&] {
+        auto next = std::make_unique<Node>("Scene");
+        next->CreateChild("N").AddComponent<Probe>(&s.journal, "N.");
+        s.world.SetScene(std::move(next));
+    });
+    EXPECT_EQ(s.Frame(),
+              (std::vector<std::string>{"A.update", "B.update", "C.update", "D.update", "A.disable",
+                                        "B.disable", "C.disable", "D.disable", "A.destroy", "B.destroy",
+                                        "C.destroy", "D.destroy", "N.awake", "N.enable"}));
+    EXPECT_EQ(s.Frame(), (std::vector<std::string>{"N.start", "N.update"}));
 }
 
 }  // namespace

@@ -287,10 +287,13 @@ TEST_F(PrefsSqlite, DamagedFileIsMovedAsideNotLost) {
     }
 }
 
-TEST_F(PrefsSqlite, EmptyFileIsAnEmptyStoreNotDamage) {
+// A file cut to nothing held the user's data once: it is set aside and reported like any damage, and
+// a fresh store starts in its place.
+TEST_F(PrefsSqlite, AnEmptyFileIsSetAsideAsDamageAndAFreshStoreStarts) {
     WriteFile(File(), "");
     auto store = OpenOrFail(File());
-    EXPECT_FALSE(store->RecoveredFromDamage());
+    EXPECT_TRUE(store->RecoveredFromDamage());
+    EXPECT_TRUE(std::filesystem::exists(store->DamagedCopy()));
     store->SetInt("x", 5);
     ASSERT_TRUE(store->Flush());
     EXPECT_EQ(OpenOrFail(File())->GetInt("x"), 5);

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Node.h"
+#include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -533,6 +535,60 @@ TEST_F(RenderTest, AssetNamesResolveToFilesAndGlyphs) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->w, 80);
     EXPECT_EQ(icon->h, 40);
+}
+
+// The library reads an SVG's size from its root tag rather than rasterising it whole to learn it:
+// both readings must agree, on awkward headers and on every picture the app ships.
+TEST_F(RenderTest, SvgSizesAgreeWithTheRasteriser) {
+    const char* headers[] = {
+        R"(width = '48' height = '24')",
+        R"(height="10" width="30px")",
+        R"(data-width="5" stroke-width="2" width="2in" height="1in")",
+        R"(width="3e1" height="15.5")",
+        "\nwidth=\"9pc\"\theight=\"1cm\"",
+        R"(width="100%" height="100%" viewBox="0 0 30 10")",
+        R"(viewBox="0 0 12 34")",
+    };
+    std::vector<std::pair<fs::path, std::string>> pictures;  // file, name
+    for (std::size_t i = 0; i < std::size(headers); ++i) {
+        std::string name = "test/header" + std::to_string(i);
+        temp_.Write(name, std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + headers[i] +
+                              R"(><rect width="8" height="8"/></svg>)");
+        pictures.emplace_back(temp_.Dir() / "pictures" / (name + ".svg"), name);
+    }
+    fs::path shipped = fs::path(VT_ASSET_DIR) / "pictures";
+    AssetLibrary app(VT_ASSET_DIR);
+    std::size_t firstShipped = pictures.size();
+    for (const auto& entry : fs::recursive_directory_iterator(shipped))
+        if (entry.path().extension() == ".svg")
+            pictures.emplace_back(entry.path(),
+                                  fs::relative(entry.path(), shipped).replace_extension().string());
+    ASSERT_GT(pictures.size(), firstShipped + 100);
+    // Rasterising hundreds of pictures takes seconds, and the shipped ones share a few root tags, which
+    // alone tell the rasteriser the size: each tag is rasterised once, as an empty document.
+    std::map<std::string, std::pair<int, int>> rasterised;
+    auto rasterSize = [&](const std::string& svg) {
+        auto [it, added] = rasterised.try_emplace(svg, -1, -1);
+        if (!added) return it->second;
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        render::SurfacePtr s(IMG_LoadSizedSVG_RW(rw, 0, 0));  // it leaves the stream to us
+        SDL_RWclose(rw);
+        if (s) it->second = {s->w, s->h};
+        return it->second;
+    };
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto& [file, name] = pictures[i];
+        SCOPED_TRACE(name);
+        std::string svg = ReadWholeFile(file).value_or("");
+        std::size_t open = svg.find("<svg"), close = svg.find('>', open);
+        std::pair<int, int> raster{-1, -1};
+        if (i >= firstShipped && close != std::string::npos)
+            raster = rasterSize(svg.substr(open, close + 1 - open) + "</svg>");
+        if (raster.first < 0) raster = rasterSize(svg);
+        Vec2 natural = (i < firstShipped ? assets_ : app).NaturalSize(name);
+        EXPECT_EQ(raster.first, static_cast<int>(std::ceil(natural.x)));
+        EXPECT_EQ(raster.second, static_cast<int>(std::ceil(natural.y)));
+    }
 }
 
 TEST(RenderAssetBuckets, StepsCoverEverySizeWithFewVariants) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <string>
 #include <vector>
@@ -9,10 +10,14 @@
 namespace vt::render {
 namespace {
 
-// Every character is 10 pixels wide; CJK characters come from face 1, emoji (U+1F000 up) from face 2.
+// Every character is 10 pixels wide; wide (CJK) characters come from face 1, emoji (U+1F000 up) from
+// face 2.
 class FixedGlyphs : public GlyphSource {
   public:
-    int FaceFor(char32_t cp, char32_t) override { return cp >= 0x1F000 ? 2 : IsCjk(cp) ? 1 : 0; }
+    int FaceFor(char32_t cp, char32_t) override {
+        auto width = u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_EAST_ASIAN_WIDTH);
+        return cp >= 0x1F000 ? 2 : width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 1 : 0;
+    }
     float Width(int, std::string_view utf8) override {
         std::vector<CodePoint> cps;
         DecodeUtf8(utf8, cps);
@@ -64,6 +69,24 @@ TEST(RenderTextLayout, BreaksLinesWhereTheRulesAllow) {
         {"a flag is one cluster", "🇹🇷🇵🇱", 20, {"🇹🇷", "🇵🇱"}},
         {"combining marks stay on their letter", "e\u0301e\u0301", 10, {"e\u0301", "e\u0301"}},
         {"carriage returns are dropped", "a\r\nb", 0, {"a", "b"}},
+        // Where Unicode's rules go further than spaces and a few punctuation marks.
+        {"small kana do not start a line", "ショット", 30, {"ショッ", "ト"}},
+        {"the long vowel mark does not start a line", "公園ー", 20, {"公", "園ー"}},
+        {"full-width brackets hold their contents", "勉強（中）です", 30, {"勉強", "（中）", "です"}},
+        {"a dash between words", "long—dash", 60, {"long—", "dash"}},
+        {"Turkish words", "Çalışma süresi bitti", 80, {"Çalışma", "süresi", "bitti"}},
+        {"Polish words", "Zażółć gęślą jaźń", 60, {"Zażółć", "gęślą", "jaźń"}},
+        {"decomposed Turkish letters are one character each",
+         "I\u0307S\u0327I\u0307",
+         20,
+         {"I\u0307S\u0327", "I\u0307"}},
+        {"a vowel sign stays on its consonant", "किकि", 10, {"कि", "कि"}},
+        {"an emoji and its skin tone are one character", "👍🏽👍🏽", 10, {"👍🏽", "👍🏽"}},
+        {"keycaps are one character each",
+         "1\uFE0F\u20E32\uFE0F\u20E3",
+         10,
+         {"1\uFE0F\u20E3", "2\uFE0F\u20E3"}},
+        {"a joiner between letters joins nothing", "a\u200Db", 10, {"a\u200D", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

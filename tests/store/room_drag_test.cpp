@@ -89,6 +89,18 @@ TEST_F(RoomDragTest, InAFriendsRoomThePreviewShowsTheFriendsWallpaper) {
     }
 }
 
+TEST_F(RoomDragTest, AnItemLetGoJustBeforeQuittingKeepsItsNewPlace) {
+    LaunchWith(Members());
+    Down(0, kLeft);
+    Move(0, {300, 700});
+    Up(0, {300, 700}, 0.1f);  // well inside the pause before the save
+    Relaunch();
+    auto saved = Record(Stored(), "pizza");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->x, 300 - 375);
+    EXPECT_EQ(saved->y, 700 - 667);
+}
+
 TEST_F(RoomDragTest, ThePlaceIsSavedThreeTenthsOfASecondAfterRelease) {
     for (float dt : {1.f / 60.f, 0.02f, 0.05f, 0.125f, 0.1f}) {
         SCOPED_TRACE(dt);

@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <csignal>
 #include <istream>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -35,12 +37,21 @@ struct DriverError : std::runtime_error {
 
 constexpr double kDefaultDt = 1.0 / 60.0;
 
-double NumberArg(const Value& a, const char* key, double def) {
+// A number argument within [lo, hi]; every number is checked, so that no huge or non-finite value reaches
+// a conversion or an answer.
+double NumberArg(const Value& a, const char* key, double def, double lo, double hi) {
     auto it = a.FindMember(key);
     if (it == a.MemberEnd()) return def;
-    if (!it->value.IsNumber()) throw DriverError(std::string("\"") + key + "\" must be a number");
-    return it->value.GetDouble();
+    double v = it->value.IsNumber() ? it->value.GetDouble() : std::nan("");
+    if (!(v >= lo && v <= hi))
+        throw DriverError(std::string("\"") + key + "\" must be a number from " + fmt::format("{}", lo) +
+                          " to " + fmt::format("{}", hi));
+    return v;
 }
+
+constexpr double kMaxFrames = 10'000'000;
+constexpr double kMaxDt = 3600;
+constexpr double kCanvasReach = 100'000;  // canvas units any touch may be at, well beyond the screen
 
 std::string StringArg(const Value& a, const char* key) {
     auto it = a.FindMember(key);
@@ -90,6 +101,7 @@ class Commands {
             return;
         }
         if (cmd == "kill") {
+            // As the system kills an app: what earlier operations committed is all there is.
             kill_();
             return;
         }
@@ -109,26 +121,31 @@ class Commands {
     }
 
     void Frames(int frames, double dt) {
-        if (frames < 0 || frames > 10'000'000) throw DriverError("\"frames\" must be between 0 and 10000000");
-        if (!(dt > 0) || dt > 3600)
+        if (frames < 0 || frames > kMaxFrames) throw DriverError("\"frames\" must be between 0 and 10000000");
+        if (!(dt > 0) || dt > kMaxDt)
             throw DriverError("\"dt\" must be a positive number of seconds (at most 3600)");
         for (int i = 0; i < frames; ++i) app_.Frame(static_cast<float>(dt));
     }
 
+    static double Dt(const Value& a) {
+        double dt = NumberArg(a, "dt", kDefaultDt, 0, kMaxDt);
+        if (!(dt > 0)) throw DriverError("\"dt\" must be a positive number of seconds (at most 3600)");
+        return dt;
+    }
+
     void Step(const Value& a, JsonWriter& w) {
-        double frames = NumberArg(a, "frames", 1);
-        Frames(static_cast<int>(frames), NumberArg(a, "dt", kDefaultDt));
+        double frames = NumberArg(a, "frames", 1, 0, kMaxFrames);
+        Frames(static_cast<int>(frames), Dt(a));
         w.Key("frame"), w.Uint64(app_.World().FrameCount());
         WriteNow(w, app_);
     }
 
     void Advance(const Value& a, JsonWriter& w) {
-        double seconds = NumberArg(a, "seconds", 0);
-        double dt = NumberArg(a, "dt", kDefaultDt);
-        if (seconds < 0 || seconds > 7 * 24 * 3600)
-            throw DriverError("\"seconds\" must be between 0 and one week");
-        if (!(dt > 0)) throw DriverError("\"dt\" must be positive");
-        int whole = static_cast<int>(std::floor(seconds / dt + 1e-9));
+        double seconds = NumberArg(a, "seconds", 0, 0, 7 * 24 * 3600);
+        double dt = Dt(a);
+        double frames = std::floor(seconds / dt + 1e-9);
+        if (frames > kMaxFrames) throw DriverError("\"seconds\" / \"dt\" must be at most 10000000 frames");
+        int whole = static_cast<int>(frames);
         Frames(whole, dt);
         double rest = seconds - whole * dt;
         if (rest > 1e-9) Frames(1, rest);
@@ -146,7 +163,8 @@ class Commands {
             if (!t) throw DriverError("\"set\" must be a local time such as 2026-01-31T08:30:00");
             clock->Set(*t);
         }
-        if (a.HasMember("add")) clock->Advance(NumberArg(a, "add", 0));
+        // A century either way: far beyond any use, well inside the ticks' range.
+        if (a.HasMember("add")) clock->Advance(NumberArg(a, "add", 0, -3.2e9, 3.2e9));
         WriteNow(w, app_);
     }
 
@@ -190,7 +208,8 @@ class Commands {
             vt::Rect r = n.LocalRect();
             return n.WorldTransform().Apply({r.x + r.w / 2, r.y + r.h / 2});
         }
-        return {static_cast<float>(NumberArg(a, "x", 0)), static_cast<float>(NumberArg(a, "y", 0))};
+        return {static_cast<float>(NumberArg(a, "x", 0, -kCanvasReach, kCanvasReach)),
+                static_cast<float>(NumberArg(a, "y", 0, -kCanvasReach, kCanvasReach))};
     }
 
     void Tap(const Value& a, JsonWriter& w) {
@@ -214,7 +233,7 @@ class Commands {
 
     void TouchCmd(const Value& a, JsonWriter& w) {
         std::string phase = StringArg(a, "phase");
-        int id = static_cast<int>(NumberArg(a, "id", 0));
+        int id = static_cast<int>(NumberArg(a, "id", 0, 0, 1000));
         vt::Vec2 p = Point(a);
         auto& in = app_.World().GetInput();
         if (phase == "down") {
@@ -260,9 +279,9 @@ class Commands {
             t->SetIsOn(it->value.GetBool());
             w.Key("isOn"), w.Bool(t->IsOn());
         } else if (auto* s = n.GetComponent<vt::Slider>()) {
-            if (!it->value.IsNumber()) throw DriverError("a slider takes a number");
+            float value = static_cast<float>(NumberArg(a, "value", 0, -1e9, 1e9));
             if (!s->interactable) throw DriverError("\"" + n.Path() + "\" is not interactable");
-            s->SetValue(it->value.GetFloat());
+            s->SetValue(value);
             w.Key("value"), w.Double(s->Value());
         } else {
             throw DriverError("\"" + n.Path() + "\" is neither a toggle nor a slider");
@@ -331,8 +350,8 @@ class Commands {
             if (!it->value.IsInt()) throw DriverError("an int preference takes a 32-bit whole number");
             prefs.SetInt(key, it->value.GetInt());
         } else if (type == "float") {
-            if (!it->value.IsNumber()) throw DriverError("a float preference takes a number");
-            prefs.SetFloat(key, it->value.GetFloat());
+            double largest = std::numeric_limits<float>::max();
+            prefs.SetFloat(key, static_cast<float>(NumberArg(a, "value", 0, -largest, largest)));
         } else {
             throw DriverError("\"type\" must be text, int or float");
         }
@@ -368,8 +387,8 @@ class Commands {
     }
 
     void Log(const Value& a, JsonWriter& w) {
-        double from = NumberArg(a, "from", 0);
-        auto h = vt::log::LinesFrom(from < 0 ? 0 : static_cast<std::size_t>(from));
+        double from = NumberArg(a, "from", 0, 0, 1e15);
+        auto h = vt::log::LinesFrom(static_cast<std::size_t>(from));
         w.Key("lines");
         w.StartArray();
         for (auto& l : h.lines) w.String(l.c_str());
@@ -417,7 +436,7 @@ class Commands {
         std::string error;
         vt::Node* canvas = app_.World().Root().FindChild("Canvas");
         vt::Vec2 size = canvas ? canvas->Size() : vt::Vec2{750, 1334};
-        int width = static_cast<int>(NumberArg(a, "width", 750));
+        int width = static_cast<int>(NumberArg(a, "width", 750, 16, 4096));
         if (width < 16 || width > 4096) throw DriverError("\"width\" must be between 16 and 4096 pixels");
         if (!vt::RenderToPng(app_.World().Root(), size, width, file, app_.Platform().assetFolder.string(),
                              &error))
@@ -428,6 +447,33 @@ class Commands {
     AppRuntime& app_;
     std::function<void()>& kill_;
 };
+
+constexpr int kMaxNesting = 32;
+
+// How deep objects and lists nest in a line, counted outside strings; enough to refuse deep input
+// before it is parsed.
+int NestingDepth(const std::string& line) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : line) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 }  // namespace
 
@@ -442,7 +488,6 @@ std::string Driver::Handle(const std::string& line, bool& quit) {
     rapidjson::StringBuffer buffer;
     JsonWriter w(buffer);
     rapidjson::Document doc;
-    doc.Parse(line.c_str(), line.size());
     auto fail = [&](const std::string& message) {
         rapidjson::StringBuffer b;
         JsonWriter e(b);
@@ -452,6 +497,11 @@ std::string Driver::Handle(const std::string& line, bool& quit) {
         e.EndObject();
         return std::string(b.GetString());
     };
+    if (NestingDepth(line) > kMaxNesting) return fail("a command may nest objects and lists at most 32 deep");
+    // Iterative, so that no input can exhaust the stack; text that is not UTF-8 is refused, so that no
+    // answer can echo it.
+    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(line.c_str(),
+                                                                                      line.size());
     if (doc.HasParseError())
         return fail(std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()));
     if (!doc.IsObject() || !doc.HasMember("cmd") || !doc["cmd"].IsString())
@@ -462,8 +512,11 @@ std::string Driver::Handle(const std::string& line, bool& quit) {
         Commands c(app_, killNow);
         c.Run(doc["cmd"].GetString(), doc, w, quit);
     } catch (const std::exception& e) {
+        app_.EndOperation();
         return fail(e.what());
     }
+    // What the command changed is on disk before it is answered.
+    if (!quit) app_.EndOperation();
     w.EndObject();
     return buffer.GetString();
 }

@@ -2,6 +2,9 @@
 
 namespace vantorel::driver {
 
+void AddMusicCommands(FeatureCommandTable& table);
+void AddHonestyCommands(FeatureCommandTable& table);
+void AddStatsCommands(FeatureCommandTable& table);
 void AddKeyCommands(FeatureCommandTable& table);
 void AddToolsCommands(FeatureCommandTable& table);
 
@@ -9,6 +12,9 @@ const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
+        AddMusicCommands(t);
+        AddHonestyCommands(t);
+        AddStatsCommands(t);
         AddKeyCommands(t);
         AddToolsCommands(t);
         return t;

@@ -45,6 +45,8 @@ bool KeepInFile(const fs::path& folder, int64_t ticks, std::string_view text, fs
         int saved = errno;
         ::close(fd);
         if (!ok) {
+            // No empty or cut-off copy may look like a kept original.
+            ::unlink(file.c_str());
             *error = "cannot write " + file.string() + ": " + std::strerror(saved);
             return false;
         }
@@ -65,42 +67,74 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder) {
     return LoadState(prefs, dataFolder, vt::SystemClock());
 }
 
+namespace {
+
+// Copies the original away twice (the store may be what is failing) and logs why and where.
+void KeepAside(vt::PreferenceStore& prefs, const fs::path& dataFolder, const vt::Clock& clock,
+               const std::string& text, const std::string& why, LoadOutcome& out) {
+    const char* consequence =
+        out.damaged ? "starting from the default state" : "those values start from their defaults";
+    prefs.SetString(kDamagedStateKey, text);
+    bool keyKept = prefs.Flush();
+    fs::path file;
+    std::string fileError;
+    bool fileKept = KeepInFile(dataFolder, clock.Now().Ticks(), text, &file, &fileError);
+    if (fileKept) out.keptAside = file.string();
+    // A key copy that could not be flushed yet stays pending and reaches the disk with the first save
+    // that does, in the same transaction: the original is never overwritten without it.
+    std::string where = std::string("under the key \"") + kDamagedStateKey + "\"";
+    if (!keyKept) where += " (not yet on disk: the store could not be written)";
+    if (fileKept) where += " and in " + file.string();
+    if (!fileKept) where += " (no file: " + fileError + ")";
+    vt::log::Error("The saved state " + why + "; its text was kept " + where + "; " + consequence);
+}
+
+// The number stored under `key`, as text, when the key holds a number rather than a text.
+std::optional<std::string> NumberStoredAt(const vt::PreferenceStore& prefs, const char* key) {
+    using Type = vt::PreferenceStore::Entry::Type;
+    if (!prefs.HasKey(key)) return std::nullopt;
+    for (const auto& e : prefs.Entries())
+        if (e.key == key && e.type != Type::Text)
+            return e.type == Type::Int ? std::to_string(e.i) : fmt::format("{}", e.f);
+    return std::nullopt;
+}
+
+}  // namespace
+
 LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, const vt::Clock& clock) {
     LoadOutcome out;
-    std::string text = prefs.GetString(kStateKey, "{}");
-    ParseResult<State> parsed = FromJson<State>(text);
-    if (parsed) {
-        out.state = std::move(*parsed.value);
-    } else {
+    if (std::optional<std::string> raw = prefs.UnreadableValue(kStateKey)) {
         out.damaged = true;
-        // Two copies in different places: the store may be what is failing.
-        prefs.SetString(kDamagedStateKey, text);
-        bool keyKept = prefs.Flush();
-        fs::path file;
-        std::string fileError;
-        bool fileKept = KeepInFile(dataFolder, clock.Now().Ticks(), text, &file, &fileError);
-        if (fileKept) out.keptAside = file.string();
-        std::string where;
-        if (keyKept) where = std::string("under the key \"") + kDamagedStateKey + "\"";
-        if (fileKept) where += (where.empty() ? "in " : " and in ") + file.string();
-        if (where.empty())
-            where = "nowhere (the store flush failed; " + fileError + ")";
-        else if (!fileKept)
-            where += " (no file: " + fileError + ")";
-        vt::log::Error("The saved state could not be read (" + parsed.error + "); its text was kept " +
-                       where + "; starting from the default state");
+        KeepAside(prefs, dataFolder, clock, *raw, "is stored in a form this version cannot read", out);
+    } else if (std::optional<std::string> number = NumberStoredAt(prefs, kStateKey)) {
+        // The text getter cannot see a number, and the next save would replace it.
+        out.damaged = true;
+        KeepAside(prefs, dataFolder, clock, *number, "is stored as a number, not as text", out);
+    } else {
+        std::string text = prefs.GetString(kStateKey, "{}");
+        ParseResult<State> parsed = FromJson<State>(text);
+        if (!parsed) {
+            out.damaged = true;
+            KeepAside(prefs, dataFolder, clock, text, "could not be read (" + parsed.error + ")", out);
+        } else {
+            out.state = std::move(*parsed.value);
+            if (!parsed.ignored.empty()) {
+                out.reset = parsed.ignored;
+                KeepAside(prefs, dataFolder, clock, text,
+                          "held " + std::to_string(parsed.ignored.size()) +
+                              " value(s) that could not be read and were reset",
+                          out);
+            }
+        }
     }
     vt::log::Info(fmt::format(kLoadLogFormat, ToJson(out.state)));
     return out;
 }
 
-bool SaveState(vt::PreferenceStore& prefs, const State& state, std::string_view message) {
+void SaveState(vt::PreferenceStore& prefs, const State& state, std::string_view message) {
     std::string json = ToJson(state);
     prefs.SetString(kStateKey, json);
-    bool flushed = prefs.Flush();
     vt::log::Info(fmt::format(kSaveLogFormat, message, json));
-    if (!flushed) vt::log::Error("Saving the state: the preference store could not be written to disk");
-    return flushed;
 }
 
 }  // namespace vantorel

@@ -81,6 +81,7 @@ class Component {
     bool enabled_ = true;
     bool started_ = false;
     bool awake_ = false;
+    bool live_ = false;  // has had OnEnable and not OnDisable since
 };
 
 // Gives a component a copy and a type name without repeating them in every class.

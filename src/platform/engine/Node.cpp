@@ -34,14 +34,14 @@ World* Node::GetWorld() const {
 
 Node& Node::AddChild(std::unique_ptr<Node> child, int index) {
     Node* raw = child.get();
-    bool wasActive = false;  // a detached node counts as inactive: its hooks have not run
     raw->parent_ = this;
     if (index < 0 || index > static_cast<int>(children_.size())) {
         children_.push_back(std::move(child));
     } else {
         children_.insert(children_.begin() + index, std::move(child));
     }
-    if (raw->GetWorld() && raw->ActiveInHierarchy() != wasActive) raw->NotifyActiveChanged(true);
+    // Outside a world no component is live: there is nothing to tell.
+    if (raw->GetWorld()) raw->SyncSubtree();
     return *raw;
 }
 
@@ -49,27 +49,36 @@ Node& Node::CreateChild(std::string name) {
     return AddChild(std::make_unique<Node>(std::move(name)));
 }
 
-std::unique_ptr<Node> Node::Detach() {
+std::unique_ptr<Node> Node::Detach(const Node* newParent) {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
-    bool wasActive = GetWorld() && ActiveInHierarchy();
+    World* world = GetWorld();
+    bool wasActive = world && ActiveInHierarchy();
+    // A move within the world is no absence: the new place alone decides the hooks.
+    bool staying = world && newParent && newParent->GetWorld() == world;
+    if (world && !staying) world->NoteLeaving(*this);
     parent_ = nullptr;
-    if (wasActive) NotifyActiveChanged(false);
+    if (wasActive && !staying) SyncSubtree();
     return self;
 }
 
 void Node::SetParent(Node* newParent, int index) {
-    if (newParent == parent_ && newParent) {
+    if (!newParent) {
+        // Freeing it here could pull the node out from under a running hook of its own.
+        Destroy();
+        return;
+    }
+    if (newParent == parent_) {
         SetSiblingIndex(index);
         return;
     }
     for (Node* n = newParent; n; n = n->parent_)
         if (n == this) throw std::runtime_error("cannot move " + name_ + " under its own descendant");
-    auto self = Detach();
-    if (newParent && self) newParent->AddChild(std::move(self), index);
+    auto self = Detach(newParent);
+    if (self) newParent->AddChild(std::move(self), index);
 }
 
 int Node::SiblingIndex() const {
@@ -141,57 +150,55 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
-    bool before = ActiveInHierarchy();
     active_ = active;
-    bool after = ActiveInHierarchy();
-    if (before != after && GetWorld()) NotifyActiveChanged(after);
+    // Under an inactive parent nothing changes for the hooks.
+    if (parent_ && !parent_->ActiveInHierarchy()) return;
+    if (GetWorld()) SyncSubtree();
 }
 
-void Node::NotifyActiveChanged(bool nowActive) {
-    // Only nodes whose own flags allow it change state; inactive subtrees stay as they were.
-    if (!active_) return;
-    World* world = GetWorld();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (nowActive) {
-            if (!c.awake_) {
-                c.awake_ = true;
-                c.Awake();
-            }
-            if (c.enabled_) c.OnEnable();
-            if (world) world->NoteComponent(c);
-        } else if (c.enabled_) {
-            c.OnDisable();
-        }
+void Node::SyncSubtree() {
+    // The walk's own list, of handles: hooks may add, move or free nodes while it runs. The node itself
+    // is listed even when inactive, as its components may just have lost their place.
+    std::vector<NodeRef> nodes{NodeRef(this)};
+    for (auto& c : children_) c->AppendSubtree(nodes, false);
+    for (auto& ref : nodes) {
+        Node* n = ref.Get();
+        if (!n) continue;
+        for (std::size_t i = 0; i < n->components_.size(); ++i) n->SyncComponent(*n->components_[i], true);
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyActiveChanged(nowActive);
+}
+
+void Node::SyncComponent(Component& c, bool noteStart) {
+    auto activeInWorld = [this] { return GetWorld() && ActiveInHierarchy(); };
+    bool active = activeInWorld();
+    if (active && !c.awake_) {
+        c.awake_ = true;
+        c.Awake();
+        active = activeInWorld();  // a hook may change anything
+    }
+    bool live = active && c.enabled_;
+    if (live == c.live_) return;
+    c.live_ = live;
+    if (!live) {
+        c.OnDisable();
+        return;
+    }
+    c.OnEnable();
+    if (noteStart)
+        if (World* world = GetWorld()) world->NoteComponent(c);
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node_ = this;
     components_.push_back(std::move(component));
-    if (GetWorld() && ActiveInHierarchy()) {
-        c.awake_ = true;
-        c.Awake();
-        if (c.enabled_) c.OnEnable();
-        GetWorld()->NoteComponent(c);
-    }
+    SyncComponent(c, true);
 }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!node_ || !node_->GetWorld() || !node_->ActiveInHierarchy()) return;
-    if (enabled) {
-        if (!awake_) {
-            awake_ = true;
-            Awake();
-        }
-        OnEnable();
-    } else {
-        OnDisable();
-    }
+    if (node_) node_->SyncComponent(*this, false);
 }
 
 Affine Node::LocalTransform() const {

@@ -51,7 +51,9 @@ class Node {
     Node* Child(std::size_t i) const { return children_[i].get(); }
     Node& AddChild(std::unique_ptr<Node> child, int index = -1);
     Node& CreateChild(std::string name);
-    // Moves this node under another parent (keeping its local transform).
+    // Moves this node under another parent (keeping its local transform); null destroys it.
+    // Structural changes take effect at once for every caller; a frame pass already walking the tree
+    // keeps to the nodes and order it started with (World.h).
     void SetParent(Node* newParent, int index = -1);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -142,8 +144,22 @@ class Node {
 
   private:
     friend class World;
-    void NotifyActiveChanged(bool nowActive);
-    std::unique_ptr<Node> Detach();
+    friend class Component;
+    // Brings every component of the subtree in line with where it now is: OnEnable for one that has
+    // become active and enabled in a world, OnDisable for one that no longer is. Hooks stay paired
+    // however the tree changes while they run.
+    void SyncSubtree();
+    void SyncComponent(Component& c, bool noteStart);
+    // This node and its descendants, parents first, leaving out inactive (and, if asked, destroyed)
+    // subtrees: the list a walk that runs hooks goes by.
+    template <class List>
+    void AppendSubtree(List& out, bool skipDestroyed) {
+        if (!active_ || (skipDestroyed && destroyed_)) return;
+        out.emplace_back(this);
+        for (auto& c : children_) c->AppendSubtree(out, skipDestroyed);
+    }
+    // Out of its parent's list, on its way to another parent or out of the tree.
+    std::unique_ptr<Node> Detach(const Node* newParent = nullptr);
     void MarkDestroyed();
     std::unique_ptr<Node> CloneInto(NodeMap& map) const;
 

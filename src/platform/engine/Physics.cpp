@@ -46,8 +46,10 @@ bool Overlap(const Rect& a, const Rect& b) {
 template <class F>
 void Tell(Node* n, F&& f) {
     if (!n) return;
-    for (auto& c : n->Components())
-        if (c->IsActiveAndEnabled()) f(*c);
+    // By index: a hook may add components to its node.
+    auto& comps = n->Components();
+    for (std::size_t i = 0; i < comps.size(); ++i)
+        if (comps[i]->IsActiveAndEnabled()) f(*comps[i]);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/engine/World.h"
 
+#include <algorithm>
+
 #include "platform/engine/Component.h"
 #include "platform/log/Log.h"
 
@@ -15,33 +17,82 @@ World::~World() {
     root_.reset();
 }
 
-void World::SetScene(std::unique_ptr<Node> root) {
-    if (root_) {
-        root_->SetWorld(nullptr);
-        DestroyNow(*root_);
+namespace {
+// Counts a scope in and out, also when a hook throws.
+struct Counted {
+    explicit Counted(int& counter) : count(counter) { ++count; }
+    ~Counted() { --count; }
+    Counted(const Counted&) = delete;
+    int& count;
+};
+}  // namespace
+
+template <class F>
+void World::AsPass(F&& body) {
+    {
+        Counted busy(busy_);
+        body();
     }
-    root_ = std::move(root);
-    root_->SetWorld(this);
-    // Everything in the new scene wakes at once, as if it had just been added.
-    for (std::size_t i = 0; i < root_->ChildCount(); ++i) {
-        auto child = root_->Child(i);
-        if (child->ActiveSelf()) {
-            child->SetActive(false);
-            child->SetActive(true);
+    if (busy_ == 0 && deferredScene_) SetScene(std::move(deferredScene_));
+}
+
+template <class F>
+void World::ForEachComponent(F&& visit) {
+    AsPass([&] {
+        // A nested pass (a hook that notifies the app's pause) takes an empty list of its own.
+        std::vector<Node*> nodes = std::move(spareList_);
+        nodes.clear();
+        root_->AppendSubtree(nodes, true);
+        {
+            Counted walking(walking_);
+            for (Node* n : nodes) {
+                if (!left_.empty() && std::find(left_.begin(), left_.end(), n) != left_.end()) continue;
+                if (n->destroyed_) continue;
+                // By index: a hook may add components to its node.
+                for (std::size_t i = 0; i < n->components_.size(); ++i) {
+                    Component& c = *n->components_[i];
+                    if (c.live_) visit(c);
+                }
+            }
         }
+        if (walking_ == 0) left_.clear();
+        spareList_ = std::move(nodes);
+    });
+}
+
+void World::SetScene(std::unique_ptr<Node> root) {
+    if (!root) return;
+    if (busy_ > 0) {
+        deferredScene_ = std::move(root);  // the running pass still walks the old scene
+        return;
     }
-    unstarted_ = true;
+    AsPass([&] {
+        if (root_) {
+            root_->SetWorld(nullptr);
+            root_->SyncSubtree();
+            DestroyNow(*root_);
+        }
+        root_ = std::move(root);
+        root_->SetWorld(this);
+        // Everything in the new scene wakes at once, as if it had just been added.
+        root_->SyncSubtree();
+        unstarted_ = true;
+    });
 }
 
 void World::Step(float dt) {
+    if (busy_ > 0) {
+        log::Error("World::Step called during a frame: ignored");
+        return;
+    }
     dt_ = dt;
     time_ += dt;
     ++frame_;
 
-    RouteInput();
+    AsPass([&] { RouteInput(); });
     if (unstarted_) {
         unstarted_ = false;
-        StartPending(*root_);
+        StartPending();
     }
 
     fixedAccumulator_ += dt;
@@ -49,15 +100,15 @@ void World::Step(float dt) {
     while (fixedAccumulator_ + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= kFixedStep;
         ++steps;
-        FixedStep(*root_, kFixedStep);
-        triggers_.Step(*root_);
+        FixedStep(kFixedStep);
+        AsPass([&] { triggers_.Step(*root_); });
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // a long stall is not replayed
 
-    UpdateTree(*root_, dt);
-    coroutines_.ResumeFrame(time_, frame_);
-    coroutines_.ResumeEndOfFrame();
-    FlushDestroys();
+    UpdateTree(dt);
+    AsPass([&] { coroutines_.ResumeFrame(time_, frame_); });
+    AsPass([&] { coroutines_.ResumeEndOfFrame(); });
+    AsPass([&] { FlushDestroys(); });
     if (pendingScene_) {
         auto build = std::move(pendingScene_);
         pendingScene_ = nullptr;
@@ -89,63 +140,53 @@ void World::RouteInput() {
     }
 }
 
-void World::StartPending(Node& n) {
-    if (!n.ActiveSelf() || n.IsDestroyed()) return;
-    auto& comps = n.components_;
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        Component& c = *comps[i];
-        if (!c.started_ && c.enabled_) {
-            c.started_ = true;
-            c.Start();
-        }
-    }
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) StartPending(*n.Child(i));
+void World::StartPending() {
+    ForEachComponent([](Component& c) {
+        if (c.started_) return;
+        c.started_ = true;
+        c.Start();
+    });
 }
 
-void World::FixedStep(Node& n, float dt) {
-    if (!n.ActiveSelf() || n.IsDestroyed()) return;
-    auto& comps = n.components_;
-    for (std::size_t i = 0; i < comps.size(); ++i)
-        if (comps[i]->enabled_ && comps[i]->started_) comps[i]->FixedUpdate(dt);
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) FixedStep(*n.Child(i), dt);
+void World::FixedStep(float dt) {
+    ForEachComponent([dt](Component& c) {
+        if (c.started_) c.FixedUpdate(dt);
+    });
 }
 
-void World::UpdateTree(Node& n, float dt) {
-    if (!n.ActiveSelf() || n.IsDestroyed()) return;
-    auto& comps = n.components_;
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        Component& c = *comps[i];
-        if (!c.enabled_) continue;
+void World::UpdateTree(float dt) {
+    ForEachComponent([dt](Component& c) {
         // A component added during this frame starts before its first update.
         if (!c.started_) {
             c.started_ = true;
             c.Start();
+            if (!c.live_) return;
         }
         c.Update(dt);
-    }
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) UpdateTree(*n.Child(i), dt);
+    });
 }
-
-namespace {
-template <class F>
-void ForEachActive(Node& n, F&& f) {
-    if (!n.ActiveSelf() || n.IsDestroyed()) return;
-    for (std::size_t i = 0; i < n.Components().size(); ++i)
-        if (n.Components()[i]->Enabled()) f(*n.Components()[i]);
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) ForEachActive(*n.Child(i), f);
-}
-}  // namespace
 
 void World::NotifyApplicationPause(bool paused) {
-    ForEachActive(*root_, [&](Component& c) { c.OnApplicationPause(paused); });
+    ForEachComponent([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::NotifyApplicationFocus(bool focused) {
-    ForEachActive(*root_, [&](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachComponent([&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::QueueDestroy(Node& node) {
     destroyQueue_.emplace_back(&node);
+}
+
+void World::NoteLeaving(const Node& node) {
+    if (walking_ == 0) return;
+    std::vector<const Node*> stack{&node};
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        left_.push_back(n);
+        for (auto& c : n->children_) stack.push_back(c.get());
+    }
 }
 
 void World::FlushDestroys() {
@@ -165,9 +206,21 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyNow(Node& n) {
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) DestroyNow(*n.Child(i));
-    coroutines_.StopAll(&n);
-    for (auto& c : n.components_) c->OnDestroy();
+    // Leaves first; the list is made before any hook runs, as hooks may change the subtree.
+    std::vector<NodeRef> nodes;
+    std::vector<Node*> stack{&n};
+    while (!stack.empty()) {
+        Node* top = stack.back();
+        stack.pop_back();
+        nodes.emplace_back(top);
+        for (auto& c : top->children_) stack.push_back(c.get());
+    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        Node* node = it->Get();
+        if (!node) continue;
+        coroutines_.StopAll(node);
+        for (std::size_t i = 0; i < node->components_.size(); ++i) node->components_[i]->OnDestroy();
+    }
 }
 
 }  // namespace vt

@@ -8,6 +8,11 @@
 //   6. end-of-frame sequences
 //   7. deferred destroys
 //   8. the frame is drawn (by the host)
+// Each step is a pass over a list of the scene's nodes made when it began, in tree order: a node
+// added during a pass waits for the next one, a moved node is visited once (in the place it had), a
+// destroyed, hidden or disabled one is passed over. Structural changes themselves take effect at
+// once, so the code that makes them sees them. What would free nodes a pass still holds (a new
+// scene) waits for the end of the pass.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,7 +37,8 @@ class World {
 
     // The scene root: not part of paths, holds the scene's top-level objects.
     Node& Root() { return *root_; }
-    // Replaces the whole scene at once (the old one's components get OnDisable/OnDestroy).
+    // Replaces the whole scene: the old one's live components get OnDisable, then all of its
+    // components OnDestroy, leaves first. Asked during a pass, it happens when the pass ends.
     void SetScene(std::unique_ptr<Node> root);
     // A scene change requested during a frame happens after its deferred destroys.
     void RequestScene(std::function<std::unique_ptr<Node>()> build) { pendingScene_ = std::move(build); }
@@ -52,18 +58,30 @@ class World {
 
     // Called by nodes.
     void QueueDestroy(Node& node);
+    void NoteLeaving(const Node& node);
     void NoteComponent(Component&) { unstarted_ = true; }
 
   private:
+    template <class F>
+    void AsPass(F&& body);
+    template <class F>
+    void ForEachComponent(F&& visit);
     void RouteInput();
-    void StartPending(Node& n);
-    void FixedStep(Node& n, float dt);
-    void UpdateTree(Node& n, float dt);
+    void StartPending();
+    void FixedStep(float dt);
+    void UpdateTree(float dt);
     void FlushDestroys();
     void DestroyNow(Node& n);
 
     std::unique_ptr<Node> root_;
     std::function<std::unique_ptr<Node>()> pendingScene_;
+    int busy_ = 0;                         // passes running now
+    std::unique_ptr<Node> deferredScene_;  // SetScene during a pass
+    // A pass's list holds plain pointers, cheap to make every frame; the nodes that left the world
+    // while a list was walked (their holder may free them) are passed over by address.
+    int walking_ = 0;
+    std::vector<const Node*> left_;
+    std::vector<Node*> spareList_;  // kept for its capacity
     Input input_;
     Coroutines coroutines_;
     PointerRouter pointers_;

@@ -1,6 +1,6 @@
 #pragma once
-// The app's log: every line goes to stderr, to a rotating file in the data folder
-// (once one is opened) and to an in-memory history the automation driver reads.
+// The app's log: every line goes to a rotating file in the data folder (once one is opened) and to
+// an in-memory history the automation driver reads, whole; stderr shows its first line only.
 #include <cstddef>
 #include <filesystem>
 #include <string>

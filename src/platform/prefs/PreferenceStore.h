@@ -4,6 +4,7 @@
 // it with another type replaces the value, and reading it with a getter of a
 // different type yields that getter's default, as engine preference stores do.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ class PreferenceStore {
     virtual bool Flush() = 0;
     // Every key with its value, sorted by key.
     virtual std::vector<Entry> Entries() const = 0;
+    // Why the last Flush failed, in words for the user ("the disk is full"); empty after a success.
+    virtual std::string FlushProblem() const { return {}; }
+    // A value stored under `key` that this build cannot read (an unknown type, a missing value), as the
+    // text closest to what is stored; such a key reads as absent and a write replaces it.
+    virtual std::optional<std::string> UnreadableValue(const std::string& /*key*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace vt

@@ -36,6 +36,7 @@ struct Row {
     int type = 0;
     int64_t number = 0;
     std::string text;
+    bool readable = true;
 };
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
@@ -160,7 +161,8 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
         return OpenStatus::Damaged;
     }
 
-    if ((rc = db.Prepare("SELECT key, type, ivalue, tvalue FROM prefs", &st)) != SQLITE_OK) return fail(rc);
+    if ((rc = db.Prepare("SELECT key, type, ivalue, tvalue, fvalue FROM prefs", &st)) != SQLITE_OK)
+        return fail(rc);
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
         if (!key) continue;
@@ -180,10 +182,17 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 3));
             if (text) row.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(st.get(), 3)));
         }
-        // A row this build cannot read stays in the file untouched.
+        // A row this build cannot read stays in the file untouched until its key is written; what it
+        // holds is kept as text so that the owner of the key can keep it aside first.
         if (!ok) {
             log::Warn("Preferences: skipped unreadable value of key \"" + row.key + "\"");
-            continue;
+            row.readable = false;
+            row.text.clear();
+            for (int column : {3, 2, 4})
+                if (const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), column))) {
+                    row.text.assign(t, static_cast<size_t>(sqlite3_column_bytes(st.get(), column)));
+                    break;
+                }
         }
         rows->push_back(std::move(row));
     }
@@ -211,6 +220,16 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     std::string ignored;
     if (!error) error = &ignored;
     fs::path damagedCopy;
+    std::error_code ec;
+    // An empty file with no write-ahead log holds nothing SQLite can read, yet SQLite would take it for a
+    // new database: it is damage all the same (a file cut to nothing), and the user must hear of it.
+    auto empty = [&](const fs::path& p) { return fs::exists(p, ec) && fs::file_size(p, ec) == 0 && !ec; };
+    const fs::path wal = WithSuffix(file, "-wal");
+    if (empty(file) && (!fs::exists(wal, ec) || empty(wal))) {
+        if (!MoveAside(file, &damagedCopy, error)) return nullptr;
+        log::Error("Preferences: " + file.string() + " is empty; moved it to " + damagedCopy.string() +
+                   " and started a new store");
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto db = std::make_unique<PrefsDatabase>();
         std::vector<Row> rows;
@@ -227,7 +246,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         }
         std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, std::move(db)));
         for (Row& row : rows) {
-            if (row.type == kTypeInt)
+            if (!row.readable)
+                store->unreadable_.emplace(std::move(row.key), std::move(row.text));
+            else if (row.type == kTypeInt)
                 store->Load(std::move(row.key), static_cast<int32_t>(row.number));
             else if (row.type == kTypeFloat)
                 store->Load(std::move(row.key), std::bit_cast<float>(static_cast<uint32_t>(row.number)));
@@ -242,9 +263,33 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
 
 void SqlitePreferenceStore::KeyChanged(const std::string& key) {
     dirty_.insert(key);
+    if (auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
+}
+
+std::optional<std::string> SqlitePreferenceStore::UnreadableValue(const std::string& key) const {
+    auto it = unreadable_.find(key);
+    if (it == unreadable_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string SqlitePreferenceStore::FlushProblem() const {
+    if (lastError_.empty()) return {};
+    switch (lastErrorCode_ & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "the data folder cannot be written to";
+        case SQLITE_IOERR:
+            return "the disk could not be written to (" + lastError_ + ")";
+        default:
+            return lastError_;
+    }
 }
 
 bool SqlitePreferenceStore::FlushFailed(const char* step) {
+    lastErrorCode_ = sqlite3_extended_errcode(db_->handle);
     lastError_ = std::string(step) + ": " + sqlite3_errmsg(db_->handle);
     db_->Exec("ROLLBACK");
     return false;

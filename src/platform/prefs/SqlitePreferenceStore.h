@@ -4,6 +4,7 @@
 // transaction (WAL, synchronous=FULL), so a flushed value survives a crash or a
 // power cut whole, and an interrupted flush leaves the previous values.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,6 +35,8 @@ class SqlitePreferenceStore final : public MemoryPreferenceStore {
     const std::filesystem::path& File() const { return file_; }
     // The reason of the last failed Flush, for the caller's log line.
     const std::string& LastError() const { return lastError_; }
+    std::string FlushProblem() const override;
+    std::optional<std::string> UnreadableValue(const std::string& key) const override;
 
   private:
     SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<detail::PrefsDatabase> db);
@@ -45,6 +48,9 @@ class SqlitePreferenceStore final : public MemoryPreferenceStore {
     std::set<std::string, std::less<>> dirty_;
     std::filesystem::path damagedCopy_;
     std::string lastError_;
+    int lastErrorCode_ = 0;
+    // Rows that could not be read, by key, as the text closest to what is stored.
+    std::map<std::string, std::string, std::less<>> unreadable_;
 };
 
 }  // namespace vt

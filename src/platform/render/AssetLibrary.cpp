@@ -96,6 +96,11 @@ bool SafeName(std::string_view name) {
     return name.find("..") == std::string_view::npos;
 }
 
+// SDL_image keeps its nanosvg parser to itself and tells a document's size only by rasterising it
+// whole at that size (rounded up to whole pixels); asking it would rasterise every picture once more
+// at first use, making start-up a third slower. So the root tag's width and height are read here the
+// rasteriser's way (a test holds the two readings to agree), and the rasteriser is asked only when
+// the tag has no plain size.
 // A length attribute of the root <svg> tag in px (nanosvg's reading: 96 dpi).
 bool SvgLength(std::string_view tag, std::string_view attr, float& out) {
     for (std::size_t pos = 0; (pos = tag.find(attr, pos)) != std::string_view::npos; pos += attr.size()) {

@@ -1,11 +1,20 @@
 #include "platform/render/TextLayout.h"
 
+#include <unicode/utext.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
 
 namespace vt::render {
 namespace {
 constexpr float kSlack = 0.5f;  // rounding in measured widths must not push a word to the next line
+
+std::unique_ptr<icu::BreakIterator> Made(icu::BreakIterator* iterator, UErrorCode status) {
+    std::unique_ptr<icu::BreakIterator> owned(iterator);
+    if (U_FAILURE(status)) owned.reset();
+    return owned;
 }
+}  // namespace
 
 float TextLayouter::MeasureRange(std::uint32_t from, std::uint32_t to) {
     float w = 0;
@@ -45,9 +54,22 @@ void TextLayouter::EmitLine(std::uint32_t from, std::uint32_t to, TextLayout& ou
 
 std::uint32_t TextLayouter::ClusterEnd(std::uint32_t i, std::uint32_t limit) const {
     std::uint32_t j = i + 1;
-    if (j < limit && IsRegionalIndicator(cps_[i].value) && IsRegionalIndicator(cps_[j].value)) ++j;  // a flag
-    while (j < limit && (IsClusterExtender(cps_[j].value) || cps_[j - 1].value == 0x200D)) ++j;
+    while (j < limit && !clusterStart_[j]) ++j;
     return j;
+}
+
+bool TextLayouter::MarkBoundaries(icu::BreakIterator* iterator, std::vector<std::uint8_t>& flags) {
+    flags.assign(cps_.size() + 1, 0);
+    if (!iterator) return false;
+    UText text = UTEXT_INITIALIZER;
+    UErrorCode status = U_ZERO_ERROR;
+    utext_openUChars(&text, utf16_.data(), static_cast<std::int64_t>(utf16_.size()), &status);
+    if (U_SUCCESS(status)) iterator->setText(&text, status);  // the iterator keeps its own clone
+    utext_close(&text);
+    if (U_FAILURE(status)) return false;
+    for (std::int32_t b = iterator->first(); b != icu::BreakIterator::DONE; b = iterator->next())
+        flags[codePointAt_[static_cast<std::size_t>(b)]] = 1;
+    return true;
 }
 
 void TextLayouter::LayOutParagraph(std::uint32_t from, std::uint32_t to, float wrapWidth, TextLayout& out) {
@@ -106,29 +128,39 @@ void TextLayouter::LayOut(std::string_view text, float wrapWidth, GlyphSource& g
     DecodeUtf8(text, cps_);
     std::size_t n = cps_.size();
 
-    faces_.assign(n, 0);
+    // ICU reads UTF-16; malformed bytes go to it as the U+FFFD each of them is laid out as.
+    utf16_.clear();
+    codePointAt_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        char32_t cp = cps_[i].value;
-        bool joins = i > 0 && (IsClusterExtender(cp) || cps_[i - 1].value == 0x200D ||
-                               (IsRegionalIndicator(cp) && IsRegionalIndicator(cps_[i - 1].value) &&
-                                (i < 2 || !IsRegionalIndicator(cps_[i - 2].value))));
-        faces_[i] = joins ? faces_[i - 1] : glyphs.FaceFor(cp, i + 1 < n ? cps_[i + 1].value : 0);
+        char16_t units[2];
+        std::int32_t length = 0;
+        U16_APPEND_UNSAFE(units, length, cps_[i].value);
+        utf16_.append(units, static_cast<std::size_t>(length));
+        codePointAt_.insert(codePointAt_.end(), static_cast<std::size_t>(length),
+                            static_cast<std::uint32_t>(i));
     }
+    codePointAt_.push_back(static_cast<std::uint32_t>(n));
 
-    breakBefore_.assign(n, 0);
-    for (std::size_t i = 1; i < n; ++i) {
-        char32_t prev = cps_[i - 1].value, cur = cps_[i].value;
-        if (IsClusterExtender(cur) || prev == 0x200D) continue;
-        bool allowed = false;
-        if (IsBreakSpace(prev) && !IsBreakSpace(cur))
-            allowed = true;
-        else if ((IsCjk(cur) || IsCjk(prev)) && !IsBreakSpace(cur) && !IsBreakSpace(prev))
-            allowed = !NoBreakAfter(prev);
-        else if (prev == U'-' && i >= 2 && !IsBreakSpace(cps_[i - 2].value) && !IsBreakSpace(cur))
-            allowed = true;
-        if (allowed && NoBreakBefore(cur)) allowed = false;
-        breakBefore_[i] = allowed;
+    if (!madeIterators_) {
+        madeIterators_ = true;
+        UErrorCode status = U_ZERO_ERROR;
+        lineBreaks_ = Made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status), status);
+        status = U_ZERO_ERROR;
+        characters_ =
+            Made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status), status);
     }
+    // Should ICU fail (its data missing), every code point stands alone and lines break after spaces.
+    if (!MarkBoundaries(characters_.get(), clusterStart_)) clusterStart_.assign(n + 1, 1);
+    if (!MarkBoundaries(lineBreaks_.get(), breakBefore_))
+        for (std::size_t i = 1; i < n; ++i)
+            breakBefore_[i] = IsBreakSpace(cps_[i - 1].value) && !IsBreakSpace(cps_[i].value);
+
+    // A user-perceived character is drawn in one face, the one its first code point asks for.
+    faces_.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        faces_[i] = i > 0 && !clusterStart_[i]
+                        ? faces_[i - 1]
+                        : glyphs.FaceFor(cps_[i].value, i + 1 < n ? cps_[i + 1].value : 0);
 
     std::uint32_t start = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {

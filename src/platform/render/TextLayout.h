@@ -1,7 +1,12 @@
 #pragma once
-// Splits text into lines and same-font runs: per-character font choice, word wrap at spaces,
-// breaks between CJK characters, explicit "\n". Knows nothing of SDL: fonts answer through GlyphSource.
+// Splits text into lines and same-font runs: per-character font choice, lines broken where the
+// Unicode line breaking rules allow (ICU), explicit "\n", a word too long for a line broken between
+// user-perceived characters. Knows nothing of SDL: fonts answer through GlyphSource.
+#include <unicode/brkiter.h>
+
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +43,8 @@ struct TextLayout {
     std::uint32_t faceMask = 0;  // bit f set when face f is used
 };
 
-// Lays text out; wrapWidth <= 0 breaks lines only at "\n". The scratch vectors are reused.
+// Lays text out; wrapWidth <= 0 breaks lines only at "\n". The scratch vectors, and the break
+// iterators (costly to make), are kept from one text to the next.
 class TextLayouter {
   public:
     void LayOut(std::string_view text, float wrapWidth, GlyphSource& glyphs, TextLayout& out);
@@ -51,13 +57,21 @@ class TextLayouter {
     void EmitLine(std::uint32_t from, std::uint32_t to, TextLayout& out);
     std::uint32_t ClusterEnd(std::uint32_t i, std::uint32_t limit) const;
     void LayOutParagraph(std::uint32_t from, std::uint32_t to, float wrapWidth, TextLayout& out);
+    // Sets flags[i] for every code point i that the iterator puts a boundary before; false when
+    // there is no iterator or it cannot read the text.
+    bool MarkBoundaries(icu::BreakIterator* iterator, std::vector<std::uint8_t>& flags);
 
     std::string_view text_;
     GlyphSource* glyphs_ = nullptr;
     std::vector<CodePoint> cps_;
     std::vector<int> faces_;
-    std::vector<std::uint8_t> breakBefore_;
+    std::vector<std::uint8_t> breakBefore_;   // a line may break before this code point
+    std::vector<std::uint8_t> clusterStart_;  // a user-perceived character starts here
     std::vector<Segment> segments_;
+    std::u16string utf16_;                    // the decoded text for ICU
+    std::vector<std::uint32_t> codePointAt_;  // UTF-16 offset -> code point index
+    bool madeIterators_ = false;
+    std::unique_ptr<icu::BreakIterator> lineBreaks_, characters_;
 };
 
 }  // namespace vt::render

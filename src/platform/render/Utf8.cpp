@@ -1,7 +1,7 @@
 #include "platform/render/Utf8.h"
 
-#include <algorithm>
-#include <iterator>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 namespace vt::render {
 
@@ -36,66 +36,23 @@ void DecodeUtf8(std::string_view text, std::vector<CodePoint>& out) {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    char units[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(units, length, static_cast<UChar32>(cp));
+    out.append(units, static_cast<std::size_t>(length));
 }
-
-namespace {
-bool In(char32_t cp, char32_t lo, char32_t hi) {
-    return cp >= lo && cp <= hi;
-}
-
-constexpr char32_t kNoBreakBefore[] = {
-    U'!',  U')',  U',',  U'.',  U':',  U';',  U'?',  U']',  U'}',  U'、', U'。', U'〉', U'》',
-    U'」', U'』', U'】', U'〕', U'〗', U'〙', U'〛', U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ',
-    U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ゝ', U'ゞ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ',
-    U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'・', U'ヽ', U'ヾ', U'々', U'！', U'）', U'，',
-    U'．', U'：', U'；', U'？', U'］', U'｝', U'｡',  U'､',  U'…'};
-constexpr char32_t kNoBreakAfter[] = {U'(',  U'[',  U'{',  U'〈', U'《', U'「', U'『', U'【',
-                                      U'〔', U'〖', U'〘', U'〚', U'（', U'［', U'｛', U'｢'};
-}  // namespace
 
 bool IsClusterExtender(char32_t cp) {
-    return In(cp, 0x0300, 0x036F) || In(cp, 0x1AB0, 0x1AFF) || In(cp, 0x1DC0, 0x1DFF) ||
-           In(cp, 0x20D0, 0x20FF) || In(cp, 0xFE00, 0xFE0F) || In(cp, 0xFE20, 0xFE2F) || cp == 0x200D ||
-           In(cp, 0x1F3FB, 0x1F3FF) || In(cp, 0xE0020, 0xE007F) || In(cp, 0xE0100, 0xE01EF) ||
-           In(cp, 0x3099, 0x309A);
-}
-
-bool IsRegionalIndicator(char32_t cp) {
-    return In(cp, 0x1F1E6, 0x1F1FF);
+    auto kind = u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    return kind == U_GCB_EXTEND || kind == U_GCB_ZWJ;
 }
 
 bool IsBreakSpace(char32_t cp) {
-    return cp == U' ' || cp == U'\t' || cp == 0x3000 || In(cp, 0x2000, 0x200A) || cp == 0x200B;
-}
-
-bool IsCjk(char32_t cp) {
-    return In(cp, 0x1100, 0x11FF) || In(cp, 0x2E80, 0x2FFF) || In(cp, 0x3001, 0x303F) ||
-           In(cp, 0x3040, 0x30FF) || In(cp, 0x3130, 0x318F) || In(cp, 0x31F0, 0x31FF) ||
-           In(cp, 0x3400, 0x4DBF) || In(cp, 0x4E00, 0x9FFF) || In(cp, 0xAC00, 0xD7AF) ||
-           In(cp, 0xF900, 0xFAFF) || In(cp, 0xFF01, 0xFF60) || In(cp, 0xFF61, 0xFF9F) ||
-           In(cp, 0x20000, 0x3FFFF);
-}
-
-bool NoBreakBefore(char32_t cp) {
-    return std::find(std::begin(kNoBreakBefore), std::end(kNoBreakBefore), cp) != std::end(kNoBreakBefore);
-}
-bool NoBreakAfter(char32_t cp) {
-    return std::find(std::begin(kNoBreakAfter), std::end(kNoBreakAfter), cp) != std::end(kNoBreakAfter);
+    auto c = static_cast<UChar32>(cp);
+    auto lb = u_getIntPropertyValue(c, UCHAR_LINE_BREAK);
+    // Ordinary and zero-width spaces, and the white spaces after which lines break (tab, em space,
+    // ideographic space); no-break spaces stay.
+    return lb == U_LB_SPACE || lb == U_LB_ZWSPACE || (lb == U_LB_BREAK_AFTER && u_isUWhiteSpace(c));
 }
 
 }  // namespace vt::render

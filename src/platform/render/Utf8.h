@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 and the few character classes text layout needs.
+// UTF-8 decoding that lays out any bytes, and two Unicode character classes text drawing asks about.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,16 +16,10 @@ struct CodePoint {
 void DecodeUtf8(std::string_view text, std::vector<CodePoint>& out);
 void AppendUtf8(std::string& out, char32_t cp);
 
-// Joins the preceding character into one cluster: combining marks, variation selectors,
-// zero-width joiner, emoji skin tones and tags, the keycap.
+// A code point that adds to the character before it rather than being drawn on its own: combining
+// marks, variation selectors, the zero-width joiner, emoji skin tones and tags, the keycap.
 bool IsClusterExtender(char32_t cp);
-bool IsRegionalIndicator(char32_t cp);
-// Spaces where a line may break (and that vanish at the break).
+// Spaces where a line may break and that vanish at the break.
 bool IsBreakSpace(char32_t cp);
-// Chinese, Japanese and Korean characters: a line may break before and after each.
-bool IsCjk(char32_t cp);
-// Closing punctuation that must not start a line, opening punctuation that must not end one.
-bool NoBreakBefore(char32_t cp);
-bool NoBreakAfter(char32_t cp);
 
 }  // namespace vt::render

@@ -303,12 +303,12 @@ void DesktopNotifications::SaveList() {
 }
 
 std::unique_ptr<Notifications> MakeDesktopNotifications(const std::filesystem::path& dataFolder,
-                                                        const std::filesystem::path& assetFolder,
+                                                        const std::filesystem::path& icon,
                                                         const Clock& clock) {
     DesktopNotificationsConfig config;
     config.folder = dataFolder / "notifications";
     config.clock = &clock;
-    config.icon = EnsureNotificationIcon(config.folder, assetFolder).string();
+    config.icon = EnsureNotificationIcon(config.folder, icon).string();
     auto display = std::make_unique<LibnotifyDisplay>(config.appName);
     auto timers = std::make_unique<SystemdTimers>(FindSystemdTools(ExecutableFolders()));
     return std::make_unique<DesktopNotifications>(std::move(config), std::move(display), std::move(timers));

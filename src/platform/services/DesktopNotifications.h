@@ -77,8 +77,9 @@ class DesktopNotifications final : public InAppNotifications {
 
 // The real thing: the desktop's notification service (libnotify) while the app runs and per-user
 // systemd timers for after it has gone; each half falls back to in-app delivery where it is missing.
+// `icon` is the app's picture that notices carry (see EnsureNotificationIcon).
 std::unique_ptr<Notifications> MakeDesktopNotifications(const std::filesystem::path& dataFolder,
-                                                        const std::filesystem::path& assetFolder,
+                                                        const std::filesystem::path& icon,
                                                         const Clock& clock);
 
 }  // namespace vt

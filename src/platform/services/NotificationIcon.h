@@ -1,13 +1,13 @@
 #pragma once
-// The picture notifications carry: the splash bunny's face, rendered once into a small PNG (every
-// notification service reads PNG; not all read SVG).
+// The picture notifications carry, rendered once into a small PNG: every notification service
+// reads PNG; not all read SVG.
 #include <filesystem>
 
 namespace vt {
 
-// <folder>/icon.png, rendered from the splash picture when missing or older than it; the splash
-// SVG's own path when that fails; empty when there is neither.
+// <folder>/icon.png, rendered from the square SVG `picture` when missing or older than it; the
+// picture's own path when that fails or when it is no SVG; empty when there is no picture.
 std::filesystem::path EnsureNotificationIcon(const std::filesystem::path& folder,
-                                             const std::filesystem::path& assetFolder);
+                                             const std::filesystem::path& picture);
 
 }  // namespace vt
