@@ -11,6 +11,7 @@
 #include "app/DesktopWindow.h"
 #include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
+#include "app/WheelScroll.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/audio/MixerTrackPlayer.h"
 #include "platform/log/Log.h"
@@ -159,7 +160,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                 case SDL_MOUSEWHEEL: {
                     int mx, my;
                     SDL_GetMouseState(&mx, &my);
-                    in.PushScroll(toCanvas(mx, my), static_cast<float>(-e.wheel.y));
+                    in.PushScroll(toCanvas(mx, my), WheelScrollAmount(e.wheel));
                     break;
                 }
                 // Real touches: finger ids start above the mouse's 0 and the emulated second finger.
