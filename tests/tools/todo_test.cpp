@@ -209,7 +209,7 @@ TEST_F(TodoTest, ALongListScrollsWithTheWheelAndByDraggingWithoutReordering) {
     vt::ScrollView& scroll = Scroll("Todo UI/scrollable");
     ASSERT_EQ(scroll.Offset(), 0.f);
     vt::Vec2 middle = Ui("Todo UI/scrollable").ScreenPosition();
-    app->World().GetInput().PushScroll(middle, 3);
+    app->World().GetInput().PushScroll(middle, -3);  // three notches towards the user
     Frame();
     EXPECT_GT(scroll.Offset(), 100.f);
 

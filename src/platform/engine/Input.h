@@ -28,7 +28,6 @@ class Input {
     void PushDown(int id, Vec2 p) { queue_.push_back({Raw::Down, id, p, 0, {}}); }
     void PushMove(int id, Vec2 p) { queue_.push_back({Raw::Move, id, p, 0, {}}); }
     void PushUp(int id, Vec2 p) { queue_.push_back({Raw::Up, id, p, 0, {}}); }
-    // `amount`: wheel notches, positive towards the user (scrolling down the page).
     void PushScroll(Vec2 p, float amount) { queue_.push_back({Raw::Scroll, 0, p, amount, {}}); }
     void PushKey(Key key, unsigned mods = kModNone) {
         queue_.push_back({Raw::KeyDown, static_cast<int>(key), {}, 0, {}, mods});

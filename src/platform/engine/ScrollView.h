@@ -12,8 +12,7 @@ class ScrollView : public Cloneable<ScrollView> {
     unsigned PointerEventsTaken() const override { return kPointerDrag | kPointerScroll; }
     void OnBeginDrag(const PointerEvent&) override {}
     void OnDrag(const PointerEvent& e) override;
-    // A wheel notch towards the user (a positive amount) shows what lies further down.
-    void OnScroll(const PointerEvent&, float amount) override { ScrollBy(amount * 60.f); }
+    void OnScroll(const PointerEvent&, float amount) override { ScrollBy(-amount * 60.f); }
     void RemapReferences(const NodeMap& map) override;
     void OnEnable() override { Clamp(); }
 
