@@ -179,7 +179,11 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                 case SDL_TEXTINPUT:
                     in.PushText(e.text.text);
                     break;
-                case SDL_KEYDOWN:
+                case SDL_KEYDOWN: {
+                    const Uint16 held = e.key.keysym.mod;
+                    const unsigned mods = ((held & KMOD_SHIFT) ? vt::kModShift : 0u) |
+                                          ((held & KMOD_ALT) ? vt::kModAlt : 0u) |
+                                          ((held & KMOD_CTRL) ? vt::kModCtrl : 0u);
                     switch (e.key.keysym.sym) {
                         case SDLK_ESCAPE:
                         case SDLK_AC_BACK:
@@ -190,7 +194,20 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                             break;
                         case SDLK_RETURN:
                         case SDLK_KP_ENTER:
-                            in.PushKey(vt::Key::Return);
+                            in.PushKey(vt::Key::Return, mods);
+                            break;
+                        // Moving between the controls of a screen, and using them, without a pointer.
+                        case SDLK_TAB:
+                            in.PushKey(vt::Key::Tab, mods);
+                            break;
+                        case SDLK_UP:
+                            in.PushKey(vt::Key::Up, mods);
+                            break;
+                        case SDLK_DOWN:
+                            in.PushKey(vt::Key::Down, mods);
+                            break;
+                        case SDLK_SPACE:
+                            in.PushKey(vt::Key::Space, mods);
                             break;
                         // The keyboard's media keys reach the window itself where no desktop player
                         // service takes them (MPRIS answers them otherwise).
@@ -204,6 +221,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                             break;
                     }
                     break;
+                }
                 case SDL_KEYUP:
                     if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL)
                         pinch.CtrlReleased(in);
