@@ -30,7 +30,10 @@ class DesktopWindow {
     void Uncovered() { showAll_ = true; }
 
   private:
+    bool CreateWindow(int w, int h, std::string* error);
     bool UseRenderer(Uint32 flags);
+    // The software renderer (named so in the log), or OpenGL when that cannot be had.
+    void UseSoftware(const std::string& name);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -3,7 +3,6 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <array>
@@ -51,7 +50,15 @@ bool VisitField(size_t index, Fn&& fn) {
 
 // ---------------------------------------------------------------- writing
 
-using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+// Writes straight into the text that ToJson returns: no buffer to copy out of at the end.
+struct StringOutput {
+    using Ch = char;
+    std::string* text;
+    void Put(char c) { text->push_back(c); }
+    void Flush() {}
+};
+
+using JsonWriter = rapidjson::Writer<StringOutput>;
 
 template <class F>
 void WriteNumber(JsonWriter& w, F value, std::string_view key) {
@@ -377,10 +384,12 @@ void LogIgnored(const ReadContext& c) {
 
 template <JsonRecord R>
 std::string ToJson(const R& record) {
-    rapidjson::StringBuffer buffer;
-    JsonWriter writer(buffer);
+    std::string text;
+    text.reserve(4096);
+    StringOutput out{&text};
+    JsonWriter writer(out);
     WriteRecord(writer, record);
-    return std::string(buffer.GetString(), buffer.GetSize());
+    return text;
 }
 
 template <JsonRecord R>

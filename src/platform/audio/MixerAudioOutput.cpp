@@ -11,21 +11,30 @@
 namespace vt {
 
 MixerAudioOutput::MixerAudioOutput(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::Warn(std::string("No sound: ") + SDL_GetError());
-        return;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::Warn(std::string("No sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(16);
-    open_ = true;
+    // Opening can block for a tenth of a second (SDL looking for ALSA devices where there are none):
+    // the first sound waits for it, nothing else does.
+    opening_ = std::async(std::launch::async, [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log::Warn(std::string("No sound: ") + SDL_GetError());
+            return false;
+        }
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log::Warn(std::string("No sound: ") + Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(16);
+        return true;
+    });
+}
+
+bool MixerAudioOutput::Ok() {
+    if (opening_.valid()) open_ = opening_.get();
+    return open_;
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
-    if (!open_) return;
+    if (!Ok()) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
@@ -35,7 +44,7 @@ MixerAudioOutput::~MixerAudioOutput() {
 
 void MixerAudioOutput::PlayClip(const std::string& clip, float volume) {
     played_.push_back(clip);
-    if (!open_) return;
+    if (!Ok()) return;
     auto it = chunks_.find(clip);
     if (it == chunks_.end()) {
         // Only plain clip names: a name never reaches outside the sounds folder.
