@@ -12,30 +12,12 @@
 #include "core/state/StateStorage.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/BenchStates.h"
 
 namespace {
 using namespace vantorel;
 
-// A state as a long-time user has it: a few hundred items, a year of legends
-// and `blocks` recorded sessions.
-State MakeState(int64_t blocks) {
-    State s;
-    s.bunnyName = "Mochi";
-    s.musicOwned = "Lo-fi Beats Mix,Clock Ticking Sound";
-    for (int i = 0; i < 300; ++i)
-        s.ownedItems.push_back(PlayerOwnedItem{"item" + std::to_string(i), i * 1.25f, -i * 0.5f, 1, 1,
-                                               static_cast<float>(i % 360), i % 3 == 0, "furniture"});
-    for (int m = 0; m < 12; ++m)
-        s.stats.monthLegends.push_back(MonthLegend{638396640000000000 + m * 26784000000000LL,
-                                                   {ColorSubjectRowData{3, "Maths"}, ColorSubjectRowData{}}});
-    int64_t t = 638396640000000000;
-    for (int64_t i = 0; i < blocks; ++i) {
-        s.stats.sessionBlocks.push_back(
-            SessionBlock{static_cast<int32_t>(1 + i % 15), t, t + 15'000'000'000});
-        t += 36'000'000'000 + i % 7;
-    }
-    return s;
-}
+using bench::MakeState;
 
 // ---- the same field lists driving nlohmann_json
 

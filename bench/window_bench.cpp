@@ -1,0 +1,138 @@
+// The real binary as a user starts it: the first drawn frame in a window and the peak memory, each
+// beside a plain SDL program that opens the same window (bench/plain), and the headless start with a
+// large saved state. The window benchmarks need a display: `make bench` gives them Xvfb.
+// Goals: the first frame under 100 ms and no slower than the plain program with SDL's default
+// renderer; under 80 MB peak in every state; a headless start under 100 ms at 100,000 blocks.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/BenchStates.h"
+#include "support/ChildRun.h"
+
+namespace {
+namespace fs = std::filesystem;
+using bench::ChildRun;
+using bench::RunChild;
+
+constexpr int kRuns = 7;
+
+std::string AppBinary() {
+    // Another build of the app can be measured with the same benchmark.
+    const char* other = std::getenv("VT_BENCH_APP");
+    return other && *other ? other : VT_APP_BINARY;
+}
+
+fs::path Folder(const std::string& tag) {
+    fs::path dir = fs::temp_directory_path() / ("vantorel-bench-" + tag + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool NeedsDisplay(benchmark::State& st) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+    st.SkipWithError("no display: run under xvfb-run (make bench does)");
+    return false;
+}
+
+// The pictures cache of these runs is their own: the first run fills it, as a user's first start does.
+void OwnCache(const fs::path& dir) {
+    ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+}
+
+std::vector<std::string> AppWindow(const fs::path& data, int height, int frames) {
+    return {AppBinary(),      "--data-dir", data.string(), "--window-height", std::to_string(height),
+            "--frames", std::to_string(frames)};
+}
+std::vector<std::string> Plain(const char* renderer, int height) {
+    return {VT_PLAIN_WINDOW, renderer, std::to_string(height)};
+}
+
+// Start to exit of a run that ends after its first frame (the exit is in both).
+void BM_WindowFirstFrame(benchmark::State& st) {
+    if (!NeedsDisplay(st)) return;
+    const int height = static_cast<int>(st.range(0));
+    fs::path dir = Folder("first-frame");
+    OwnCache(dir);
+    std::vector<double> app, plainDefault, plainSoftware;
+    RunChild(AppWindow(dir / "data", height, 1));  // a first start: the store and the caches made
+    for (auto _ : st) {
+        for (int i = 0; i < kRuns; ++i) {
+            ChildRun a = RunChild(AppWindow(dir / "data", height, 1));
+            ChildRun d = RunChild(Plain("default", height));
+            ChildRun s = RunChild(Plain("software", height));
+            if (!a.ok || !d.ok || !s.ok) return st.SkipWithError("a program failed");
+            app.push_back(a.ms);
+            plainDefault.push_back(d.ms);
+            plainSoftware.push_back(s.ms);
+        }
+    }
+    double appMs = bench::Median(app), defaultMs = bench::Median(plainDefault);
+    st.counters["app_ms"] = appMs;
+    st.counters["plain_default_ms"] = defaultMs;
+    st.counters["plain_software_ms"] = bench::Median(plainSoftware);
+    st.counters["ratio_to_plain_default"] = appMs / defaultMs;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_WindowFirstFrame)->Arg(736)->Arg(1334)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of 2 s in the window (the splash, then the main screen), in MB.
+void BM_WindowPeakMemory(benchmark::State& st) {
+    if (!NeedsDisplay(st)) return;
+    fs::path dir = Folder("memory");
+    OwnCache(dir);
+    const std::int64_t blocks = st.range(0);
+    if (blocks >= 0 && !bench::WriteDataFolder(dir / "data", bench::FurnishedState(blocks)))
+        return st.SkipWithError("could not write the data folder");
+    std::vector<double> app, plainDefault, plainSoftware;
+    RunChild(AppWindow(dir / "data", 736, 120));
+    for (auto _ : st) {
+        for (int i = 0; i < 3; ++i) {
+            ChildRun a = RunChild(AppWindow(dir / "data", 736, 120));
+            ChildRun d = RunChild(Plain("default", 736));
+            ChildRun s = RunChild(Plain("software", 736));
+            if (!a.ok || !d.ok || !s.ok) return st.SkipWithError("a program failed");
+            app.push_back(a.peakMb);
+            plainDefault.push_back(d.peakMb);
+            plainSoftware.push_back(s.peakMb);
+        }
+    }
+    st.counters["app_peak_mb"] = bench::Median(app);
+    st.counters["plain_default_mb"] = bench::Median(plainDefault);
+    st.counters["plain_software_mb"] = bench::Median(plainSoftware);
+    st.counters["ratio_to_goal_80mb"] = bench::Median(app) / 80.0;
+    fs::remove_all(dir);
+}
+// -1: an empty data folder; otherwise a furnished room with that many blocks.
+BENCHMARK(BM_WindowPeakMemory)->Arg(-1)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From the start of the process to its end after one driven frame, headless.
+void BM_HeadlessStart(benchmark::State& st) {
+    fs::path dir = Folder("headless-start");
+    OwnCache(dir);
+    if (!bench::WriteDataFolder(dir / "data", bench::MakeState(st.range(0))))
+        return st.SkipWithError("could not write the data folder");
+    const std::vector<std::string> args = {AppBinary(), "--headless",          "--frames", "1", "--clock",
+                                           "2026-03-14T09:00:00", "--data-dir", (dir / "data").string()};
+    RunChild(args);
+    std::vector<double> times;
+    for (auto _ : st) {
+        for (int i = 0; i < kRuns; ++i) {
+            ChildRun r = RunChild(args);
+            if (!r.ok) return st.SkipWithError("the app failed");
+            times.push_back(r.ms);
+        }
+    }
+    st.counters["start_ms"] = bench::Median(times);
+    st.counters["ratio_to_goal_100ms"] = bench::Median(times) / 100.0;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_HeadlessStart)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
