@@ -47,8 +47,8 @@ void OwnCache(const fs::path& dir) {
 }
 
 std::vector<std::string> AppWindow(const fs::path& data, int height, int frames) {
-    return {AppBinary(),      "--data-dir", data.string(), "--window-height", std::to_string(height),
-            "--frames", std::to_string(frames)};
+    return {AppBinary(), "--data-dir",          data.string(), "--window-height", std::to_string(height),
+            "--frames",  std::to_string(frames)};
 }
 std::vector<std::string> Plain(const char* renderer, int height) {
     return {VT_PLAIN_WINDOW, renderer, std::to_string(height)};
@@ -110,7 +110,12 @@ void BM_WindowPeakMemory(benchmark::State& st) {
     fs::remove_all(dir);
 }
 // -1: an empty data folder; otherwise a furnished room with that many blocks.
-BENCHMARK(BM_WindowPeakMemory)->Arg(-1)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowPeakMemory)
+    ->Arg(-1)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // From the start of the process to its end after one driven frame, headless.
 void BM_HeadlessStart(benchmark::State& st) {
@@ -118,8 +123,9 @@ void BM_HeadlessStart(benchmark::State& st) {
     OwnCache(dir);
     if (!bench::WriteDataFolder(dir / "data", bench::MakeState(st.range(0))))
         return st.SkipWithError("could not write the data folder");
-    const std::vector<std::string> args = {AppBinary(), "--headless",          "--frames", "1", "--clock",
-                                           "2026-03-14T09:00:00", "--data-dir", (dir / "data").string()};
+    const std::vector<std::string> args = {
+        AppBinary(), "--headless",          "--frames",   "1",
+        "--clock",   "2026-03-14T09:00:00", "--data-dir", (dir / "data").string()};
     RunChild(args);
     std::vector<double> times;
     for (auto _ : st) {

@@ -35,9 +35,8 @@ State FurnishedState(std::int64_t blocks) {
     s.isTutorialCompleted = s.hmTutorialCompleted = true;
     s.bunnyNameToggle = false;
     s.ownedItems.clear();
-    const Catalogue catalogue =
-        Catalogue::Load(vt::ReadWholeFile(std::filesystem::path(VT_ASSET_DIR) / "data/catalogue.json")
-                            .value_or("{}"));
+    const Catalogue catalogue = Catalogue::Load(
+        vt::ReadWholeFile(std::filesystem::path(VT_ASSET_DIR) / "data/catalogue.json").value_or("{}"));
     int slot = 0;
     bool wallpaper = false;
     for (const CatalogueItem& item : catalogue.Items()) {

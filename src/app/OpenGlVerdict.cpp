@@ -38,8 +38,8 @@ std::vector<std::string> GpuDevices() {
 
 // What the verdict depends on: the display the window opens on and the devices behind it.
 std::string SetupKey(const char* videoDriver, const std::vector<std::string>& devices) {
-    std::string key = std::string("video=") + (videoDriver ? videoDriver : "") + " display=" + Env("DISPLAY") +
-                      " wayland=" + Env("WAYLAND_DISPLAY") + " devices=";
+    std::string key = std::string("video=") + (videoDriver ? videoDriver : "") +
+                      " display=" + Env("DISPLAY") + " wayland=" + Env("WAYLAND_DISPLAY") + " devices=";
     for (const std::string& d : devices) key += d + ",";
     return key;
 }

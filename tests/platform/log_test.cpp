@@ -1,12 +1,13 @@
 // The log writes each line once to one file, a line given in two parts whole, and keeps its history
 // only where it is asked to.
+#include "platform/log/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/files/TextFile.h"
-#include "platform/log/Log.h"
 #include "support/AppFixture.h"
 
 namespace vt {

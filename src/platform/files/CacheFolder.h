@@ -2,8 +2,8 @@
 // The user's cache folder for what can be made again (rasterised pictures, the renderer verdict):
 // private to the user, written through a temporary file and a rename so that a reader never sees
 // half a file. Nothing read from it is trusted unchecked: each reader checks what it reads.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>

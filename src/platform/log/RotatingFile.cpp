@@ -30,7 +30,8 @@ void RotatingFile::Rotate() {
     std::error_code ec;
     std::filesystem::remove(Numbered(keptFiles_), ec);
     for (int n = keptFiles_ - 1; n >= 0; --n)
-        if (std::filesystem::exists(Numbered(n), ec)) std::filesystem::rename(Numbered(n), Numbered(n + 1), ec);
+        if (std::filesystem::exists(Numbered(n), ec))
+            std::filesystem::rename(Numbered(n), Numbered(n + 1), ec);
     // When the old file could not be moved, it is started again rather than grown without end.
     file_ = std::fopen(path_.c_str(), ec ? "we" : "ae");
     size_ = 0;

@@ -32,26 +32,77 @@ bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
 
 }  // namespace
 
-void Renderer::Paint(const SDL_Rect& box) {
+void Renderer::Paint(const SDL_Rect& box, std::size_t end) {
     Flush();
     SDL_RenderSetClipRect(sdl_, &box);
     appliedClip_ = box;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_Color bars = ToSdl(letterbox_), paper = ToSdl(canvasColor_);
-    SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderFillRect(sdl_, &box);
-    SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
-    SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
-    opaqueBatch_ = false;
     stats_.damagePixels += std::int64_t{box.w} * box.h;
     // Whatever lies under an opaque colour that fills the whole box cannot show: start there. A
     // screen-filling panel over a furnished room paints the panel alone.
-    std::size_t from = items_.size();
+    std::size_t from = end;
     while (from > 0 && !CoversOpaquely(items_[from - 1], box)) --from;
     from = from > 0 ? from - 1 : 0;
-    for (std::size_t i = from; i < items_.size(); ++i)
+    if (from < stillItems_.size() && stillItems_.size() <= end) {
+        // The still layer holds every pixel of the items under its top: copied, not blended again.
+        SDL_RenderCopy(sdl_, still_.get(), &box, &box);
+        from = stillItems_.size();
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_Color bars = ToSdl(letterbox_), paper = ToSdl(canvasColor_);
+        SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
+        SDL_RenderFillRect(sdl_, &box);
+        SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
+        SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
+    opaqueBatch_ = false;
+    for (std::size_t i = from; i < end; ++i)
         if (SDL_HasIntersection(&items_[i].bounds, &box)) Batch(items_[i], box);
+}
+
+void Renderer::KeepStillLayer(bool compared) {
+    // The layer serves while this frame's list still begins with the items it holds.
+    bool valid = still_ && !stillItems_.empty() && SameFit(stillFit_, viewport_) &&
+                 stillItems_.size() <= items_.size() &&
+                 std::equal(stillItems_.begin(), stillItems_.end(), items_.begin(), render::SameLook);
+    if (!valid) stillItems_.clear();
+    if (!compared) {
+        // A whole repaint says nothing of what keeps changing.
+        steadyFrames_ = 0;
+        lowestChange_ = SIZE_MAX;
+        return;
+    }
+    std::size_t lowest = 0, common = std::min(items_.size(), previous_.size());
+    while (lowest < common && render::SameLook(items_[lowest], previous_[lowest])) ++lowest;
+    lowestChange_ = std::min(lowestChange_, lowest);
+    if (++steadyFrames_ < kSteadyFrames) return;
+    // Made once what lies under the changes has held still for a while, and made again only when
+    // it would hold clearly more: an item that changes every frame low in the list is no reason.
+    const std::size_t count = lowestChange_;
+    steadyFrames_ = 0;
+    lowestChange_ = SIZE_MAX;
+    if (count < kMinStillItems || count > items_.size() ||
+        (valid && count < stillItems_.size() + kMinStillItems))
+        return;
+    const int w = viewport_.outputWidth, h = viewport_.outputHeight;
+    int tw = 0, th = 0;
+    if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &tw, &th);
+    if (!still_ || tw != w || th != h) {
+        still_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (!still_) return;
+        SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
+    }
+    stillItems_.clear();  // not to be copied from while it is made
+    if (SDL_SetRenderTarget(sdl_, still_.get()) != 0) {
+        still_.reset();
+        return;
+    }
+    Paint({0, 0, w, h}, count);
+    Flush();
+    SDL_SetRenderTarget(sdl_, nullptr);
+    appliedClip_ = {0, 0, -1, -1};
+    stillItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
+    stillFit_ = viewport_;
 }
 
 void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {
