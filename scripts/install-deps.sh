@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev nlohmann-json3-dev
+  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
@@ -22,6 +22,10 @@ if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display; the packaging tests validate the
   # desktop entry and the AppStream metadata, and build the .deb (dpkg-shlibdeps, file).
   packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file)
+fi
+if [ "${1:-}" = "--bench" ]; then
+  # The window benchmarks run the app under a virtual display.
+  packages+=(xvfb xauth)
 fi
 
 missing=()
