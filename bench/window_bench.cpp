@@ -60,7 +60,7 @@ void BM_WindowFirstFrame(benchmark::State& st) {
     const int height = static_cast<int>(st.range(0));
     fs::path dir = Folder("first-frame");
     OwnCache(dir);
-    std::vector<double> app, plainDefault, plainSoftware;
+    std::vector<double> app, plainDefault, plainSoftware, appCpu, defaultCpu, softwareCpu;
     RunChild(AppWindow(dir / "data", height, 1));  // a first start: the store and the caches made
     for (auto _ : st) {
         for (int i = 0; i < kRuns; ++i) {
@@ -71,6 +71,9 @@ void BM_WindowFirstFrame(benchmark::State& st) {
             app.push_back(a.ms);
             plainDefault.push_back(d.ms);
             plainSoftware.push_back(s.ms);
+            appCpu.push_back(a.cpuMs);
+            defaultCpu.push_back(d.cpuMs);
+            softwareCpu.push_back(s.cpuMs);
         }
     }
     double appMs = bench::Median(app), defaultMs = bench::Median(plainDefault);
@@ -78,6 +81,10 @@ void BM_WindowFirstFrame(benchmark::State& st) {
     st.counters["plain_default_ms"] = defaultMs;
     st.counters["plain_software_ms"] = bench::Median(plainSoftware);
     st.counters["ratio_to_plain_default"] = appMs / defaultMs;
+    st.counters["app_cpu_ms"] = bench::Median(appCpu);
+    st.counters["plain_default_cpu_ms"] = bench::Median(defaultCpu);
+    st.counters["plain_software_cpu_ms"] = bench::Median(softwareCpu);
+    st.counters["cpu_ratio_to_plain_default"] = bench::Median(appCpu) / bench::Median(defaultCpu);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_WindowFirstFrame)->Arg(736)->Arg(1334)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -133,10 +140,12 @@ void BM_HeadlessStart(benchmark::State& st) {
             ChildRun r = RunChild(args);
             if (!r.ok) return st.SkipWithError("the app failed");
             times.push_back(r.ms);
+            cpu.push_back(r.cpuMs);
         }
     }
     st.counters["start_ms"] = bench::Median(times);
     st.counters["ratio_to_goal_100ms"] = bench::Median(times) / 100.0;
+    st.counters["start_cpu_ms"] = bench::Median(cpu);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessStart)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,9 @@
 namespace bench {
 
 struct ChildRun {
-    bool ok = false;  // started and exited with 0
-    double ms = 0;    // from the spawn to the exit
+    bool ok = false;   // started and exited with 0
+    double ms = 0;     // from the spawn to the exit
+    double cpuMs = 0;  // user and system time of the child (steadier than wall time on a busy machine)
     double peakMb = 0;
 };
 

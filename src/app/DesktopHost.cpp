@@ -12,6 +12,7 @@
 #include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
 #include "platform/audio/MixerAudioOutput.h"
+#include "platform/files/CacheFolder.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -67,6 +68,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     if (!win.Open(app.GetOptions().windowHeight, error)) return false;
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
+    if (std::filesystem::path cache = vt::CacheFolder(); !cache.empty())
+        assets.UseDiskCache(cache / "pictures");
     if (vt::render::SurfacePtr icon = assets.LoadSurface(kAppIconPicture, 128))
         SDL_SetWindowIcon(win.Window(), icon.get());
     vt::TextRenderer text;

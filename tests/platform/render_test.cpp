@@ -531,6 +531,14 @@ TEST_F(RenderTest, AssetNamesResolveToFilesAndGlyphs) {
         EXPECT_NEAR(n.x, c.natural.x, 0.01);
         EXPECT_NEAR(n.y, c.natural.y, 0.01);
     }
+    // An emoji's size is measured without rendering it; rendered, it has that size.
+    for (const char* emoji : {"emoji:1F955", "emoji:1F469-200D-1F393", "emoji:2764-FE0F"}) {
+        Vec2 n = assets_.NaturalSize(emoji);
+        render::SurfacePtr glyph = assets_.LoadSurface(emoji, static_cast<int>(std::max(n.x, n.y)));
+        ASSERT_TRUE(glyph) << emoji;
+        EXPECT_EQ(glyph->w, static_cast<int>(n.x)) << emoji;
+        EXPECT_EQ(glyph->h, static_cast<int>(n.y)) << emoji;
+    }
     render::SurfacePtr icon = assets_.LoadSurface("test/wide", 80);
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->w, 80);

@@ -98,7 +98,8 @@ class SimdjsonReader {
 
     static std::string_view NumberText(Value& v) {
         std::string_view raw = v.raw_json_token();
-        while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' || raw.back() == '\r'))
+        while (!raw.empty() &&
+               (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' || raw.back() == '\r'))
             raw.remove_suffix(1);
         return raw;
     }
