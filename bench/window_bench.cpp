@@ -134,7 +134,7 @@ void BM_HeadlessStart(benchmark::State& st) {
         AppBinary(), "--headless",          "--frames",   "1",
         "--clock",   "2026-03-14T09:00:00", "--data-dir", (dir / "data").string()};
     RunChild(args);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (auto _ : st) {
         for (int i = 0; i < kRuns; ++i) {
             ChildRun r = RunChild(args);

@@ -34,7 +34,8 @@ class PictureCacheTest : public ::testing::Test {
     }
     static render::SurfacePtr Raster() {
         render::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_ABGR8888));
-        for (int i = 0; i < 7 * 5; ++i) static_cast<Uint32*>(s->pixels)[i] = 0x01020304u * static_cast<Uint32>(i);
+        for (int i = 0; i < 7 * 5; ++i)
+            static_cast<Uint32*>(s->pixels)[i] = 0x01020304u * static_cast<Uint32>(i);
         return s;
     }
     static bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {

@@ -93,7 +93,8 @@ void PictureCache::Store(std::uint64_t key, int w, int h, const SDL_Surface& ras
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     bytes.reserve(sizeof header + row * header.height);
     for (int y = 0; y < raster.h; ++y)
-        bytes.append(static_cast<const char*>(raster.pixels) + static_cast<std::ptrdiff_t>(y) * raster.pitch, row);
+        bytes.append(static_cast<const char*>(raster.pixels) + static_cast<std::ptrdiff_t>(y) * raster.pitch,
+                     row);
     vt::WriteFileAtomically(FileFor(key, w, h), bytes);
 }
 
