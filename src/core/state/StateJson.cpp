@@ -28,13 +28,44 @@ using json::VisitField;
 
 // ---------------------------------------------------------------- writing
 
-// Writes straight into the text that ToJson returns: no buffer to copy out of at the end.
-struct StringOutput {
+// Writes straight into the text that ToJson returns: no buffer to copy out of at the end. The writer
+// reserves room before each value, so that its characters go in unchecked.
+class StringOutput {
+  public:
     using Ch = char;
-    std::string* text;
-    void Put(char c) { text->push_back(c); }
+    explicit StringOutput(std::string& text) : text_(text) { text_.resize(4096); }
+    void Reserve(size_t count) {
+        if (used_ + count > text_.size()) text_.resize(std::max(text_.size() * 2, used_ + count));
+    }
+    void PutUnsafe(char c) { text_[used_++] = c; }
+    void Put(char c) {
+        Reserve(1);
+        PutUnsafe(c);
+    }
     void Flush() {}
+    void Finish() { text_.resize(used_); }
+
+  private:
+    std::string& text_;
+    size_t used_ = 0;
 };
+
+}  // namespace
+}  // namespace vantorel
+
+namespace rapidjson {
+template <>
+inline void PutReserve(vantorel::StringOutput& stream, size_t count) {
+    stream.Reserve(count);
+}
+template <>
+inline void PutUnsafe(vantorel::StringOutput& stream, char c) {
+    stream.PutUnsafe(c);
+}
+}  // namespace rapidjson
+
+namespace vantorel {
+namespace {
 
 using JsonWriter = rapidjson::Writer<StringOutput>;
 
@@ -88,10 +119,17 @@ void WriteValue(JsonWriter& w, const T& v, std::string_view key) {
 
 template <JsonRecord R>
 void WriteRecord(JsonWriter& w, const R& record) {
+    // Field names need no escaping: written as they are, quoted once.
+    static const auto quoted = std::apply(
+        [](const auto&... f) {
+            return std::array<std::string, sizeof...(f)>{'"' + std::string(f.name) + '"' ...};
+        },
+        R::Fields());
     w.StartObject();
+    size_t i = 0;
     std::apply(
         [&](const auto&... f) {
-            ((w.Key(f.name, static_cast<rapidjson::SizeType>(std::strlen(f.name))),
+            ((w.RawValue(quoted[i].data(), quoted[i].size(), rapidjson::kStringType), ++i,
               WriteValue(w, record.*(f.member), f.name)),
              ...);
         },
@@ -339,10 +377,10 @@ void LogIgnored(size_t count, const std::vector<std::string>& paths) {
 template <JsonRecord R>
 std::string ToJson(const R& record) {
     std::string text;
-    text.reserve(4096);
-    StringOutput out{&text};
+    StringOutput out(text);
     JsonWriter writer(out);
     WriteRecord(writer, record);
+    out.Finish();
     return text;
 }
 
