@@ -175,8 +175,9 @@ void BM_StateSave_AgainstBareSqlite(benchmark::State& st) {
     const std::filesystem::path folder = ::mkdtemp(pattern.data());
     vt::log::OpenFile(folder / "vantorel.log");
     {
-        const State s = MakeState(st.range(0));
-        const std::string text = ToJson(s);
+        // Each save changes the state, as a real one does (the store writes nothing for the same text).
+        State s = MakeState(st.range(0));
+        std::string text = ToJson(s);
         std::string error;
         auto prefs = vt::SqlitePreferenceStore::Open(folder / "prefs.db", &error);
         BareSqlite bare(folder / "bare.db");
@@ -185,10 +186,12 @@ void BM_StateSave_AgainstBareSqlite(benchmark::State& st) {
         for (auto _ : st) {
             const int rounds = st.range(0) >= 300000 ? 7 : st.range(0) >= 100000 ? 11 : 31;
             for (int i = 0; i < rounds && ok; ++i) {
+                ++s.coins;
                 app.push_back(Ms([&] {
                     SaveState(*prefs, s, "Saving bench");
                     ok = prefs->Flush();
                 }));
+                text = ToJson(s);
                 anchor.push_back(Ms([&] { ok = bare.Commit(text) && ok; }));
             }
         }

@@ -124,14 +124,15 @@ BENCHMARK(BM_WindowPeakMemory)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// From the start of the process to its end after one driven frame, headless.
+// From the start of the process to its end once the main screen has started (40 driven frames: the
+// splash lasts 30), headless: the saved state read, the main screen built, the start-up's save.
 void BM_HeadlessStart(benchmark::State& st) {
     fs::path dir = Folder("headless-start");
     OwnCache(dir);
     if (!bench::WriteDataFolder(dir / "data", bench::MakeState(st.range(0))))
         return st.SkipWithError("could not write the data folder");
     const std::vector<std::string> args = {
-        AppBinary(), "--headless",          "--frames",   "1",
+        AppBinary(), "--headless",          "--frames",   "40",
         "--clock",   "2026-03-14T09:00:00", "--data-dir", (dir / "data").string()};
     RunChild(args);
     std::vector<double> times, cpu;

@@ -4,9 +4,14 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 extern char** environ;
 
@@ -28,15 +33,29 @@ ChildRun RunChild(const std::vector<std::string>& args) {
     int spawned = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     if (spawned != 0) return run;
+    // The child's own high-water mark, read while it runs: the peak that wait4 reports also counts the
+    // benchmark's memory, which a spawned child shares until it starts the program.
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    const std::string statusFile = "/proc/" + std::to_string(pid) + "/status";
+    for (;;) {
+        if (std::FILE* f = std::fopen(statusFile.c_str(), "re")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::strncmp(line, "VmHWM:", 6) == 0)
+                    run.peakMb = std::max(run.peakMb, std::atof(line + 6) / 1024.0);
+            std::fclose(f);
+        }
+        pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (done < 0) return run;
+        ::usleep(2000);
+    }
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     auto ms = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
     };
     run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
