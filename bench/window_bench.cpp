@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/files/TextFile.h"
 #include "support/BenchStates.h"
 #include "support/ChildRun.h"
 
@@ -121,6 +123,49 @@ BENCHMARK(BM_WindowPeakMemory)
     ->Arg(-1)
     ->Arg(10000)
     ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The whole process's CPU time per frame in the window, as --frame-stats logs it every five seconds,
+// with every room item in the room: everything moving (the effects and animated items), or the same
+// room without them (the anchor). Goal: under 2 ms at 750 x 1334 with everything moving.
+void BM_WindowRoomFrame(benchmark::State& st) {
+    if (!NeedsDisplay(st)) return;
+    const int height = static_cast<int>(st.range(0));
+    const bool moving = st.range(1) != 0;
+    fs::path dir = Folder("room-frame");
+    OwnCache(dir);
+    vantorel::State state = bench::FurnishedState(10000);
+    if (!moving)
+        for (vantorel::PlayerOwnedItem& item : state.ownedItems)
+            if (item.category == "animated_undraggable" || item.category == "animated") item.visible = false;
+    if (!bench::WriteDataFolder(dir / "data", state))
+        return st.SkipWithError("could not write the data folder");
+    std::vector<std::string> args = AppWindow(dir / "data", height, 60 * 12);
+    args.push_back("--frame-stats");
+    // A screenshot of the last frame where VT_BENCH_SHOTS names a folder, to see what was measured.
+    if (const char* shots = std::getenv("VT_BENCH_SHOTS"))
+        args.insert(args.end(),
+                    {"--screenshot", (fs::path(shots) / ("room-" + std::to_string(height) +
+                                                         (moving ? "-moving" : "-still") + ".png"))
+                                         .string()});
+    for (auto _ : st)
+        if (!RunChild(args).ok) return st.SkipWithError("the app failed");
+    // The last full report: the room has been up for its five seconds.
+    std::string log = vt::ReadWholeFile(dir / "data" / "vantorel.log").value_or("");
+    const std::string marker = "ms draw, ";
+    std::size_t at = log.rfind("Frames: ");
+    std::size_t whole = at == std::string::npos ? at : log.find("ms present; ", at);
+    if (whole == std::string::npos) return st.SkipWithError("no frame report in the log");
+    double processMs = std::atof(log.c_str() + whole + std::strlen("ms present; "));
+    st.counters["process_cpu_ms_per_frame"] = processMs;
+    st.counters["ratio_to_goal_2ms"] = processMs / 2.0;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_WindowRoomFrame)
+    ->Args({736, 1})
+    ->Args({1334, 1})
+    ->Args({1334, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

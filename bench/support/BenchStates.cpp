@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ScriptStartup.h"
 #include "core/state/StateJson.h"
 #include "core/state/StateStorage.h"
 #include "platform/files/TextFile.h"
@@ -33,6 +34,7 @@ State MakeState(std::int64_t blocks) {
 State FurnishedState(std::int64_t blocks) {
     State s = MakeState(blocks);
     s.isTutorialCompleted = s.hmTutorialCompleted = true;
+    s.announcementCounter = ScriptStartup::ANNOUNCEMENT_COUNTER;
     s.bunnyNameToggle = false;
     s.ownedItems.clear();
     const Catalogue catalogue = Catalogue::Load(
@@ -65,6 +67,9 @@ bool WriteDataFolder(const std::filesystem::path& folder, const State& state) {
     auto prefs = vt::SqlitePreferenceStore::Open(folder / "preferences.sqlite3", &error);
     if (!prefs) return false;
     prefs->SetString(kStateKey, ToJson(state));
+    // The first-run panels were seen.
+    prefs->SetInt("2023MochletPromo", 1);
+    prefs->SetInt("askLanguage", 1);
     return prefs->Flush();
 }
 

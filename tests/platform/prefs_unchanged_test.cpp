@@ -37,7 +37,8 @@ TEST(PrefsUnchanged, TheSameValueAgainIsNotWrittenAndMinusZeroIs) {
     }
     auto reopened = SqlitePreferenceStore::Open(dir / "p.db", &error);
     ASSERT_TRUE(reopened) << error;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(reopened->GetFloat("volume", 1.f)), std::bit_cast<std::uint32_t>(-0.f));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(reopened->GetFloat("volume", 1.f)),
+              std::bit_cast<std::uint32_t>(-0.f));
     reopened.reset();
     std::filesystem::remove_all(dir);
     log::SetStderrEnabled(true);

@@ -88,7 +88,11 @@ void Renderer::KeepStillLayer(bool compared) {
     int tw = 0, th = 0;
     if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &tw, &th);
     if (!still_ || tw != w || th != h) {
-        still_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        // The output's own format, so that copying from the layer is a plain copy of rows.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(sdl_))
+            if (Uint32 own = SDL_GetWindowPixelFormat(window); SDL_BYTESPERPIXEL(own) == 4) format = own;
+        still_.reset(SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h));
         if (!still_) return;
         SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
     }
