@@ -1,12 +1,14 @@
-// The statistics week view with many recorded blocks: every drawing scans the whole session list and makes
-// one bar per block of the shown week. Goal: a redraw (navigation, showing the screen) well inside one 60 fps
-// frame (16 ms) at 10,000 blocks.
+// The statistics screen with many recorded blocks: every drawing scans the whole session list and makes
+// one bar per block of the shown week or month. Goals: a redraw of either view (navigation, showing the
+// screen) and the summary well inside one 60 fps frame (16 ms) at 10,000 blocks; the export of 100,000 blocks
+// well under a second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "core/Script.h"
 #include "platform/time/Ticks.h"
+#include "stats/StatsExport.h"
 #include "stats/UltimateStatsUI.h"
 #include "support/BenchApp.h"
 
@@ -32,14 +34,14 @@ struct StatsApp {
     bench::BenchApp app{"stats"};
     vantorel::UltimateStatsUI* ui = nullptr;
 
-    explicit StatsApp(long blocks) {
+    explicit StatsApp(long blocks, bool week = true) {
         if (!app.Ok()) return;
         vantorel::Script::state().stats.sessionBlocks = History(blocks);
         vantorel::Script::Instance()->StatsButton();
         ui = vantorel::UltimateStatsUI::Instance();
         if (!ui) return;
         ui->CarryoverUIClose(false);
-        ui->ToggleWeekMonthView();  // the screen opens in the month view
+        if (week) ui->ToggleWeekMonthView();  // the screen opens in the month view
         Frame();
     }
     void Frame() { app.App().Frame(1.f / 60.f); }
@@ -85,5 +87,60 @@ void BM_StatsWeekReopen(benchmark::State& state) {
     state.counters["bars"] = static_cast<double>(stats.Bars());
 }
 BENCHMARK(BM_StatsWeekReopen)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The month view's redraw: 31 rows of bars (four a day) and their totals, with the frame that destroys the
+// previous ones.
+void BM_StatsMonthBars(benchmark::State& state) {
+    StatsApp stats(state.range(0), false);
+    if (!stats.ui) return state.SkipWithError("the statistics screen did not open");
+    for (auto _ : state) {
+        stats.ui->GenerateMonthStatsBars();
+        stats.Frame();
+    }
+    state.counters["objects"] = static_cast<double>(stats.Bars());
+}
+BENCHMARK(BM_StatsMonthBars)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// A month back and forth: the month's text, bars and legend, twice.
+void BM_StatsMonthNavigateTwice(benchmark::State& state) {
+    StatsApp stats(state.range(0), false);
+    if (!stats.ui) return state.SkipWithError("the statistics screen did not open");
+    for (auto _ : state) {
+        stats.ui->PrevMonth();
+        stats.Frame();
+        stats.ui->NextMonth();
+        stats.Frame();
+    }
+}
+BENCHMARK(BM_StatsMonthNavigateTwice)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The summary as its button computes and shows it.
+void BM_StatsSummary(benchmark::State& state) {
+    StatsApp stats(state.range(0), false);
+    if (!stats.ui) return state.SkipWithError("the statistics screen did not open");
+    for (auto _ : state) {
+        stats.ui->OpenStatSummary();
+        stats.Frame();
+    }
+}
+BENCHMARK(BM_StatsSummary)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Writing every block as CSV and iCalendar and the month's chart into a folder.
+void BM_StatsExport(benchmark::State& state) {
+    StatsApp stats(state.range(0), false);
+    if (!stats.ui) return state.SkipWithError("the statistics screen did not open");
+    const auto folder = stats.app.Folder() / "documents";
+    std::filesystem::create_directories(folder);
+    const vt::DateTime today = *vt::DateTime::ParseIso("2026-03-14T09:00:00");
+    const std::string assets = stats.app.App().Platform().assetFolder.string();
+    for (auto _ : state) {
+        auto r =
+            vantorel::stats::ExportSessions(vantorel::Script::state().stats, today, today, folder, assets);
+        if (!r.ok) return state.SkipWithError(r.error.c_str());
+    }
+    state.counters["csvBytes"] =
+        static_cast<double>(std::filesystem::file_size(folder / "vantorel-sessions-2026-03-14.csv"));
+}
+BENCHMARK(BM_StatsExport)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,19 +9,28 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
+  libvorbis-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
-  # What the app runs or talks to: xdg-open for links, a session bus for notifications.
-  xdg-utils dbus-user-session
+  # What the app runs or talks to: xdg-open for links, a session bus for notifications, xdg-user-dir for
+  # the documents folder that exports go to.
+  xdg-utils dbus-user-session xdg-user-dirs
 )
+if [ "${1:-}" = "--sounds" ]; then
+  # Only for making the music tracks again (tools/sounds/); the build never runs them.
+  packages=(python3-numpy fluidsynth fluid-soundfont-gm vorbis-tools)
+fi
 if [ "${1:-}" = "--format" ]; then
   packages=(clang-format)
 fi
 if [ "${1:-}" = "--test" ]; then
   # The window smoke test and screenshots need a virtual display; the packaging tests validate the
-  # desktop entry and the AppStream metadata, and build the .deb (dpkg-shlibdeps, file).
-  packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file)
+  # desktop entry and the AppStream metadata, and build the .deb (dpkg-shlibdeps, file); the
+  # media-controls test needs a private session bus and a client to call it with.
+  packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file dbus-daemon libglib2.0-bin)
+  # The exports are read back with Python's csv module and the icalendar package.
+  packages+=(python3 python3-icalendar)
 fi
 if [ "${1:-}" = "--bench" ]; then
   # The window benchmarks run the app under a virtual display.

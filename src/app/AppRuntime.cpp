@@ -4,6 +4,7 @@
 #include "core/Scenes.h"
 #include "core/Script.h"
 #include "online/HostedServices.h"
+#include "platform/audio/MprisBridge.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/FolderLock.h"
@@ -35,6 +36,7 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     platform_.ads = &ads_;
     platform_.world = &world_;
     platform_.assetFolder = FindAssetFolder(options_.assetDir, &assetFoldersTried_);
+    SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(platform_.assetFolder / "music"));
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
 }
@@ -42,6 +44,17 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
 AppRuntime::~AppRuntime() {
     Shutdown();
     vt::AudioSource::SetOutput(nullptr);
+}
+
+void AppRuntime::SetTrackPlayer(std::unique_ptr<vt::TrackPlayer> player) {
+    mediaControls_.reset();  // they answer for the player that goes
+    music_ = std::move(player);
+    platform_.music = music_.get();
+}
+
+void AppRuntime::StartMediaControls() {
+    mediaControls_ = std::make_unique<vt::MprisBridge>(*music_);
+    if (!mediaControls_->Ok()) mediaControls_.reset();
 }
 
 vt::PreferenceStore& AppRuntime::Prefs() {
@@ -65,6 +78,8 @@ bool AppRuntime::Start(std::string* error) {
     folderLock_ = vt::FolderLock::Take(data, &locked, error);
     if (!folderLock_) return false;
     platform_.dataFolder = data;
+    // A run on a folder of its own (the driver, the tests) keeps its cache there too.
+    platform_.cacheFolder = options_.dataDir.empty() ? vt::DefaultCacheFolder() : data / "cache";
     vt::log::OpenFile(data / "vantorel.log");
     vt::log::Info("Assets from " + platform_.assetFolder.string());
     prefs_ = vt::SqlitePreferenceStore::Open(data / "preferences.sqlite3", error);
@@ -93,6 +108,8 @@ bool AppRuntime::Start(std::string* error) {
 
 void AppRuntime::Frame(float dt) {
     if (manualClock_) manualClock_->Advance(dt);
+    music_->Advance(dt);
+    if (mediaControls_) mediaControls_->Pump();
     try {
         world_.Step(dt);
     } catch (const vt::LayoutError& e) {
@@ -116,6 +133,7 @@ void AppRuntime::EndOperation() {
 void AppRuntime::SetBackground(bool background) {
     if (platform_.app.inBackground == background) return;
     platform_.app.inBackground = background;
+    music_->SetAppInBackground(background);
     world_.NotifyApplicationPause(background);
     EndOperation();
 }

@@ -8,6 +8,7 @@
 #include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/TrackPlayer.h"
 #include "platform/engine/World.h"
 #include "platform/random/Random.h"
 #include "platform/services/Links.h"
@@ -18,6 +19,7 @@
 namespace vt {
 class FolderLock;
 class SqlitePreferenceStore;
+class MprisBridge;
 }  // namespace vt
 
 namespace vantorel {
@@ -47,6 +49,11 @@ class AppRuntime {
     vt::PreferenceStore& Prefs();
     const Options& GetOptions() const { return options_; }
     vt::RecordingAudioOutput& Audio() { return audio_; }
+    // The music tracks' player: one that keeps frame time until the window gives it the audio device.
+    vt::TrackPlayer& Music() { return *music_; }
+    void SetTrackPlayer(std::unique_ptr<vt::TrackPlayer> player);
+    // Answers the desktop's media keys for the player through the session bus, when there is one.
+    void StartMediaControls();
     // What this run's screens share: the saved state, the drag flag, the selections.
     vantorel::AppSession& Session() { return session_; }
 
@@ -67,6 +74,8 @@ class AppRuntime {
     std::unique_ptr<vt::Links> links_;
     vt::NoRewardedAds ads_;
     vt::RecordingAudioOutput audio_;
+    std::unique_ptr<vt::TrackPlayer> music_;
+    std::unique_ptr<vt::MprisBridge> mediaControls_;
     std::string assetFoldersTried_;
     bool shutDown_ = false;
 };

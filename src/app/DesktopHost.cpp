@@ -11,7 +11,9 @@
 #include "app/DesktopWindow.h"
 #include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
+#include "app/WheelScroll.h"
 #include "platform/audio/MixerAudioOutput.h"
+#include "platform/audio/MixerTrackPlayer.h"
 #include "platform/files/CacheFolder.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
@@ -78,6 +80,13 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     PinchEmulator pinch;
     vt::MixerAudioOutput sound(app.Platform().assetFolder / "sounds");
     vt::AudioSource::SetOutput(&sound);
+    const auto musicFolder = app.Platform().assetFolder / "music";
+    // The sound device opens meanwhile; the music, which needs it, is set up once the first frame is
+    // shown (the splash plays none), so that the first frame does not wait for the device.
+    auto startMusic = [&] {
+        if (sound.Ok()) app.SetTrackPlayer(std::make_unique<vt::MixerTrackPlayer>(musicFolder));
+        app.StartMediaControls();
+    };
 
     app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.Window()); };
     SDL_StartTextInput();
@@ -158,7 +167,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                 case SDL_MOUSEWHEEL: {
                     int mx, my;
                     SDL_GetMouseState(&mx, &my);
-                    in.PushScroll(toCanvas(mx, my), static_cast<float>(-e.wheel.y));
+                    in.PushScroll(toCanvas(mx, my), WheelScrollAmount(e.wheel));
                     break;
                 }
                 // Real touches: finger ids start above the mouse's 0 and the emulated second finger.
@@ -189,6 +198,14 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                         case SDLK_RETURN:
                         case SDLK_KP_ENTER:
                             in.PushKey(vt::Key::Return);
+                            break;
+                        // The keyboard's media keys reach the window itself where no desktop player
+                        // service takes them (MPRIS answers them otherwise).
+                        case SDLK_AUDIOPLAY:
+                            app.Music().MediaRequest(!app.Music().Current().playing);
+                            break;
+                        case SDLK_AUDIOSTOP:
+                            app.Music().MediaRequest(false);
                             break;
                         default:
                             break;
@@ -245,6 +262,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         }
         stats.EndFrame(repainted, shown);
         if (lastFrame) running = false;
+        if (frames == 1 && running) startMusic();
 
         int fps = control.inBackground ? 10 : (control.targetFrameRate > 0 ? control.targetFrameRate : 60);
         double frameSeconds = 1.0 / fps;
@@ -255,6 +273,8 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     }
     SDL_StopTextInput();
     vt::AudioSource::SetOutput(&app.Audio());
+    // The mixer's tracks close before the audio device does.
+    app.SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(musicFolder));
     app.Shutdown();
     return true;
 }

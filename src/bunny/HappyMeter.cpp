@@ -73,7 +73,13 @@ bool HappyMeter::IsChallengeModeOn() {
 
 void HappyMeter::UpdateHMBar(float pointsToAdd) {
     State& s = St();
-    if (IsChallengeModeOn()) pointsToAdd *= 2.5f / s.challengeModeHoursPerDayGoal;
+    if (IsChallengeModeOn()) {
+        // A goal that is not a positive number (an old or cloud save) would make the points infinite or
+        // NaN, which the saved state cannot hold: the default goal stands in for it.
+        float goal = s.challengeModeHoursPerDayGoal;
+        if (!(goal > 0 && std::isfinite(goal))) goal = State{}.challengeModeHoursPerDayGoal;
+        pointsToAdd *= 2.5f / goal;
+    }
     float points = std::clamp(pointsToAdd + GetPts(), 0.f, kMaxPoints);
     vt::log::Info("Happy Meter Points To Add: " + FloatText(pointsToAdd) +
                   ". Challenge mode: " + (IsChallengeModeOn() ? "True" : "False") +

@@ -87,6 +87,8 @@ class AppSession {
     // The music preview's counter: the main controller's tick advances it, the music player reads it.
     static constexpr float demoMusicTimeLimit = 10;
     float demoMusicCounter = demoMusicTimeLimit;
+    // Whether a preview runs: the counter alone cannot tell one that reached the limit exactly from none.
+    bool demoMusicRunning = false;
 
     Controllers controllers;
 

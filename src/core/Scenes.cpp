@@ -7,15 +7,19 @@
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
+#include "engagement/AnnouncementPanel.h"
+#include "engagement/TutorialManagerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
+#include "stats/PinchZoom.h"
 #include "stats/UltimateStatsUI.h"
 #include "store/CoinFlight.h"
 #include "store/RoomDrag.h"
 #include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
+#include "tools/MusicUi.h"
 
 namespace vantorel {
 namespace {
@@ -26,6 +30,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
+    loader.AddController("musicui", [](vt::Node& n) { n.AddComponent<musicui>(); });
+    loader.AddController("PinchZoom", [](vt::Node& n) { n.AddComponent<PinchZoom>(); });
     loader.AddController("BunnyAnimationTapAreaScript",
                          [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
     loader.AddController("Twinkle", [](vt::Node& n) { n.AddComponent<Twinkle>(); });
@@ -40,6 +46,9 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
     loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
     loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
+    loader.AddController("TutorialManagerScript",
+                         [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
+    loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });
     return loader;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/Script.h"
 
 #include "core/ControlBinder.h"
+#include "engagement/TutorialManagerScript.h"
 #include "online/MultiplayerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/Node.h"
@@ -15,11 +16,14 @@ Script::Script()
       bunny_(session_, *this),
       editBunny_(session_, *this, bunny_, *this),
       room_(session_, *this, bunny_),
+      honesty_(session_, *this, timer_, *this),
+      challenge_(session_, *this),
       timer_(session_, *this, bunny_, coins_, recording_, background_, *this),
       coins_(session_, *this, timer_, *this),
       recording_(session_, *this, timer_),
       background_(session_, *this, timer_, honesty_),
       engagement_(session_, *this),
+      sharing_(session_, *this),
       menu_(session_, *this, timer_, bunny_, engagement_),
       startup_(session_, *this, *this) {
     Controllers& c = session_.controllers;
@@ -50,6 +54,9 @@ void Script::BindControls() {
     bunny_.BindControls(bind);
     editBunny_.BindControls(bind);
     room_.BindControls(bind);
+    honesty_.BindControls(bind);
+    challenge_.BindControls(bind);
+    sharing_.BindControls(bind);
     bind.Report("Bind Controls");
 }
 
@@ -74,6 +81,9 @@ void Script::OpenSettings() {
 }
 void Script::CloseSettings() {
     if (ShopManagerScript* shop = ShopManagerScript::Instance()) shop->SettingsExitButton();
+}
+void Script::TutorialButton() {
+    if (TutorialManagerScript* tutorial = TutorialManagerScript::Instance()) tutorial->TutorialButton();
 }
 void Script::ResetMusicPlayButtons() {
     musicui::ResetPlayButtons();

@@ -14,8 +14,10 @@
 #include "core/ScriptMenu.h"
 #include "core/ScriptStartup.h"
 #include "engagement/ScriptEngagement.h"
+#include "engagement/ScriptSharing.h"
 #include "platform/engine/Component.h"
 #include "session/ScriptBackground.h"
+#include "session/ScriptChallenge.h"
 #include "session/ScriptCoins.h"
 #include "session/ScriptHonesty.h"
 #include "session/ScriptRecording.h"
@@ -55,10 +57,12 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptRecording& Recording() { return recording_; }
     ScriptBackground& Background() { return background_; }
     ScriptHonesty& Honesty() { return honesty_; }
+    ScriptChallenge& Challenge() { return challenge_; }
     ScriptBunny& Bunny() { return bunny_; }
     ScriptEditBunny& EditBunny() { return editBunny_; }
     ScriptRoom& Room() { return room_; }
     ScriptEngagement& Engagement() { return engagement_; }
+    ScriptSharing& Sharing() { return sharing_; }
 
     // ---- start-up and app-wide settings
     void SetFPS() { startup_.SetFPS(); }
@@ -120,6 +124,18 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
         background_.NotificationVolumeReminderShowDontShowMeAgainToggle(value);
     }
 
+    // ---- honesty and challenge modes
+    void ShowHonestyModePrompt() { honesty_.ShowHonestyModePrompt(); }
+    void HonestyModeStudying() { honesty_.HonestyModeStudying(); }
+    void HonestyModeDistracted() { honesty_.HonestyModeDistracted(); }
+    void HonestyModePunishment(float angle) { honesty_.HonestyModePunishment(angle); }
+    void ChallengeModeUIOpen(bool flag) override { challenge_.ChallengeModeUIOpen(flag); }
+    void CustomChallengeModeSliderValueChanged(float hoursPerDayGoal) {
+        challenge_.CustomChallengeModeSliderValueChanged(hoursPerDayGoal);
+    }
+    void ChallengeModeConfirm() { challenge_.ChallengeModeConfirm(); }
+    void ChallengeModeUIClose() { challenge_.ChallengeModeUIClose(); }
+
     // ---- the bunny
     void SetBunAppearance(std::string_view emotion, std::string_view action) {
         bunny_.SetBunAppearance(emotion, action);
@@ -142,6 +158,12 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     void LanguageSelectionChosen(int index) { engagement_.LanguageSelectionChosen(index); }
     void AdPageButton() { engagement_.AdPageButton(); }
     void AdPageHomeButton() { engagement_.AdPageHomeButton(); }
+    void TutorialButton();
+    void ShareButton() { sharing_.ShareButton(); }
+    void InitAndroidInAppReview() { sharing_.InitAndroidInAppReview(); }
+    void QuilletAd() { sharing_.QuilletAd(); }
+    void ToggleMusicCreditPopUp(bool flag) { sharing_.ToggleMusicCreditPopUp(flag); }
+    void ToggleFaqPopUp(bool flag) { sharing_.ToggleFaqPopUp(flag); }
 
     // ---- the doors upwards (BunnyHost, SessionHost)
     std::int32_t GetCarrots() override;
@@ -152,7 +174,7 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     void OpenRewards() override { engagement_.AdPageButton(); }
     void SetAdRewardType(std::string_view type) override { engagement_.adRewardType = type; }
     void RequestRewardedAd() override { engagement_.RequestRewardedAd(); }
-    void StartAndroidRequestStoreReview() override { engagement_.StartAndroidRequestStoreReview(); }
+    void StartAndroidRequestStoreReview() override { sharing_.StartAndroidRequestStoreReview(); }
     void ResetMusicPlayButtons() override;
     void SetAllBunAppearances(std::string_view emotion, std::string_view action) override;
 
@@ -163,11 +185,13 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptEditBunny editBunny_;
     ScriptRoom room_;
     ScriptHonesty honesty_;
+    ScriptChallenge challenge_;
     ScriptTimer timer_;
     ScriptCoins coins_;
     ScriptRecording recording_;
     ScriptBackground background_;
     ScriptEngagement engagement_;
+    ScriptSharing sharing_;
     ScriptMenu menu_;
     ScriptStartup startup_;
 };

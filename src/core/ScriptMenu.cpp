@@ -9,6 +9,7 @@
 #include "bunny/ScriptBunny.h"
 #include "core/ControlBinder.h"
 #include "engagement/ScriptEngagement.h"
+#include "engagement/TutorialManagerScript.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
@@ -119,7 +120,6 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
         {content + "todoButton", [this] { TodoButton(); }},
         {content + "FlashcardButton", [this] { FlashCardsButton(); }},
         {content + "musicButton", [this] { MusicButton(); }},
-        {content + "shareButton", [this] { ShowScreenOrComingSoon("Share"); }},
         {"Menu UI/ComingSoonPopUp/Panel/CloseComingSoonPopUp", [this] { CloseComingSoonPopUp(); }},
         {"BunnyNamePromptUI/Panel/GeneralDialogExitButton", [this] { GeneralDialogExitButton(); }},
         {"HappyMeterPromptUI/Panel/CloseHappyMeterAskUI",
@@ -127,7 +127,10 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
              if (auto* meter = Find("Menu UI/HappyMeterUI").GetComponent<HappyMeter>())
                  meter->CloseHappyMeterAskUI();
          }},
-        {"Tutorial/Steps/Step1/CloseTutorial", [this] { engagement_.CloseTutorial(); }},
+        {"Settings UI/Panel/TutorialButton",
+         [] {
+             if (auto* tutorial = TutorialManagerScript::Instance()) tutorial->TutorialButton();
+         }},
         {"Announcement/Panel/Close", [this] { engagement_.CloseAnnouncement(); }},
         {"MochletPromo/Panel/MochletPromoToggle", [this] { engagement_.MochletPromoToggle(); }},
         {"LanguageSelectionUI/Panel/LanguageSelectionToggle",

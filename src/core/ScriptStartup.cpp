@@ -67,7 +67,7 @@ void ScriptStartup::RunStartupSequence() {
     s.Bunny().KeepCosmicBackgroundAnimating();                                 // 22
     s.Engagement().UpdatePerfectAttendanceItem();                              // 23
     s.Engagement().InitializeRewardedAds();                                    // 24
-    s.Engagement().InitAndroidInAppReview();                                   // 25
+    s.Sharing().InitAndroidInAppReview();                                      // 25
     s.Engagement().UpdateVisualCueMenuIcon();                                  // 26
 
     if (!session_.damagedStateNotice.empty()) s.Menu().ShowDamagedStateNotice();

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
+#include "platform/log/Log.h"
 #include "platform/services/RewardedAds.h"
 #include "store/ShopManagerScript.h"
 
@@ -18,6 +19,11 @@ void ScriptEngagement::LanguageSelectionToggle() {
 }
 
 void ScriptEngagement::LanguageSelectionChosen(int index) {
+    // No language of that index: nothing is stored and nothing claims success.
+    if (index < 0 || index >= kLanguageCount) {
+        vt::log::Error("Language Selection Chosen catched: there is no language " + std::to_string(index));
+        return;
+    }
     state().languageIndex = index;
     Save("Saving language index: " + std::to_string(index));
     LoadLanguage(index);
@@ -43,10 +49,6 @@ void ScriptEngagement::AdPageButton() {
 
 void ScriptEngagement::AdPageHomeButton() {
     vt::Guarded("Ad Page Home Button", [&] { Find("AdpageUI").SetActive(false); });
-}
-
-void ScriptEngagement::CloseTutorial() {
-    vt::Guarded("Close Tutorial", [&] { Find("Tutorial").SetActive(false); });
 }
 
 void ScriptEngagement::CloseAnnouncement() {

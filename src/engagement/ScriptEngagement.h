@@ -11,23 +11,21 @@ class ScriptEngagement : public ScriptPart {
     using ScriptPart::ScriptPart;
 
     std::string adRewardType = "dailyLuck";
+    // The languages the app is translated into, by index (0 is English).
+    static constexpr int kLanguageCount = 14;
 
     void LanguageSelectionToggle();
     void LanguageSelectionChosen(int index);
     // The built-in English texts stay until the translations table is connected.
     void LoadLanguage(int /*index*/) {}
     void MochletPromoToggle();
-    void InitAndroidInAppReview() {}
     void UpdatePerfectAttendanceItem() {}
     void UpdateVisualCueMenuIcon() {}
     void InitializeRewardedAds();
     void RequestRewardedAd();
-    // The in-app review request after a session; its prompt comes with announcements and sharing.
-    void StartAndroidRequestStoreReview() {}
     // The rewards page. Until its offers come, the page says so and shows the balances.
     void AdPageButton();
     void AdPageHomeButton();
-    void CloseTutorial();
     void CloseAnnouncement();
 };
 

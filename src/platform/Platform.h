@@ -13,6 +13,7 @@ class Random;
 class Notifications;
 class Links;
 class RewardedAds;
+class TrackPlayer;
 class World;
 
 struct Platform {
@@ -22,9 +23,12 @@ struct Platform {
     Notifications* notifications = nullptr;
     Links* links = nullptr;
     RewardedAds* ads = nullptr;
+    TrackPlayer* music = nullptr;
     World* world = nullptr;
     AppControl app;
     std::filesystem::path dataFolder;
+    // The user's own cache folder, for files handed to other apps (a shared picture).
+    std::filesystem::path cacheFolder;
     std::filesystem::path assetFolder;
 
     // The platform in force; a Scope installs one for its lifetime.

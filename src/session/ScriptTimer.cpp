@@ -274,8 +274,10 @@ void ScriptTimer::PerFrameTick(float dt) {
     float& demoMusicCounter = session_.demoMusicCounter;
     if (demoMusicCounter < AppSession::demoMusicTimeLimit) {
         demoMusicCounter += dt;
-    } else if (demoMusicCounter > AppSession::demoMusicTimeLimit) {
+    } else if (demoMusicCounter > AppSession::demoMusicTimeLimit || session_.demoMusicRunning) {
+        // A preview whose frames add up to exactly the limit ends too, not only one that went past it.
         demoMusicCounter = AppSession::demoMusicTimeLimit;
+        session_.demoMusicRunning = false;
         host_.ResetMusicPlayButtons();
     }
     TickExercise(dt);

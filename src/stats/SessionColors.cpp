@@ -19,10 +19,17 @@ constexpr std::array<SessionColor, 15> kTable = {{
     {188, 101, 0},
     {255, 97, 97},
 }};
+constexpr std::array<const char*, 15> kNames = {"Blush",  "Pink", "Raspberry", "Lavender", "Indigo",
+                                                "Blue",   "Sky",  "Aqua",      "Mint",     "Sage",
+                                                "Forest", "Lime", "Apricot",   "Amber",    "Coral"};
 }  // namespace
 
 bool IsSessionColorIndex(int index) {
     return index >= 1 && index <= 15;
+}
+
+const char* SessionColorName(int index) {
+    return IsSessionColorIndex(index) ? kNames[static_cast<std::size_t>(index - 1)] : "Unknown";
 }
 
 SessionColor SessionColorFor(int index) {

@@ -17,5 +17,7 @@ inline constexpr int kDefaultSessionColor = 10;
 // Index 1..15 gives its colour; any other index gives the default colour's.
 SessionColor SessionColorFor(int index);
 bool IsSessionColorIndex(int index);
+// A name for the colour in exports ("Sage" for 10); "Unknown" outside 1..15.
+const char* SessionColorName(int index);
 
 }  // namespace vantorel

@@ -16,41 +16,24 @@
 #include "stats/SessionColors.h"
 #include "stats/StatBarPrefabScript.h"
 #include "stats/StatsCulture.h"
+#include "stats/StatsScreenParts.h"
 #include "stats/StatsWeek.h"
 
 namespace vantorel {
 namespace {
 
+using stats::St;
+using stats::TextAt;
+using stats::TrueFalse;
+
 constexpr const char* kNavBar = "WeekView/TopNavBar";
 constexpr const char* kWeekOptions = "WeekView/Hamburger/content";
 constexpr const char* kGrid = "WeekView/scrollable/content/gridsystem";
-constexpr const char* kDialog = "AddOrEditSession UI";
 constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 const vt::Color kLabelColor = vt::Color::Rgb8(61, 51, 64);
 const vt::Color kDayNameColor = vt::Color::Rgb8(138, 122, 142);
 const vt::Color kTodayLabelColor = vt::Color::Rgb8(255, 255, 255);
-
-State& St() {
-    if (!Session().state) throw std::runtime_error("the saved state is not loaded");
-    return *Session().state;
-}
-
-const char* TrueFalse(bool v) {
-    return v ? "True" : "False";
-}
-
-vt::Text& TextAt(vt::Node& root, std::string_view path) {
-    auto* t = root.Require(path).GetComponent<vt::Text>();
-    if (!t) throw std::runtime_error(std::string(path) + " is not a text");
-    return *t;
-}
-
-vt::InputField& InputAt(vt::Node& root, std::string_view path) {
-    auto* f = root.Require(path).GetComponent<vt::InputField>();
-    if (!f) throw std::runtime_error(std::string(path) + " is not an input field");
-    return *f;
-}
 
 void DepthFirst(vt::Node& n, std::vector<vt::Node*>& out) {
     if (n.IsDestroyed()) return;
@@ -105,6 +88,9 @@ void UltimateStatsUI::CreateScreen() {
     dayStatsContainer = &screen.Require("MonthView/DayStatsContainer");
     legendRowContainer = &screen.Require("LegendUI");
     statsBarPrefab = &screen.Require("Prefabs/statsBarPrefab");
+    monthsStatsBarPrefab = &screen.Require("Prefabs/monthsStatsBarPrefab");
+    legendRowPrefab = &screen.Require("Prefabs/legendRowPrefab");
+    dayStudiedPrefab = &screen.Require("Prefabs/dayStudiedPrefab");
 
     UpdateTimeFormat(false);
 }
@@ -139,16 +125,10 @@ void UltimateStatsUI::BindControls(ControlBinder& bind) {
     const std::string nav = std::string(kNavBar) + "/";
     bind.Click(nav + "PrevWeek", [this] { PrevWeek(); });
     bind.Click(nav + "NextWeek", [this] { NextWeek(); });
-    bind.Click("CarryoverUI/Panel/CarryoverUIClose(true)", [this] { CarryoverUIClose(true); });
-    bind.Click("CarryoverUI/Panel/CarryoverUIClose(false)", [this] { CarryoverUIClose(false); });
-
-    const std::string dialog = std::string(kDialog) + "/";
-    bind.Click(dialog + "ConfirmEditStatBar", [this] { ConfirmEditStatBar(); });
-    bind.Click(dialog + "deleteButton", [this] { DeleteSessionBlock(); });
-    bind.Click(dialog + "CloseEditStatBarScreen", [this] { CloseEditStatBarScreen(); });
-    for (std::int32_t c = 1; c <= 15; ++c)
-        bind.Click(dialog + "colorpalette/EditStatBarColorPicked(" + std::to_string(c) + ")",
-                   [this, c] { EditStatBarColorPicked(c); });
+    BindMonthControls(bind);
+    BindLegendControls(bind);
+    BindSessionControls(bind);
+    BindSummaryControls(bind);
 }
 
 // ---- the screen
@@ -345,70 +325,6 @@ void UltimateStatsUI::SetColor(vt::Node& inst, std::int32_t colorIndex) {
 
 void UltimateStatsUI::SaveStatsData() {
     Session().Save("Saving stats");
-}
-
-// ---- the carry-over question
-
-void UltimateStatsUI::CarryoverUIClose(bool /*agreed*/) {
-    vt::Guarded("Carryover UI Close", [&] { GetNode().Require("CarryoverUI").SetActive(false); });
-}
-
-// ---- the session dialog
-
-void UltimateStatsUI::MoveIndicator(vt::Node& palette, std::int32_t c) {
-    if (!IsSessionColorIndex(c)) return;  // the marker stays where it is
-    palette.Require("Indicator")
-        .SetLocalPosition(26.f + 50.f * static_cast<float>((c - 1) % 5),
-                          116.f - 50.f * static_cast<float>((c - 1) / 5));
-}
-
-void UltimateStatsUI::EditSeshBlk_MoveIndicator_OnLoad() {
-    UltimateStatsUI* ui = Instance();
-    if (!ui) return;
-    vt::Guarded("Edit Session Block Move Indicator On Load", [&] {
-        const auto& blocks = St().stats.sessionBlocks;
-        std::int32_t i = Selection().editSeshBlk_lastBlockPickedIndex;
-        std::int32_t color = i >= 0 && static_cast<std::size_t>(i) < blocks.size()
-                                 ? blocks[static_cast<std::size_t>(i)].color
-                                 : kDefaultSessionColor;
-        MoveIndicator(ui->GetNode().Require(std::string(kDialog) + "/colorpalette"), color);
-    });
-}
-
-void UltimateStatsUI::EditStatBarColorPicked(std::int32_t colorIndex) {
-    Selection().editSeshBlk_lastColorPickedIndex = colorIndex;
-    vt::Guarded("Edit Stat Bar Color Picked", [&] {
-        MoveIndicator(GetNode().Require(std::string(kDialog) + "/colorpalette"), colorIndex);
-    });
-}
-
-void UltimateStatsUI::OpenEditSession(std::int32_t blockIndex) {
-    vt::Guarded("Stat Bar Click Logic", [&] {
-        vt::Node& dialog = GetNode().Require(kDialog);
-        dialog.SetActive(true);
-        EditSeshBlk_MoveIndicator_OnLoad();
-        const auto& blocks = St().stats.sessionBlocks;
-        if (blockIndex >= 0 && static_cast<std::size_t>(blockIndex) < blocks.size()) {
-            const SessionBlock& b = blocks[static_cast<std::size_t>(blockIndex)];
-            InputAt(dialog, "BegTimeInput")
-                .SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionStarted)));
-            InputAt(dialog, "EndTimeInput")
-                .SetText(stats::ClockText(vt::DateTime::FromTicks(b.sessionEnded)));
-        }
-        TextAt(dialog, "bg/genericText").text = "Edit Session Block";
-        dialog.Require("deleteButton").SetActive(true);
-    });
-}
-
-void UltimateStatsUI::CloseEditStatBarScreen() {
-    vt::Guarded("Close Edit Stat Bar Screen", [&] {
-        vt::Node& dialog = GetNode().Require(kDialog);
-        dialog.SetActive(false);
-        TextAt(dialog, "editMessageText").text.clear();
-    });
-    Selection().editSeshBlk_lastBlockPickedIndex = Selection().editSeshBlk_lastColorPickedIndex = -1;
-    Selection().addTimeButton_lastDateStringPicked.clear();
-    Selection().statsBarMode.clear();
 }
 
 }  // namespace vantorel

@@ -1,6 +1,8 @@
 #pragma once
 // The statistics screen `Newstats UI`: its shared static data, the switch between the week and the month
-// view, the week view (range, bars, labels, options, navigation) and the session dialog it opens.
+// view, and the week view (range, bars, labels, options, navigation). The month view, the legend and its
+// dialog, the session dialog, the summary and the exports are operations of the same controller, each kept
+// in a file of its own (UltimateStatsMonth.cpp, ...Legend, ...EditLegend, ...Session, ...Summary, ...Export).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Node.h"
 #include "platform/time/DateTime.h"
+#include "stats/StatsExport.h"
 
 namespace vantorel {
 
@@ -39,9 +42,10 @@ class UltimateStatsUI final : public vt::Component {
     bool weekHamburger = false;
     bool monthHamburger = false;
     std::vector<vt::NodeRef> statBarsToDelete;
+    std::vector<vt::NodeRef> legendObjectsToDelete;
     vt::NodeRef content;  // WeekView/scrollable/content: receives the week bars
     vt::NodeRef monthBarContainer, dayStatsContainer, legendRowContainer;
-    vt::NodeRef statsBarPrefab;
+    vt::NodeRef statsBarPrefab, monthsStatsBarPrefab, legendRowPrefab, dayStudiedPrefab;
 
     // ---- the screen
     void Exit();
@@ -62,31 +66,74 @@ class UltimateStatsUI final : public vt::Component {
     static void SetColor(vt::Node& inst, std::int32_t colorIndex);
     static void SaveStatsData();
 
-    // ---- the month view and the legend: the month view's face says it is coming; these keep their places
-    void Update8or16View() {}
-    void UpdateMonthSelectedText() {}
-    void GenerateMonthStatsBars() { DeleteStatBars(); }
-    void GenerateLegend() {}
-    // The carry-over question: copying last month's legend comes with the legend; both answers close it.
+    // ---- the month view
+    static bool IsEightHourView();
+    static void ToggleEightHourViewPref();
+    void Update8or16View();
+    void Toggle8hr16hrMonthView();
+    void UpdateMonthSelectedText();
+    void NextMonth();
+    void PrevMonth();
+    void GenerateMonthStatsBars();
+
+    // ---- the legend and the carry-over question
+    static MonthLegend* GetMonthLegend_Of_SelectedDate();
+    void GenerateLegend();
+    void DeleteLegendObjects();
+    void LegendToggle();
     void CarryoverUIClose(bool agreed);
+
+    // ---- the legend dialog `EditLegend UI`
+    void AddLegend_Open();
+    // A legend row's tap: opens the dialog in edit mode for row `rowIndex` of the month's legend.
+    void EditLegend_Open(std::int32_t rowIndex);
+    static void EditLegend_MoveIndicator_OnLoad();
+    void EditLegend_LastColorPicked(std::int32_t colorIndex);
+    void EditLegend_MoveIndicator_OnPicked();
+    void EditLegend_Confirm();
+    bool EditLegend_ChangeColor(std::int32_t newColorIndex, std::int32_t rowIndex);
+    void EditLegend_OverwriteSubject(const std::string& subjectInput);
+    void EditLegend_DeleteLegendRow();
+    void EditLegend_Close();
 
     // ---- the session dialog `AddOrEditSession UI`
     // Puts the palette marker on the colour of the block being edited (colour 10 when there is none).
     static void EditSeshBlk_MoveIndicator_OnLoad();
     void EditStatBarColorPicked(std::int32_t colorIndex);
-    // Saving and deleting come with session editing; until then both close the dialog.
-    void ConfirmEditStatBar() { CloseEditStatBarScreen(); }
-    void DeleteSessionBlock() { CloseEditStatBarScreen(); }
+    void ConfirmEditStatBar();
+    void DeleteSessionBlock();
     void CloseEditStatBarScreen();
     // The bar tap: opens the dialog in edit mode for the block at `blockIndex` of the session list.
     void OpenEditSession(std::int32_t blockIndex);
+    // A day button's tap: opens the dialog in add mode for the day the button is named after.
+    void OpenAddSession(const std::string& dayButtonName);
+
+    // ---- the summary `StatSummary UI` and the help link
+    void OpenStatSummary();
+    void CalculateStatsSummary();
+    void ResetLegendStatSummaryDisplay();
+    void CloseStatSummary();
+    void HelpButton();
+    static constexpr const char* kHelpVideoLink = "https://vantorel.app/help/statistics-video";
+
+    // ---- exports: every block as CSV and iCalendar, and the month's chart, into the documents folder
+    // Shows where the files went (or why they could not be written) and returns the same.
+    stats::ExportResult ExportButton();
+    void CloseExport();
 
   private:
     void BindControls(ControlBinder& bind);
+    void BindMonthControls(ControlBinder& bind);
+    void BindLegendControls(ControlBinder& bind);
+    void BindSessionControls(ControlBinder& bind);
+    void BindSummaryControls(ControlBinder& bind);
     void CreateScreen();
     void ShowCurrentView();
     void MarkToday(const vt::DateTime& sunday);
-    static void MoveIndicator(vt::Node& palette, std::int32_t colorIndex);
+    void StepMonths(int months);
+    void FitLegendPanel();
+    // Redraws the bars of the view on screen.
+    void RedrawBars();
 };
 
 }  // namespace vantorel

@@ -96,9 +96,9 @@ class ShopManagerScript final : public vt::Component {
     // ---- the settings screen
     void SettingsButton();
     void SettingsExitButton();
-    // Settings handlers of features whose screens come later; each saves its field with its message.
-    // The bunny's name controls and the happy meter's bind themselves (ScriptBunny, HappyMeter).
-    void ChallengeModeUIOpen(bool flag);
+    // Settings handlers that only save their field, each with its message. The bunny's name controls and
+    // the happy meter's bind themselves (ScriptBunny, HappyMeter); challenge mode's toggle opens its goal
+    // page through the StoreHost.
     void HonestyModeToggle(bool honestymode);
     void HonestyModeHelpToggle();
     void FreezeRoom();

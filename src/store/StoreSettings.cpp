@@ -42,7 +42,9 @@ void ShopManagerScript::BindSettingsControls(ControlBinder& bind) {
     bind.Toggle(panel + "PowerSaveToggle", [](bool on) {
         if (StoreHost* host = Session().controllers.storeHost) host->PowerSaveToggle(on);
     });
-    bind.Toggle(panel + "ChallengeToggle", [this](bool on) { ChallengeModeUIOpen(on); });
+    bind.Toggle(panel + "ChallengeToggle", [](bool on) {
+        if (StoreHost* host = Session().controllers.storeHost) host->ChallengeModeUIOpen(on);
+    });
     bind.Toggle(panel + "HonestyModeToggle", [this](bool on) { HonestyModeToggle(on); });
     bind.Click(panel + "HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
     bind.Click(panel + "HonestyModeHelpPop/HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
@@ -64,7 +66,6 @@ void ShopManagerScript::SettingsButton() {
         ToggleAt(panel, "HonestyModeToggle").SetIsOnWithoutNotify(st.honestyModeToggle);
         ToggleAt(panel, "PowerSaveToggle").SetIsOnWithoutNotify(st.powerSaverToggle);
         panel.Require("HonestyModeHelpPop").SetActive(false);
-        panel.Require("ChallengeComingSoon").SetActive(false);
         Session().Find("Settings UI").SetActive(true);
     });
 }
@@ -72,27 +73,6 @@ void ShopManagerScript::SettingsButton() {
 void ShopManagerScript::SettingsExitButton() {
     if (Session().FindUI())
         vt::Guarded("Settings Exit Button", [&] { Session().Find("Settings UI").SetActive(false); });
-}
-
-void ShopManagerScript::ChallengeModeUIOpen(bool flag) {
-    vt::Node* ui = Session().FindUI();
-    if (!flag) {
-        Session().state->challengeModeToggle = false;
-        Session().Save("Saving challenge mode: False");
-        return;
-    }
-    if (HappyMeter::IsChallengeModeOn() || !ui) return;
-    vt::Guarded("Challenge Mode UI Open", [&] {
-        if (vt::Node* goalPage = ui->Find("ChallengeModeUI")) {
-            ui->Require("Settings UI").SetActive(false);
-            goalPage->SetActive(true);
-            return;
-        }
-        // Without its goal page challenge mode cannot be switched on: the toggle goes back and says so.
-        vt::Node& panel = SettingsPanel();
-        ToggleAt(panel, "ChallengeToggle").SetIsOnWithoutNotify(false);
-        panel.Require("ChallengeComingSoon").SetActive(true);
-    });
 }
 
 void ShopManagerScript::HonestyModeToggle(bool honestymode) {

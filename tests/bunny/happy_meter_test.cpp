@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,11 @@ TEST_F(MeterTest, ChallengeModeScalesGainsAndLossesByTheDailyGoal) {
         // Meeting the goal fills the meter: 4 hours of study.
         {4, [] { HappyMeter::FinishedStudying(240); }, 0, 500, "Happy Meter Points: 500/500"},
         {4, [] { HappyMeter::UpdateHMBar(-100); }, 200, 137.5f, "Happy Meter Points To Add: -62.5"},
+        // A stored goal that cannot be one counts as the default six hours, never as a division by 0.
+        {0, [] { HappyMeter::FedCarrots(); }, 100, 120.833336f, "Happy Meter Points To Add: 20.83333"},
+        {-3, [] { HappyMeter::FedCarrots(); }, 100, 120.833336f, "Happy Meter Points To Add: 20.83333"},
+        {std::numeric_limits<float>::quiet_NaN(), [] { HappyMeter::FedCarrots(); }, 100, 120.833336f,
+         "Happy Meter Points To Add: 20.83333"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.logged);

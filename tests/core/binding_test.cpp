@@ -20,6 +20,10 @@ TEST_F(BindingTest, TheShippedLayoutsHoldEveryControlTheCodeBinds) {
     Script::Instance()->StatsButton();
     app->Frame(1.f / 60.f);
     ASSERT_TRUE(Visible("Newstats UI"));
+    // So does the music player, and each of its rows when it is built.
+    Script::Instance()->MusicButton();
+    app->Frame(1.f / 60.f);
+    ASSERT_TRUE(Visible("Music UI"));
     for (const std::string& line : LogSinceLaunch())
         EXPECT_EQ(line.find("could not be bound"), std::string::npos) << line;
 }

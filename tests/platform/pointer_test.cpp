@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/WheelScroll.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/ScrollView.h"
@@ -108,6 +109,36 @@ TEST_F(PointerFixture, AScrollListScrollsOnDragAndClipsWhatIsOutside) {
 
     scroll.SetVerticalNormalizedPosition(0);
     EXPECT_NEAR(scroll.Offset(), 400, 1e-3);
+}
+
+TEST_F(PointerFixture, TurningTheWheelAwayMovesAListTowardsItsTopAndTowardsYouDown) {
+    Node& list = canvas->CreateChild("List");
+    list.SetSize(400, 200);
+    auto& scroll = list.AddComponent<ScrollView>();
+    Node& content = list.CreateChild("Content");
+    content.SetSize(400, 600);
+    scroll.content = &content;
+    scroll.Clamp();
+    world.Step(0.016f);
+    struct Case {
+        int y;
+        Uint32 direction;
+        float moves;  // the offset from the top afterwards, from 200
+    } cases[] = {
+        {-1, SDL_MOUSEWHEEL_NORMAL, 260},  // towards you: further down the list
+        {1, SDL_MOUSEWHEEL_NORMAL, 140},   // away: back towards the top
+        {1, SDL_MOUSEWHEEL_FLIPPED, 260},  // a flipped wheel reports the other sign for the same finger
+        {-1, SDL_MOUSEWHEEL_FLIPPED, 140},
+    };
+    for (const Case& c : cases) {
+        scroll.ScrollBy(200 - scroll.Offset());
+        SDL_MouseWheelEvent wheel{};
+        wheel.y = c.y;
+        wheel.direction = c.direction;
+        world.GetInput().PushScroll(Canvas(0, 0), vantorel::WheelScrollAmount(wheel));
+        world.Step(0.016f);
+        EXPECT_NEAR(scroll.Offset(), c.moves, 1e-3) << c.y << " " << c.direction;
+    }
 }
 
 // Room items allow one held object at a time, through one app-wide flag.

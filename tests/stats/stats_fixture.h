@@ -11,6 +11,8 @@
 #include "platform/engine/Graphic.h"
 #include "platform/engine/InputField.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "stats/SessionColors.h"
+#include "stats/StatBarPrefabScript.h"
 #include "stats/UltimateStatsUI.h"
 #include "support/AppFixture.h"
 

@@ -46,7 +46,6 @@ TEST_F(WeekViewTest, TheFirstOpeningShowsTheMonthFaceThenTheToggleSwitchesViews)
         EXPECT_EQ(Visible("Newstats UI/MonthView"), !week) << i;
         EXPECT_EQ(Visible("Newstats UI/weekMonthToggle/month"), !week) << i;
     }
-    EXPECT_EQ(TextAt("Newstats UI/MonthView/ComingSoon/Title"), "The month view is coming soon");
     EXPECT_FALSE(Logged("catched"));  // every object the screen binds to is there
 }
 
@@ -315,23 +314,6 @@ TEST_F(WeekViewTest, ABarThatNamesNoBlockOpensTheDialogAndLeavesTheTimes) {
         EXPECT_EQ(Ui(std::string(kDialog) + "colorpalette/Indicator").LocalPosition(), (vt::Vec3{226, 66, 0}))
             << "colour 10 when no block is named";
         bar.SetName("2");
-    }
-}
-
-TEST_F(WeekViewTest, TheDialogsButtonsOnlyCloseForNow) {
-    LaunchWith(kMarch);
-    OpenWeekView();
-    const State before = St();
-    for (const char* button : {"ConfirmEditStatBar", "deleteButton"}) {
-        ASSERT_TRUE(Press(std::string(kBars) + "2"));
-        ASSERT_TRUE(Press(std::string(kDialog) + "colorpalette/EditStatBarColorPicked(4)"));
-        EXPECT_EQ(UltimateStatsUI::Selection().editSeshBlk_lastColorPickedIndex, 4);
-        EXPECT_EQ(Ui(std::string(kDialog) + "colorpalette/Indicator").LocalPosition(),
-                  (vt::Vec3{176, 116, 0}));
-        ASSERT_TRUE(Press(std::string(kDialog) + button));
-        EXPECT_FALSE(Visible(kDialog)) << button;
-        EXPECT_EQ(St(), before) << button;
-        EXPECT_EQ(UltimateStatsUI::Selection().editSeshBlk_lastColorPickedIndex, -1) << button;
     }
 }
 

@@ -97,23 +97,5 @@ TEST_F(StoreSettingsTest, ControlsAlsoChangeWhatTheyShow) {
     EXPECT_TRUE(Visible("HappyMeterPromptUI"));
 }
 
-TEST_F(StoreSettingsTest, ChallengeModeWithoutItsGoalPageStaysOffAndSaysSo) {
-    LaunchWith("");
-    Shop().SettingsButton();
-    ASSERT_TRUE(Ok(Cmd(R"({"cmd":"set","path":"Settings UI/Panel/ChallengeToggle","value":true})")));
-    EXPECT_FALSE(Ui("Settings UI/Panel/ChallengeToggle").GetComponent<vt::Toggle>()->IsOn());
-    EXPECT_TRUE(Visible("Settings UI/Panel/ChallengeComingSoon"));
-    EXPECT_FALSE(St().challengeModeToggle);
-    EXPECT_FALSE(Logged("Saving challenge mode"));
-
-    // Switching it off (from an earlier build's state) stores false.
-    St().challengeModeToggle = true;
-    Shop().SettingsButton();
-    EXPECT_FALSE(Visible("Settings UI/Panel/ChallengeComingSoon"));
-    ASSERT_TRUE(Ok(Cmd(R"({"cmd":"set","path":"Settings UI/Panel/ChallengeToggle","value":false})")));
-    EXPECT_FALSE(St().challengeModeToggle);
-    EXPECT_TRUE(Logged("[Saving challenge mode: False]"));
-}
-
 }  // namespace
 }  // namespace vantorel

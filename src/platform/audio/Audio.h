@@ -1,5 +1,5 @@
 #pragma once
-// Sound: short clips played by audio sources, and long music tracks played by a track player.
+// Sound: short clips played by audio sources (long music tracks: TrackPlayer.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,18 +37,6 @@ class AudioSource : public Cloneable<AudioSource> {
 
   private:
     float pendingDelay_ = -1;
-};
-
-// The long-track player for music: load from the assets, loop, keep playing in the background.
-class TrackPlayer {
-  public:
-    virtual ~TrackPlayer() = default;
-    virtual bool Load(const std::string& track) = 0;
-    virtual void SetLooping(bool looping) = 0;
-    virtual void SetPlayInBackground(bool background) = 0;
-    virtual void Play() = 0;
-    virtual void PauseAll() = 0;
-    virtual bool IsPlaying() const = 0;
 };
 
 }  // namespace vt

@@ -28,6 +28,11 @@ class RigidBody2D : public Cloneable<RigidBody2D> {
     // Resting below this speed (degrees per second).
     float sleepAngularVelocity = 0.5f;
     void AddTorque(float torque) { pendingTorque_ += torque; }
+    // Comes to a stop at once, torque not yet applied included.
+    void Stop() {
+        angularVelocity = 0;
+        pendingTorque_ = 0;
+    }
     bool IsSleeping() const { return angularVelocity == 0 && pendingTorque_ == 0; }
     void FixedUpdate(float dt) override;
 

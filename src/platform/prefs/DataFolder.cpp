@@ -28,6 +28,12 @@ fs::path DefaultDataFolder() {
     return HomeFolder() / ".local" / "share" / "vantorel";
 }
 
+fs::path DefaultCacheFolder() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / "vantorel";
+    return HomeFolder() / ".cache" / "vantorel";
+}
+
 bool EnsureFolder(const fs::path& folder, std::string* error) {
     std::string ignored;
     if (!error) error = &ignored;
@@ -48,6 +54,26 @@ bool EnsureFolder(const fs::path& folder, std::string* error) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         *error = folder.string() + " exists but is not a folder";
+        return false;
+    }
+    return true;
+}
+
+bool EnsurePrivateFolder(const fs::path& folder, std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    if (!EnsureFolder(folder, error)) return false;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) {
+        *error = "cannot read " + folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+        *error = folder.string() + " is not a folder of this user";
+        return false;
+    }
+    if ((st.st_mode & 0777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) {
+        *error = "cannot make " + folder.string() + " private: " + std::strerror(errno);
         return false;
     }
     return true;

@@ -82,6 +82,17 @@ bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesys
     return RenderToPng(root, canvasSize, pixelWidth, file, assets, text, error);
 }
 
+bool RenderToRgbPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesystem::path& file,
+                    const std::string& assetDir, std::string* error) {
+    AssetLibrary assets(assetDir);
+    TextRenderer text;
+    render::SurfacePtr surface = RenderToSurface(root, canvasSize, pixelWidth, assets, text, error);
+    if (!surface) return false;
+    render::SurfacePtr rgb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!rgb) return Fail(error, std::string("render to rgb: ") + SDL_GetError());
+    return SaveSurfaceToPng(rgb.get(), file, error);
+}
+
 bool SaveRendererToPng(SDL_Renderer* renderer, const std::filesystem::path& file, std::string* error) {
     int w = 0, h = 0;
     if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)

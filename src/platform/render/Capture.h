@@ -25,6 +25,10 @@ bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesys
 bool RenderToPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesystem::path& file,
                  AssetLibrary& assets, TextRenderer& text, std::string* error = nullptr);
 
+// The same as an opaque 24-bit RGB picture, as a screenshot is: no alpha channel.
+bool RenderToRgbPng(Node& root, Vec2 canvasSize, int pixelWidth, const std::filesystem::path& file,
+                    const std::string& assetDir, std::string* error = nullptr);
+
 // The renderer's current output (call after drawing, before presenting).
 bool SaveRendererToPng(SDL_Renderer* renderer, const std::filesystem::path& file,
                        std::string* error = nullptr);

@@ -325,7 +325,11 @@ class Builder {
         }
         if (auto it = v.FindMember("rigidbody"); it != v.MemberEnd()) {
             auto& r = n.AddComponent<RigidBody2D>();
-            if (it->value.IsObject()) r.angularDrag = Float(it->value, "angularDrag", r.angularDrag, at);
+            if (it->value.IsObject()) {
+                r.angularDrag = Float(it->value, "angularDrag", r.angularDrag, at);
+                r.inertia = Float(it->value, "inertia", r.inertia, at);
+                if (!(r.inertia > 0)) throw LayoutError(at + ": a rigid body's inertia must be above 0");
+            }
         }
         if (auto it = v.FindMember("controllers"); it != v.MemberEnd()) {
             if (!it->value.IsArray()) throw LayoutError(at + ": controllers must be a list of names");

@@ -1,5 +1,6 @@
 #include "platform/services/Links.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -54,6 +55,10 @@ void DesktopLinks::Share(const std::string& file, const std::string& text) {
     history_.push_back({"share", file});
     log::Info("Share: " + text);
     XdgOpen(file);
+    // The desktop has no share sheet: the picture opens, and its path is ready to paste anywhere.
+    if (SDL_SetClipboardText(file.c_str()) != 0)
+        log::Warn(std::string("Could not copy the shared picture's path to the clipboard: ") +
+                  SDL_GetError());
 }
 void DesktopLinks::RequestReview() {
     history_.push_back({"review", ""});

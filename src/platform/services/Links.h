@@ -30,6 +30,7 @@ class RecordingLinks final : public Links {
 };
 
 // Hands links to the desktop with xdg-open, started directly (no shell), so a link cannot run a command.
+// A shared file is opened the same way and its path copied to the clipboard.
 class DesktopLinks final : public Links {
   public:
     void Open(const std::string& url) override;
