@@ -261,9 +261,10 @@ TEST(RenderDamageTracker, OrderChangesAloneAreDamage) {
 namespace vt {
 namespace {
 
-// Many still pictures under particles that move every frame: after a while the still ones are
-// copied from a kept layer instead of blended again. Each frame must still match a full draw, when
-// the particles move, when an item under them changes (the layer is stale) and after it is re-made.
+// Many still pictures under particles that move every frame, some of them behind an opaque one:
+// after a while the still ones are copied from a kept layer instead of blended again. Each frame must still
+// match a full draw, when the particles move, when an item under them changes (the layer is stale) and after
+// it is re-made.
 TEST_F(RenderDamageTest, ParticlesOverAStillRoomMatchAFreshDrawWhileTheStillLayerIsKept) {
     for (int i = 0; i < 24; ++i)
         Add(*root_, "still" + std::to_string(i), {20.f + 7.f * i, 40.f + 9.f * i}, {41, 33}, "stripes",
@@ -271,6 +272,11 @@ TEST_F(RenderDamageTest, ParticlesOverAStillRoomMatchAFreshDrawWhileTheStillLaye
     Node& particles = root_->CreateChild("particles");
     for (int i = 0; i < 5; ++i) Add(particles, "p" + std::to_string(i), {30.f * i, 50}, {9, 9}, "stripes");
     Add(*root_, "over", {120, 150}, {50, 50}, "stripes", {1, 1, 1, 0.5f});
+    // Solid inside, see-through at its rim: a box behind its middle repaints from it, one behind the
+    // rim from below.
+    pictures_.Write("disc", R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">
+<circle cx="70" cy="70" r="70" fill="#3a7"/></svg>)");
+    Add(*root_, "cover", {100, 170}, {140, 140}, "disc");
     DrawKept();
     auto step = [&](int frame) {
         for (int i = 0; i < 5; ++i)

@@ -30,6 +30,27 @@ bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
     return within.x == box.x && within.y == box.y && within.w == box.w && within.h == box.h;
 }
 
+// A picture copied 1:1 whose solid tiles hold every pixel of `box`: they are copied without blending,
+// so nothing under the picture shows there. A particle behind a piece of furniture repaints from it.
+bool CoversWithSolidTiles(const render::DrawItem& item, const SDL_Rect& box) {
+    if (!item.tiles) return false;
+    SDL_Rect inClip;
+    if (!SDL_IntersectRect(&item.clip, &box, &inClip) || !SameRect(inClip, box)) return false;
+    const render::OpacityTiles& tiles = *item.tiles;
+    constexpr int kTile = render::OpacityTiles::kTile;
+    const int left = box.x - static_cast<int>(item.vertices[0].position.x),
+              top = box.y - static_cast<int>(item.vertices[0].position.y);
+    const int right = left + box.w - 1, bottom = top + box.h - 1;
+    if (left < 0 || top < 0 || right / kTile >= tiles.Columns() || bottom / kTile >= tiles.Rows())
+        return false;
+    SDL_Rect last = tiles.Texels(right / kTile, bottom / kTile);
+    if (right >= last.x + last.w || bottom >= last.y + last.h) return false;
+    for (int r = top / kTile; r <= bottom / kTile; ++r)
+        for (int c = left / kTile; c <= right / kTile; ++c)
+            if (tiles.At(c, r) != render::OpacityTiles::Solid) return false;
+    return true;
+}
+
 }  // namespace
 
 void Renderer::Paint(const SDL_Rect& box, std::size_t end) {
@@ -37,10 +58,11 @@ void Renderer::Paint(const SDL_Rect& box, std::size_t end) {
     SDL_RenderSetClipRect(sdl_, &box);
     appliedClip_ = box;
     stats_.damagePixels += std::int64_t{box.w} * box.h;
-    // Whatever lies under an opaque colour that fills the whole box cannot show: start there. A
-    // screen-filling panel over a furnished room paints the panel alone.
+    // Whatever lies under an opaque colour or solid picture tiles that fill the whole box cannot show:
+    // start there. A screen-filling panel over a furnished room paints the panel alone.
     std::size_t from = end;
-    while (from > 0 && !CoversOpaquely(items_[from - 1], box)) --from;
+    while (from > 0 && !CoversOpaquely(items_[from - 1], box) && !CoversWithSolidTiles(items_[from - 1], box))
+        --from;
     from = from > 0 ? from - 1 : 0;
     if (from < stillItems_.size() && stillItems_.size() <= end) {
         // The still layer holds every pixel of the items under its top: copied, not blended again.
