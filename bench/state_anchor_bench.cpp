@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/state/JsonFields.h"
 #include "core/state/StateJson.h"
 #include "core/state/StateStorage.h"
 #include "platform/log/Log.h"
@@ -32,10 +33,7 @@ using bench::MakeState;
 // ---- simdjson On-Demand filling the records, as its documentation shows it: each field by its
 // key, each value read as the member's type (numbers as int64 or double), a wrong type skipped.
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using json::IsVector;
 
 template <class T>
 void FromSimd(od::value v, T& out) {
