@@ -43,11 +43,6 @@ bool NeedsDisplay(benchmark::State& st) {
     return false;
 }
 
-// The pictures cache of these runs is their own: the first run fills it, as a user's first start does.
-void OwnCache(const fs::path& dir) {
-    ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
-}
-
 std::vector<std::string> AppWindow(const fs::path& data, int height, int frames) {
     return {AppBinary(), "--data-dir",          data.string(), "--window-height", std::to_string(height),
             "--frames",  std::to_string(frames)};
@@ -61,9 +56,9 @@ void BM_WindowFirstFrame(benchmark::State& st) {
     if (!NeedsDisplay(st)) return;
     const int height = static_cast<int>(st.range(0));
     fs::path dir = Folder("first-frame");
-    OwnCache(dir);
     std::vector<double> app, plainDefault, plainSoftware, appCpu, defaultCpu, softwareCpu;
-    RunChild(AppWindow(dir / "data", height, 1));  // a first start: the store and the caches made
+    // A first start: the store made, and the caches (in the data folder, as it is given by name).
+    RunChild(AppWindow(dir / "data", height, 1));
     for (auto _ : st) {
         for (int i = 0; i < kRuns; ++i) {
             ChildRun a = RunChild(AppWindow(dir / "data", height, 1));
@@ -95,7 +90,6 @@ BENCHMARK(BM_WindowFirstFrame)->Arg(736)->Arg(1334)->Iterations(1)->Unit(benchma
 void BM_WindowPeakMemory(benchmark::State& st) {
     if (!NeedsDisplay(st)) return;
     fs::path dir = Folder("memory");
-    OwnCache(dir);
     const std::int64_t blocks = st.range(0);
     if (blocks >= 0 && !bench::WriteDataFolder(dir / "data", bench::FurnishedState(blocks)))
         return st.SkipWithError("could not write the data folder");
@@ -134,7 +128,6 @@ void BM_WindowRoomFrame(benchmark::State& st) {
     const int height = static_cast<int>(st.range(0));
     const bool moving = st.range(1) != 0;
     fs::path dir = Folder("room-frame");
-    OwnCache(dir);
     vantorel::State state = bench::FurnishedState(10000);
     if (!moving)
         for (vantorel::PlayerOwnedItem& item : state.ownedItems)
@@ -173,7 +166,6 @@ BENCHMARK(BM_WindowRoomFrame)
 // splash lasts 30), headless: the saved state read, the main screen built, the start-up's save.
 void BM_HeadlessStart(benchmark::State& st) {
     fs::path dir = Folder("headless-start");
-    OwnCache(dir);
     if (!bench::WriteDataFolder(dir / "data", bench::MakeState(st.range(0))))
         return st.SkipWithError("could not write the data folder");
     const std::vector<std::string> args = {

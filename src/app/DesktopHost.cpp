@@ -14,7 +14,6 @@
 #include "app/WheelScroll.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/audio/MixerTrackPlayer.h"
-#include "platform/files/CacheFolder.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -67,11 +66,10 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::RenderSystem system;
     if (!system.Ok(error)) return false;
     DesktopWindow win;
-    if (!win.Open(app.GetOptions().windowHeight, error)) return false;
+    if (!win.Open(app.GetOptions().windowHeight, app.Platform().cacheFolder, error)) return false;
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
-    if (std::filesystem::path cache = vt::CacheFolder(); !cache.empty())
-        assets.UseDiskCache(cache / "pictures");
+    assets.UseDiskCache(app.Platform().cacheFolder / "pictures");
     if (vt::render::SurfacePtr icon = assets.LoadSurface(kAppIconPicture, 128))
         SDL_SetWindowIcon(win.Window(), icon.get());
     vt::TextRenderer text;

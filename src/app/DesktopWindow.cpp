@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/OpenGlVerdict.h"
-#include "platform/files/CacheFolder.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
 
 namespace vantorel {
 namespace {
@@ -41,14 +41,15 @@ DesktopWindow::~DesktopWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool DesktopWindow::Open(int requestedHeight, std::string* error) {
+bool DesktopWindow::Open(int requestedHeight, const std::filesystem::path& cacheFolder, std::string* error) {
     SDL_Rect usable{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = requestedHeight > 0 ? requestedHeight : std::min(1334, static_cast<int>(usable.h * 0.92));
     int w = static_cast<int>(std::lround(h * kCanvasAspect));
     // A renderer the user chose by name is kept, whatever it runs on.
     const bool named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
-    const std::filesystem::path cache = named ? std::filesystem::path() : vt::CacheFolder();
+    const std::filesystem::path cache =
+        !named && vt::EnsurePrivateFolder(cacheFolder, nullptr) ? cacheFolder : std::filesystem::path();
     OpenGlVerdict known;
     if (!named) known = KnownOpenGlVerdict(cache, SDL_GetCurrentVideoDriver());
     if (!CreateWindow(w, h, error)) return false;

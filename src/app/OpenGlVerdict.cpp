@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/CacheFolder.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/TextFile.h"
 
 namespace vantorel {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ class SimdjsonReader {
   public:
     static constexpr std::size_t kKeptPaths = 100;
     static constexpr int kMaxDepth = 256;  // deeper text goes to the iterative reader
+    static constexpr std::size_t kSharedParserBytes = std::size_t{1} << 20;
 
     std::vector<std::string> ignored;  // the first kKeptPaths
     std::size_t ignoredCount = 0;
@@ -32,7 +34,11 @@ class SimdjsonReader {
     bool Read(std::string_view text, R& root) {
         if (text.starts_with("\xEF\xBB\xBF")) return false;  // simdjson skips a byte-order mark
         simdjson::padded_string padded(text);
-        static thread_local simdjson::ondemand::parser parser;
+        // Small texts share a parser; a large one gets its own, whose buffers (several times the
+        // text) go when it is read rather than stay for the rest of the run.
+        static thread_local simdjson::ondemand::parser shared;
+        std::optional<simdjson::ondemand::parser> own;
+        simdjson::ondemand::parser& parser = text.size() > kSharedParserBytes ? own.emplace() : shared;
         simdjson::ondemand::document doc;
         if (parser.iterate(padded).get(doc)) return false;
         simdjson::ondemand::object object;

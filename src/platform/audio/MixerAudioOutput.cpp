@@ -12,24 +12,33 @@ namespace vt {
 
 MixerAudioOutput::MixerAudioOutput(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {
     // Opening can block for a tenth of a second (SDL looking for ALSA devices where there are none):
-    // the first sound waits for it, nothing else does.
-    opening_ = std::async(std::launch::async, [] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log::Warn(std::string("No sound: ") + SDL_GetError());
-            return false;
-        }
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            log::Warn(std::string("No sound: ") + Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        Mix_AllocateChannels(16);
-        return true;
-    });
+    // the first sound waits for it, nothing else does. On a thread of SDL's, which frees what SDL keeps
+    // for each thread when it ends.
+    opening_ = SDL_CreateThread(
+        [](void*) -> int {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                log::Warn(std::string("No sound: ") + SDL_GetError());
+                return 0;
+            }
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                log::Warn(std::string("No sound: ") + Mix_GetError());
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return 0;
+            }
+            Mix_AllocateChannels(16);
+            return 1;
+        },
+        "vantorel-audio", nullptr);
+    if (!opening_) log::Warn(std::string("No sound: ") + SDL_GetError());
 }
 
 bool MixerAudioOutput::Ok() {
-    if (opening_.valid()) open_ = opening_.get();
+    if (opening_) {
+        int opened = 0;
+        SDL_WaitThread(opening_, &opened);
+        opening_ = nullptr;
+        open_ = opened != 0;
+    }
     return open_;
 }
 

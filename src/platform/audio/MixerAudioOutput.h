@@ -1,7 +1,6 @@
 #pragma once
 // Clips through SDL_mixer: short WAV files from the assets' sounds folder, loaded on first use.
 #include <filesystem>
-#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/audio/Audio.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace vt {
 
@@ -28,7 +28,7 @@ class MixerAudioOutput final : public AudioOutput {
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<std::string> played_;
     bool open_ = false;
-    std::future<bool> opening_;
+    SDL_Thread* opening_ = nullptr;  // opening the device, until Ok() has waited for it
 };
 
 }  // namespace vt

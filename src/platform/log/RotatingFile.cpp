@@ -46,7 +46,8 @@ void RotatingFile::WriteLine(std::initializer_list<std::string_view> parts) {
         Rotate();
         if (!file_) return;
     }
-    for (std::string_view part : parts) std::fwrite(part.data(), 1, part.size(), file_);
+    for (std::string_view part : parts)
+        if (!part.empty()) std::fwrite(part.data(), 1, part.size(), file_);
     std::fputc('\n', file_);
     size_ += bytes;
 }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/CacheFolder.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/prefs/DataFolder.h"
 
 namespace vt::render {
 namespace {
@@ -39,13 +40,21 @@ bool ReadAll(int fd, void* into, std::size_t size) {
 
 }  // namespace
 
-PictureCache::PictureCache(std::filesystem::path folder) : folder_(vt::PrivateFolder(folder)) {}
+PictureCache::PictureCache(std::filesystem::path folder) {
+    // Only a folder of this user's own, which nobody else can write to: its files are read as pixels.
+    if (!folder.empty() && vt::EnsurePrivateFolder(folder, nullptr)) folder_ = std::move(folder);
+}
 
 std::uint64_t PictureCache::KeyOf(std::string_view source) {
     // Another rasteriser may draw the same text otherwise.
     const SDL_version* v = IMG_Linked_Version();
     std::uint64_t version = (std::uint64_t{v->major} << 16) | (std::uint64_t{v->minor} << 8) | v->patch;
-    return vt::ContentHash(source) ^ (version * 0x9E3779B97F4A7C15ull);
+    std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+    for (unsigned char c : source) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h ^ (version * 0x9E3779B97F4A7C15ull);
 }
 
 std::filesystem::path PictureCache::FileFor(std::uint64_t key, int w, int h) const {
