@@ -35,8 +35,11 @@ package: build
 	@scripts/install-deps.sh --test
 	@cd build && cpack --config CPackConfig.cmake
 
+# The window benchmarks need a display: without one they get a virtual one.
 bench: build
-	./build/bin/vantorel_bench $(ARGS)
+	@scripts/install-deps.sh --bench
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/bin/vantorel_bench $(ARGS); \
+	else xvfb-run -a -s "-screen 0 800x1400x24" ./build/bin/vantorel_bench $(ARGS); fi
 
 # The fault tool (docs/reliability.md): kills, power cuts, damage, a full disk, two instances, fuzzing.
 # Minutes, never in CI. QUICK=1 runs fewer cases, FUZZ_SECONDS=N fuzzes each target N seconds,

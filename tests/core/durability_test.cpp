@@ -149,14 +149,19 @@ TEST_F(Durability, TheAppStartsOnAFullDisk) {
     disk.SetFull(true);
     Launch();
     EXPECT_EQ(St().coins, 7);
-    EXPECT_TRUE(Visible("SaveNotice"));
-    EXPECT_NE(Notice().find("Vantorel could not save: the disk is full"), std::string::npos) << Notice();
-    disk.SetFull(false);
+    // The start-up saves what it has just read: the store has nothing new to write, so nothing fails.
+    EXPECT_FALSE(Visible("SaveNotice"));
     Script::Instance()->Bunny().BunnyNameOnEndEdit("Clover");
+    app->Frame(1.f / 60.f);
+    EXPECT_TRUE(Visible("SaveNotice")) << "the first change that cannot be written is told";
+    EXPECT_NE(Notice().find("Vantorel could not save: the disk is full"), std::string::npos) << Notice();
+    EXPECT_EQ(St().bunnyName, "Clover");
+    disk.SetFull(false);
+    Script::Instance()->Bunny().BunnyNameOnEndEdit("Clover Two");
     app->Frame(1.f / 60.f);
     EXPECT_NE(Notice().find("could save again"), std::string::npos) << Notice();
     app.reset();  // it keeps the store to itself while it runs (no index to share it by)
-    EXPECT_EQ(FromJson<State>(OnDisk()).value->bunnyName, "Clover") << "with room again, saving works";
+    EXPECT_EQ(FromJson<State>(OnDisk()).value->bunnyName, "Clover Two") << "with room again, saving works";
 }
 
 std::vector<fs::path> KeptFiles(const fs::path& folder) {
