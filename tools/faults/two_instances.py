@@ -4,7 +4,6 @@ it saves is what a later start finds. Started at the same moment, exactly one of
 import hashlib
 import shutil
 import subprocess
-import time
 
 import store
 import verdict
@@ -68,13 +67,30 @@ def run(binary, work, jobs, failed_dir, log):
 
     def race(n):
         f = store.copy_folder(template, work / ("race-%d" % n))
-        procs = [subprocess.Popen(binary.command(f), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                  stderr=subprocess.PIPE, env=binary.environment()) for _ in range(2)]
-        time.sleep(0.5)
-        results = [p.communicate(input=(command("quit") + "\n").encode(), timeout=30) for p in procs]
+        errs = [open(work / ("race-%d-%d.stderr" % (n, i)), "w+b") for i in range(2)]
+        procs = [subprocess.Popen(binary.command(f), stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=e,
+                                  env=binary.environment()) for e in errs]
+        # Each is asked for a frame: the one that holds the folder answers, the other ends unread. Only
+        # then are both told to quit, so that neither lets go of the folder before the other has tried
+        # for it, however slowly either starts.
+        for p in procs:
+            try:
+                p.stdin.write((command("step") + "\n").encode())
+                p.stdin.flush()
+            except BrokenPipeError:
+                pass
+        answered = [p.stdout.readline() != b"" for p in procs]
+        for p in procs:
+            p.communicate(input=(command("quit") + "\n").encode(), timeout=60)
         statuses = sorted(p.returncode for p in procs)
-        refused = [e for (o, e), p in zip(results, procs) if p.returncode == 1]
-        ok = statuses == [0, 1] and len(refused) == 1 and ALREADY_RUNNING.encode() in refused[0]
+        refused = []
+        for e, p in zip(errs, procs):
+            e.seek(0)
+            if p.returncode == 1:
+                refused.append(e.read())
+            e.close()
+        ok = statuses == [0, 1] and sorted(answered) == [False, True] and len(refused) == 1 and \
+            ALREADY_RUNNING.encode() in refused[0]
         expect(ok, "race %d: exactly one of two started at once gets the folder (statuses %s)" % (n, statuses), f)
         shutil.rmtree(f, ignore_errors=True)
 
