@@ -5,6 +5,7 @@
 #include "core/Script.h"
 #include "online/HostedServices.h"
 #include "platform/audio/MprisBridge.h"
+#include "platform/desktop/FolderWindow.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/FolderLock.h"
@@ -79,7 +80,13 @@ bool AppRuntime::Start(std::string* error) {
     // Before anything in the folder is touched: a second instance must leave the first one's data alone.
     vt::FolderLock::Outcome locked;
     folderLock_ = vt::FolderLock::Take(data, &locked, error);
-    if (!folderLock_) return false;
+    if (!folderLock_) {
+        // Started again to get at it: the running one's window comes forward where the desktop allows.
+        if (locked == vt::FolderLock::Outcome::HeldByAnother && !options_.headless)
+            vt::log::Info(std::string("The running instance: ") +
+                          vt::Describe(vt::RaiseFolderWindow(data, std::chrono::seconds(2))));
+        return false;
+    }
     platform_.dataFolder = data;
     // A run on a folder of its own (the driver, the tests) keeps its cache there too.
     platform_.cacheFolder = options_.dataDir.empty() ? vt::DefaultCacheFolder() : data / "cache";

@@ -12,8 +12,10 @@
 #include "app/FrameStats.h"
 #include "app/PinchEmulator.h"
 #include "app/WheelScroll.h"
+#include "app/X11WindowId.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/audio/MixerTrackPlayer.h"
+#include "platform/desktop/FolderWindow.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -67,6 +69,10 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     if (!system.Ok(error)) return false;
     DesktopWindow win;
     if (!win.Open(app.GetOptions().windowHeight, app.Platform().cacheFolder, error)) return false;
+    // So that a second instance on this folder can bring this window forward.
+    if (std::uint32_t id = X11WindowId(win.Window());
+        id && !vt::MarkFolderWindow(id, app.Platform().dataFolder, std::chrono::seconds(1)))
+        vt::log::Info("The window could not be marked as this data folder's");
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
     assets.UseDiskCache(app.Platform().cacheFolder / "pictures");
