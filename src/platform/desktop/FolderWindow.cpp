@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -77,7 +78,11 @@ template <class R, class F>
 std::optional<R> WithinLimit(std::chrono::milliseconds limit, F work) {
     auto task = std::make_shared<std::packaged_task<R()>>(std::move(work));
     std::future<R> result = task->get_future();
-    std::thread([task] { (*task)(); }).detach();
+    try {
+        std::thread([task] { (*task)(); }).detach();
+    } catch (const std::system_error&) {
+        return std::nullopt;  // no thread to be had: better no window brought forward than a wait
+    }
     if (result.wait_for(limit) != std::future_status::ready) return std::nullopt;
     return result.get();
 }
