@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/RunProgram.h"
@@ -181,6 +182,7 @@ struct Case {
     const char* markedFor;  // the folder, relative to the test's, that a window of the test is marked for
     const char* raised;     // the folder, so spelt, whose window is to be brought forward
     RaiseOutcome expected;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class FolderWindowSearch : public SecondInstanceWindow, public ::testing::WithParamInterface<Case> {};
