@@ -32,6 +32,7 @@ class App {
     Response Database(const Call& call);
     Response AccountServer(const Call& call);
     Response Web(const Call& call);
+    Response Stats(const Call& call);
 
     Response Session(http::status status, const std::string& uid, const Tokens& tokens);
     std::optional<Authenticated> Authenticate(const Request& req);

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "HttpServer.h"
 #include "Log.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -71,13 +72,17 @@ int main(int argc, char** argv) {
     try {
         auto config = vtc::LoadConfig(configFile, overrides);
         vtc::log::Init(config.logLevel);
+        // The app's saved-state reader logs in the app's form; the server reports its own way.
+        vt::log::SetStderrEnabled(false);
+        vt::log::SetHistoryEnabled(false);
         config.assetsDir = AssetsDir(config.assetsDir);
         vtc::InitCrypto();
         curl_global_init(CURL_GLOBAL_DEFAULT);
         if (config.storage.rfind("sqlite:", 0) == 0) std::filesystem::create_directories(config.dataDir);
         vtc::Clock clock(config.clockFile);
         if (!config.clockFile.empty()) vtc::log::Warn("test_clock", {{"file", config.clockFile.string()}});
-        vtc::log::Info("web_assets", {{"dir", config.assetsDir.empty() ? "none" : config.assetsDir.string()}});
+        vtc::log::Info("web_assets",
+                       {{"dir", config.assetsDir.empty() ? "none" : config.assetsDir.string()}});
         vtc::Store store(vtc::OpenStorage(config.storage, config.storage.rfind("sqlite:", 0) == 0
                                                               ? config.workerThreads + config.hashConcurrency
                                                               : config.pgPoolSize));
