@@ -2,7 +2,7 @@
 // in and sees the week of a seeded cloud save, its months and subjects and a friend's room; the
 // page refuses another account's data; nothing breaks the page's content-security policy.
 // Usage: node stats.test.mjs path/to/vantorel-cloud path/to/assets
-// With VT_STATS_SCREENSHOTS=dir it leaves phone.png and desktop.png there.
+// With VT_STATS_SCREENSHOTS=dir it leaves signin.png, phone.png and desktop.png there.
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { run } from "./harness.mjs";
@@ -53,6 +53,12 @@ await run("stats", binary, { assets_dir: assets }, async ({ base, api, signUp, b
   // Signing in shows the week of the save: Monday's and Wednesday's blocks, in their colours.
   const reply = await page.goto(`${base}/stats`);
   assert.match(reply.headers()["content-security-policy"], /default-src 'none'.*script-src 'self'/);
+  const shots = process.env.VT_STATS_SCREENSHOTS;
+  const phone = { width: 390, height: 844 }, desktop = { width: 1280, height: 900 };
+  if (shots) {
+    await page.setViewportSize(phone);
+    await page.screenshot({ path: join(shots, "signin.png") });
+  }
   await page.fill("#email", ann.email);
   await page.fill("#password", "wrong-password");
   await page.getByRole("button", { name: "Sign in" }).click();
@@ -102,10 +108,10 @@ await run("stats", binary, { assets_dir: assets }, async ({ base, api, signUp, b
   await page.waitForSelector(".block");
   passed.count++;
 
-  if (process.env.VT_STATS_SCREENSHOTS) {
-    for (const [name, size] of [["phone", { width: 390, height: 844 }], ["desktop", { width: 1280, height: 900 }]]) {
+  if (shots) {
+    for (const [name, size] of [["phone", phone], ["desktop", desktop]]) {
       await page.setViewportSize(size);
-      await page.screenshot({ path: join(process.env.VT_STATS_SCREENSHOTS, `${name}.png`), fullPage: true });
+      await page.screenshot({ path: join(shots, `${name}.png`), fullPage: true });
     }
   }
 
