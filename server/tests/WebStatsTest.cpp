@@ -118,6 +118,25 @@ TEST_P(WebStats, NoSaveGivesEmptyFiguresAndAWrongTypedFieldItsDefault) {
     EXPECT_EQ(JsonField(c.Get(StatsPath(owner.uid), owner.access).body, "saved"), "true");
 }
 
+TEST_P(WebStats, DamagedBlocksStillGiveFigures) {
+    auto c = client();
+    const std::string blocks[] = {
+        R"({"color":99,"sessionStarted":-5,"sessionEnded":9223372036854775807})",
+        R"({"color":-1,"sessionStarted":9223372036854775807,"sessionEnded":0})",
+        R"({"sessionStarted":)" + Ticks(3, 11, 10, 0) + R"(,"sessionEnded":)" + Ticks(3, 11, 9, 0) + "}",
+        R"({"sessionStarted":)" + Ticks(3, 11, 23, 0) + R"(,"sessionEnded":)" + Ticks(3, 12, 1, 0) + "}",
+    };
+    for (const auto& b : blocks) {
+        ASSERT_EQ(c.Put("/v1/db/users/" + owner.uid + "/gameData",
+                        R"({"stats":{"sessionBlocks":[)" + b + "]}}", owner.access)
+                      .status,
+                  204);
+        auto r = c.Get(StatsPath(owner.uid), owner.access);
+        EXPECT_EQ(r.status, 200) << b;
+        EXPECT_EQ(JsonField(r.body, "saved"), "true") << b;
+    }
+}
+
 TEST_P(WebStats, PageFilesCarryAStrictPolicyAndStayInsideTheirFolders) {
     auto c = client();
     auto page = c.Get("/stats");
