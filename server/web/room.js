@@ -80,10 +80,32 @@ async function drawItem(ctx, item, entry) {
   });
 }
 
-async function drawBunny(ctx, place) {
+// The body's fill in the bunny colour's tint: the picture multiplied by the colour, kept to its shape.
+function tinted(img, tint) {
+  const c = document.createElement("canvas");
+  c.width = BUNNY.width;
+  c.height = BUNNY.height;
+  const g = c.getContext("2d");
+  g.drawImage(img, 0, 0, c.width, c.height);
+  g.globalCompositeOperation = "multiply";
+  g.fillStyle = tint;
+  g.fillRect(0, 0, c.width, c.height);
+  g.globalCompositeOperation = "destination-in";
+  g.drawImage(img, 0, 0, c.width, c.height);
+  return c;
+}
+
+// The bunny in its plain look, in the colour of a bunny colour among the room's items.
+async function drawBunny(ctx, place, color) {
   const parts = await Promise.all(BUNNY_PARTS.map((p) => picture(`bunny/${p}`)));
+  const overlay = color?.overlay ? await picture(color.overlay) : null;
+  const tint = /^#[0-9A-Fa-f]{6}$/.test(color?.tint || "") ? color.tint : null;
   placed(ctx, place, BUNNY.width, BUNNY.height, (x, y, w, h) => {
-    for (const img of parts) if (img) ctx.drawImage(img, x, y, w, h);
+    parts.forEach((img, i) => {
+      if (!img) return;
+      ctx.drawImage(BUNNY_PARTS[i] === "body_fill" && tint ? tinted(img, tint) : img, x, y, w, h);
+      if (BUNNY_PARTS[i] === "body_fill" && overlay) ctx.drawImage(overlay, x, y, w, h);
+    });
   });
 }
 
@@ -104,6 +126,7 @@ export async function drawRoom(canvas, room) {
 
   const rest = items.filter((i) => !["wallpaper", "buncolor"].includes(category(i)));
   for (const i of rest.filter((i) => cat?.behind.has(i.name))) await drawItem(ctx, i, entry(i));
-  if (cat) await drawBunny(ctx, room.bunnyOrientation || { y: -23.6 });
+  const color = items.map(entry).find((e) => e?.category === "buncolor");
+  if (cat) await drawBunny(ctx, room.bunnyOrientation || { y: -23.6 }, color);
   for (const i of rest.filter((i) => !cat?.behind.has(i.name))) await drawItem(ctx, i, entry(i));
 }

@@ -29,6 +29,7 @@ const room = {
   ownedItems: [
     { name: "river", category: "wallpaper", x: 0, y: 0, scaleX: 1, scaleY: 1, rotation: 0, visible: true },
     { name: "flowerwreath", category: "cosmetics", x: 150, y: 300, scaleX: 1, scaleY: 1, rotation: 20, visible: true },
+    { name: "goldBun", category: "buncolor", x: 0, y: 0, scaleX: 1, scaleY: 1, rotation: 0, visible: true },
   ],
   publicToggle: true, studyHours: 5.25,
 };
@@ -89,11 +90,12 @@ await run("stats", binary, { assets_dir: assets }, async ({ base, api, signUp, b
   await page.waitForSelector("#rooms:not([hidden]) canvas");
   assert.equal(await page.textContent("#rooms figcaption"), `Pip (${bob.email})`);
   const drawn = await page.locator("#rooms canvas").evaluate((c) => {
-    const px = c.getContext("2d").getImageData(375, 100, 1, 1).data;
-    return [c.width, c.height, px[0], px[1], px[2]];
+    const at = (x, y) => Array.from(c.getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3));
+    return { size: [c.width, c.height], sky: at(375, 100), belly: at(375, 760) };
   });
-  assert.deepEqual(drawn.slice(0, 2), [750, 1334]);
-  assert.notDeepEqual(drawn.slice(2), [0xf4, 0xee, 0xe6], "the wallpaper is drawn over the empty room");
+  assert.deepEqual(drawn.size, [750, 1334]);
+  assert.notDeepEqual(drawn.sky, [0xf4, 0xee, 0xe6], "the wallpaper is drawn over the empty room");
+  assert.ok(drawn.belly[0] - drawn.belly[2] > 60, `the gold bunny's body is gold, not ${drawn.belly}`);
   passed.count++;
 
   // The weeks move: last week holds Saturday's block only, next week nothing.
