@@ -1,7 +1,8 @@
 """Tiny vector toolkit: bezier shapes, masking of hidden outlines, SVG writer."""
 import math, os
 
-OUT = "/work/main/assets/pictures"
+# The repository's own picture folder, wherever the checkout is.
+OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures"))
 INK = "#4A3B47"      # outline
 TEXT = "#3D3340"
 EYE = "#2E2530"
@@ -301,7 +302,7 @@ class SVG:
 
     def lin(self, id, x1, y1, x2, y2, stops):
         self.ids.add(id)
-        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (f(o), c, (' stop-opacity="%s"' % f2(a)) if a is not None and a < 1 else "")
+        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (f3(o), c, (' stop-opacity="%s"' % f2(a)) if a is not None and a < 1 else "")
                     for o, c, a in norm_stops(stops))
         self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (id, f(x1), f(y1), f(x2), f(y2), s))
         return "url(#%s)" % id
@@ -332,6 +333,13 @@ class SVG:
         with open(p, "w") as fh:
             fh.write(self.text())
         return p
+
+
+def f3(v):
+    # gradient stops: bands of hard-stop stripes are often narrower than a tenth
+    s = "%.3f" % v
+    s = s.rstrip("0").rstrip(".")
+    return s or "0"
 
 
 def f2(v):

@@ -1,0 +1,133 @@
+// Contact sheets of the store: every item of a tab drawn as its store button draws it (the same
+// layer stack, the same renderer), so that style and likeness can be judged side by side.
+//
+//   vantorel_contact_sheet OUT_DIR [--large NAME,NAME,...]
+//
+// writes OUT_DIR/<tab>.png at tile size (1 pixel a canvas unit, as on a 750-pixel-wide window) and
+// OUT_DIR/large.png: the named items (or every seventh of each tab) at 360 units, the largest the
+// room shows them (an item's 180 units pinched to twice its size).
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Node.h"
+#include "platform/files/TextFile.h"
+#include "platform/render/Capture.h"
+#include "store/Catalogue.h"
+#include "store/StoreFormat.h"
+
+namespace {
+
+using vantorel::Catalogue;
+using vantorel::CatalogueItem;
+
+// The store button's proportions (assets/layout/store.json): a white face, a cream back and the picture.
+constexpr float kPicture = 120;
+constexpr float kCellW = 210, kCellH = 200;
+constexpr int kColumns = 10;
+const vt::Color kSheet = vt::Color::Rgb8(0xFC, 0xE1, 0xE4);
+const vt::Color kFace = vt::Color::Rgb8(0xFF, 0xFF, 0xFF);
+const vt::Color kBack = vt::Color::Rgb8(0xFD, 0xF6, 0xEC);
+
+vt::Node& Box(vt::Node& parent, const std::string& name, vt::Vec2 at, vt::Vec2 size, vt::Color color,
+              float radius = 0) {
+    vt::Node& n = parent.CreateChild(name);
+    n.SetLocalPosition(at.x, at.y);
+    n.SetSize(size);
+    auto& image = n.AddComponent<vt::Image>("", color);
+    image.cornerRadius = radius;
+    return n;
+}
+
+void Label(vt::Node& parent, const std::string& text, vt::Vec2 at, float width, float size) {
+    vt::Node& n = parent.CreateChild("Label");
+    n.SetLocalPosition(at.x, at.y);
+    n.SetSize(width, size * 1.4f);
+    auto& t = n.AddComponent<vt::Text>(text, size);
+    t.wrap = false;
+}
+
+// One tile per item, `side` units of picture, in rows of `columns` from the top left.
+bool Sheet(const std::vector<const CatalogueItem*>& items, float side, int columns,
+           const std::filesystem::path& file, const std::string& assets) {
+    const float cellW = std::max(kCellW, side + 30), cellH = side + 80;
+    const int rows = static_cast<int>((items.size() + columns - 1) / columns);
+    const vt::Vec2 canvas{cellW * columns, cellH * rows};
+    vt::Node root("Sheet");
+    root.SetSize(canvas);
+    root.SetLocalPosition(canvas.x / 2, canvas.y / 2);
+    root.AddComponent<vt::Image>("", kSheet);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const float x = (static_cast<float>(i % columns) + 0.5f) * cellW - canvas.x / 2;
+        const float y = canvas.y / 2 - (static_cast<float>(i / columns) + 0.5f) * cellH;
+        vt::Node& face = Box(root, items[i]->name, {x, y}, {cellW - 8, cellH - 8}, kFace, 24);
+        Box(face, "Back", {0, 18}, {side + 20, side + 10}, kBack, 20);
+        vt::Node& picture = face.CreateChild("Picture");
+        picture.SetLocalPosition(0, 18);
+        picture.SetSize(side, side);
+        vantorel::store::ShowItemPicture(picture, *items[i]);
+        Label(face, items[i]->displayName, {0, -cellH / 2 + 26}, cellW - 12, 17);
+    }
+    std::string error;
+    if (!vt::RenderToPng(root, canvas, static_cast<int>(canvas.x), file, assets, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    std::printf("%s: %zu items\n", file.c_str(), items.size());
+    return true;
+}
+
+std::vector<std::string> SplitNames(const std::string& list) {
+    std::vector<std::string> out;
+    std::stringstream in(list);
+    for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty()) out.push_back(name);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--large")) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [--large NAME,NAME,...]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    const std::string assets = VT_ASSET_DIR;
+    auto text = vt::ReadWholeFile(std::filesystem::path(assets) / "data/catalogue.json");
+    if (!text) {
+        std::fprintf(stderr, "cannot read the catalogue\n");
+        return 1;
+    }
+    const Catalogue catalogue = Catalogue::Load(*text);
+
+    std::vector<std::string> tabs;
+    for (auto& item : catalogue.Items())
+        if (std::find(tabs.begin(), tabs.end(), item.tab) == tabs.end()) tabs.push_back(item.tab);
+    bool ok = true;
+    std::vector<const CatalogueItem*> large;
+    for (const std::string& tab : tabs) {
+        auto items = catalogue.InTab(tab);
+        ok = Sheet(items, kPicture, kColumns, out / (tab + ".png"), assets) && ok;
+        if (argc == 2)
+            for (std::size_t i = 0; i < items.size(); i += 7) large.push_back(items[i]);
+    }
+    if (argc == 4) {
+        for (const std::string& name : SplitNames(argv[3])) {
+            const CatalogueItem* item = catalogue.Find(name);
+            if (!item) {
+                std::fprintf(stderr, "no item %s\n", name.c_str());
+                return 1;
+            }
+            large.push_back(item);
+        }
+    }
+    ok = Sheet(large, 360, 6, out / "large.png", assets) && ok;
+    return ok ? 0 : 1;
+}
