@@ -425,6 +425,13 @@ def union(items, sw, ink=INK):
     return "".join(back) + "".join(front)
 
 
+def glow(svg, ids, cx, cy, r, c="#FFE9A8", strength=0.6):
+    """a soft glow: a radial gradient fading to nothing at r, so no edge shows (nanosvg has no blur);
+    ids(name) gives the gradient an id of its own within the picture"""
+    g = svg.rad(ids("glow"), cx, cy, r, [(0, c, strength), (0.45, c, strength * 0.45), (1, c, 0)])
+    return P(circle(cx, cy, r), fill=g)
+
+
 def sparkle(cx, cy, r, fill=GOLD, stroke=None, sw=3, thin=0.28, rot=0):
     """four-pointed star"""
     pts = []

@@ -155,12 +155,6 @@ def digits(s, cx, cy, h, stroke=INK, sw=None, halo=None, halo_w=None):
     return out
 
 
-def glow(svg, ids, cx, cy, r, c="#FFE9A8", strength=0.6):
-    """a soft glow: a radial gradient fading to nothing at r (nanosvg has no blur filter)"""
-    g = svg.rad(ids("glow"), cx, cy, r, [(0, c, strength), (0.45, c, strength * 0.45), (1, c, 0)])
-    return P(circle(cx, cy, r), fill=g)
-
-
 def pot(cx, top, w=116, h=76, c="#E8A06A"):
     """a terracotta flower pot with its rim at `top`"""
     return [S(spline([(cx - w / 2, top + 10), (cx + w / 2, top + 10), (cx + w / 2 - 10, top + h), (cx - w / 2 + 10, top + h)], t=0.1), c),
