@@ -3,9 +3,9 @@
 //
 //   vantorel_contact_sheet OUT_DIR [--large NAME,NAME,...]
 //
-// writes OUT_DIR/<tab>.png at tile size (1 pixel a canvas unit, as on a 750-pixel-wide window) and
-// OUT_DIR/large.png: the named items (or every seventh of each tab) at 360 units, the largest the
-// room shows them (an item's 180 units pinched to twice its size).
+// writes OUT_DIR/<tab>.png at tile size (as large as the store shows them on a 750-pixel-wide window)
+// and OUT_DIR/large.png: the named items (or every seventh of each tab) at 360 units, the largest
+// the room shows them (an item's 180 units pinched to twice its size).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -26,8 +26,10 @@ namespace {
 using vantorel::Catalogue;
 using vantorel::CatalogueItem;
 
-// The store button's proportions (assets/layout/store.json): a white face, a cream back and the picture.
+// The store button's proportions (assets/layout/store.json): a white face, a cream back and the
+// picture, in a scroll view that draws them 1.35 times larger.
 constexpr float kPicture = 120;
+constexpr float kStoreScale = 1.35f;
 constexpr float kCellW = 210, kCellH = 200;
 constexpr int kColumns = 10;
 const vt::Color kSheet = vt::Color::Rgb8(0xFC, 0xE1, 0xE4);
@@ -53,19 +55,23 @@ void Label(vt::Node& parent, const std::string& text, vt::Vec2 at, float width, 
 }
 
 // One tile per item, `side` units of picture, in rows of `columns` from the top left.
-bool Sheet(const std::vector<const CatalogueItem*>& items, float side, int columns,
+bool Sheet(const std::vector<const CatalogueItem*>& items, float side, float scale, int columns,
            const std::filesystem::path& file, const std::string& assets) {
     const float cellW = std::max(kCellW, side + 30), cellH = side + 80;
     const int rows = static_cast<int>((items.size() + columns - 1) / columns);
-    const vt::Vec2 canvas{cellW * columns, cellH * rows};
+    const vt::Vec2 grid{cellW * columns, cellH * rows};
+    const vt::Vec2 canvas{grid.x * scale, grid.y * scale};
     vt::Node root("Sheet");
     root.SetSize(canvas);
     root.SetLocalPosition(canvas.x / 2, canvas.y / 2);
     root.AddComponent<vt::Image>("", kSheet);
+    vt::Node& tiles = root.CreateChild("Tiles");
+    tiles.SetSize(grid);
+    tiles.SetLocalScale({scale, scale, 1});
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const float x = (static_cast<float>(i % columns) + 0.5f) * cellW - canvas.x / 2;
-        const float y = canvas.y / 2 - (static_cast<float>(i / columns) + 0.5f) * cellH;
-        vt::Node& face = Box(root, items[i]->name, {x, y}, {cellW - 8, cellH - 8}, kFace, 24);
+        const float x = (static_cast<float>(i % columns) + 0.5f) * cellW - grid.x / 2;
+        const float y = grid.y / 2 - (static_cast<float>(i / columns) + 0.5f) * cellH;
+        vt::Node& face = Box(tiles, items[i]->name, {x, y}, {cellW - 8, cellH - 8}, kFace, 24);
         Box(face, "Back", {0, 18}, {side + 20, side + 10}, kBack, 20);
         vt::Node& picture = face.CreateChild("Picture");
         picture.SetLocalPosition(0, 18);
@@ -114,7 +120,7 @@ int main(int argc, char** argv) {
     std::vector<const CatalogueItem*> large;
     for (const std::string& tab : tabs) {
         auto items = catalogue.InTab(tab);
-        ok = Sheet(items, kPicture, kColumns, out / (tab + ".png"), assets) && ok;
+        ok = Sheet(items, kPicture, kStoreScale, kColumns, out / (tab + ".png"), assets) && ok;
         if (argc == 2)
             for (std::size_t i = 0; i < items.size(); i += 7) large.push_back(items[i]);
     }
@@ -128,6 +134,6 @@ int main(int argc, char** argv) {
             large.push_back(item);
         }
     }
-    ok = Sheet(large, 360, 6, out / "large.png", assets) && ok;
+    ok = Sheet(large, 360, 1, 6, out / "large.png", assets) && ok;
     return ok ? 0 : 1;
 }
