@@ -1,5 +1,6 @@
-"""The store screen's own icons (128 x 128): one per tab, the friends page and the trophy lock, in the
-interface icons' style (ui.py): the dark outline, two pastel fills and a shine."""
+"""The store screen's own icons (128 x 128): one per tab, the friends page and the trophy lock, and the
+hand that shows where to drag a carrot, in the interface icons' style (ui.py): the dark outline, two
+pastel fills and a shine."""
 from lib import *
 from ui import S, save, shine
 import minibun
@@ -84,9 +85,23 @@ def lock():
     return o
 
 
+def drag_hand():
+    """a white paw pointing up with one finger"""
+    fist = [("cap", (54, 28), (54, 70), 11, WHITE), (rrect(40, 60, 62, 52, 22), WHITE), ("cap", (44, 92), (28, 74), 9, WHITE)]
+    fist += [("cap", (x, 66), (x, 68), 9, WHITE) for x in (72, 88)]  # the knuckles of the folded fingers
+    o = [union(fist, 3)]
+    for x in (66, 82, 98):
+        o.append(curve([(x - 1, 64), (x + 1, 72), (x - 1, 80)], stroke=INK, sw=3))
+    o.append(P(rrect(44, 104, 50, 20, 7), fill=PINK, stroke=INK, sw=5))
+    o.append(P(ellipse(54, 24, 5, 4), fill=PINK_L))
+    for k in (0, 1):  # a tap's ripples round the fingertip
+        o.append(curve([(72 + k * 10, 22 - k * 4), (68 + k * 8, 10 - k * 6), (56, 6 - k * 8)], stroke=TEAL_D, sw=4))
+    return o
+
+
 def build():
     for name, fn in (("tab_bunny", bunny_head), ("tab_wallpapers", wallpaper), ("tab_office", books), ("tab_food", cupcake),
-                     ("tab_pets", paw), ("tab_limited", sparkles), ("tab_trophies", trophy), ("tab_friends", friends), ("lock", lock)):
+                     ("tab_pets", paw), ("tab_limited", sparkles), ("tab_trophies", trophy), ("tab_friends", friends), ("lock", lock), ("drag_hand", drag_hand)):
         save(name, fn())
 
 
