@@ -188,9 +188,9 @@ def halo(s, ids):
 @item
 def headband(s, ids):
     c = "#F6A5C0"
-    o = [P(ellipse(128, 150, 96, 90), stroke=dark(c, 0.35), sw=34)]
-    o.append(P(ellipse(128, 150, 96, 90), stroke=c, sw=26))
-    o.append(P(rrect(0, 150, 256, 110, 0), fill="#FFFFFF"))
+    band = ellipse(128, 150, 96, 90)[2:]  # the upper half only: its arc from the left round to the right
+    o = [P(d(band, closed=False), stroke=dark(c, 0.35), sw=34, cap="butt")]
+    o.append(P(d(band, closed=False), stroke=c, sw=26, cap="butt"))
     for x0 in (32, 224):
         o.append(S(circle(x0, 150, 15), c))
     o.append(dashed([(44, 116), (70, 80), (128, 60), (186, 80), (212, 116)], "#FFFFFF", 5, 6, 10))

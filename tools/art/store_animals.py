@@ -20,9 +20,7 @@ def legs(xs, y0, y1, c, w=22):
 
 
 def tail(pts, c, w, edge=None):
-    dd = d(spline(pts, closed=False), closed=False)
-    edge = edge or dark(c, 0.38)
-    return [P(dd, stroke=edge, sw=w + 8), P(dd, stroke=c, sw=w)]
+    return band(pts, c, w, edge)
 
 
 @item

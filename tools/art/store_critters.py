@@ -234,10 +234,7 @@ def snake(s, ids):
     c = "#7BC86A"
     edge = dark(c, 0.42)
     coil = [(70, 200), (128, 214), (196, 196), (196, 160), (128, 150), (68, 160), (80, 126), (140, 120), (176, 100), (150, 76)]
-    dd = d(spline(coil, closed=False), closed=False)
-    o = [shadow(128, 226, 96, 10)]
-    o.append(P(dd, stroke=edge, sw=40))
-    o.append(P(dd, stroke=c, sw=32))
+    o = [shadow(128, 226, 96, 10)] + band(coil, c, 32, edge)
     o.append(dashed(coil, "#FFD36E", 10, 8, 22))
     o.append(S(ellipse(128, 66, 36, 28, -10), c, stroke=edge))
     o += eye(116, 58, 6) + eye(142, 54, 6)

@@ -4,12 +4,8 @@ from store_food import steam
 
 ITEMS, item = item_registry()
 
-GLASS = "#EEF6FB"
-GLASS_E = "#A9C4D6"
-
-
 def straw(a, b, c="#F6A5C0", w=10):
-    return [line(a, b, stroke=dark(c, 0.35), sw=w + 5), line(a, b, stroke=c, sw=w)]
+    return band([a, b], c, w, dark(c, 0.35), rim=2.5)
 
 
 @item
@@ -19,8 +15,7 @@ def coffee(s, ids):
     o = steam((110, 146), 86, 56)
     o.append(S(ellipse(128, 208, 104, 24), "#F6A5C0", stroke=dark("#F6A5C0", 0.38)))  # saucer
     o.append(P(ellipse(128, 204, 70, 12), fill=dark("#F6A5C0", 0.12)))
-    o.append(P(ellipse(196, 146, 24, 26), stroke=edge, sw=20))
-    o.append(P(ellipse(196, 146, 24, 26), stroke=c, sw=11))
+    o += band(ellipse(196, 146, 24, 26), c, 11, edge, rim=4.5)
     o.append(S(spline([(48, 104), (208, 104), (196, 176), (164, 206), (92, 206), (60, 176)], t=0.4), c, stroke=edge))
     o.append(S(ellipse(128, 104, 80, 18), "#F4F1F6", stroke=edge))
     o.append(P(ellipse(128, 106, 70, 12), fill="#8A5435"))
@@ -33,8 +28,7 @@ def coffee(s, ids):
 def tea(s, ids):
     o = steam((104, 140), 74, 50)
     glass = spline([(60, 84), (196, 84), (186, 196), (164, 222), (92, 222), (70, 196)], t=0.4)
-    o.append(P(ellipse(200, 146, 22, 26), stroke=GLASS_E, sw=18))
-    o.append(P(ellipse(200, 146, 22, 26), stroke=GLASS, sw=10))
+    o += band(ellipse(200, 146, 22, 26), GLASS, 10, GLASS_E)
     o.append(S(glass, GLASS, stroke=GLASS_E))
     o.append(P(spline([(66, 110), (190, 110), (184, 192), (162, 214), (94, 214), (72, 192)], t=0.4), fill="#C8D96A", op=0.85))
     o.append(P(ellipse(128, 110, 60, 9), fill="#DDE89A"))

@@ -116,8 +116,7 @@ def bubbles(s, ids):
 @item
 def musicnotes(s, ids):
     o = note(54, 196, 1.1, "#F27BA5", double=True) + note(150, 150, 1.2, "#7BC8A4") + note(176, 226, 0.8, "#9B6FD8")
-    for x, y, r in ((200, 50, 14), (40, 66, 10), (118, 30, 9)):
-        o.append(sparkle(x, y, r, fill="#FFE9A8", stroke="#F2B24B", sw=2))
+    o += twinkles(((200, 50, 14), (40, 66, 10), (118, 30, 9)))
     return o
 
 
@@ -132,8 +131,7 @@ def sparkler(s, ids):
         o.append(line((170 + r0 * math.cos(a), 80 + r0 * math.sin(a)), (170 + r1 * math.cos(a), 80 + r1 * math.sin(a)),
                       stroke="#FFB84D" if i % 2 else "#FFD36E", sw=4))
     o.append(S(circle(170, 80, 12), "#FFF6D6", stroke="#F2B24B", sw=3))
-    for x, y, r in ((226, 40, 12), (110, 40, 9), (226, 140, 10), (130, 130, 7)):
-        o.append(sparkle(x, y, r, fill="#FFE9A8", stroke="#F2B24B", sw=2))
+    o += twinkles(((226, 40, 12), (110, 40, 9), (226, 140, 10), (130, 130, 7)))
     return o
 
 
@@ -185,8 +183,7 @@ def comet(s, ids):
     o.append(glow(s, ids, head[0], head[1], 70, "#FFF6D6", 0.8))
     o.append(S(circle(head[0], head[1], 30), "#FFE9A8", stroke="#F2B24B"))
     o.append(P(circle(head[0] - 8, head[1] - 8, 10), fill=WHITE))
-    for x, y, r in ((70, 60, 12), (226, 180, 10), (40, 130, 8), (130, 210, 7), (220, 30, 9)):
-        o.append(sparkle(x, y, r, fill="#FFE9A8", stroke="#F2B24B", sw=2))
+    o += twinkles(((70, 60, 12), (226, 180, 10), (40, 130, 8), (130, 210, 7), (220, 30, 9)))
     return o
 
 

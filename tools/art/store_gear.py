@@ -6,17 +6,11 @@ from store_accessories import bow, glasses_pair
 ITEMS, item = item_registry()
 
 
-def strap(pts, c, w):
-    dd = d(spline(pts, closed=False), closed=False)
-    return ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (dd, dark(c, 0.38), f(w + 6)),
-            '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (dd, c, f(w))]
-
-
 # ---------------------------------------------------------------- bags
 @item
 def fannypack(s, ids):
     c = "#9C7BD8"
-    o = strap([(8, 96), (60, 118), (196, 118), (248, 96)], "#5A5062", 14)
+    o = band([(8, 96), (60, 118), (196, 118), (248, 96)], "#5A5062", 14, rim=3)
     o.append(S(spline([(48, 112), (128, 96), (208, 112), (214, 170), (184, 206), (72, 206), (42, 170)], t=0.6), c))
     o.append(S(spline([(62, 150), (194, 150), (184, 194), (72, 194)], t=0.4), light(c, 0.2)))
     o.append(line((58, 132), (198, 132), stroke=dark(c, 0.38), sw=4))
@@ -30,8 +24,7 @@ def fannypack(s, ids):
 def briefcase(s, ids):
     c = "#A8653A"
     o = [shadow(128, 226, 100, 10)]
-    o.append(P(spline([(96, 76), (98, 40), (158, 40), (160, 76)], closed=False, t=0.7), stroke=dark(c, 0.4), sw=18))
-    o.append(P(spline([(96, 76), (98, 40), (158, 40), (160, 76)], closed=False, t=0.7), stroke=dark(c, 0.1), sw=10))
+    o += band([(96, 76), (98, 40), (158, 40), (160, 76)], dark(c, 0.1), 10, dark(c, 0.4))
     o.append(S(rrect(24, 74, 208, 146, 18), c))
     o.append(S(rrect(24, 74, 208, 58, 18), light(c, 0.12)))
     for x in (78, 178):
@@ -45,8 +38,7 @@ def briefcase(s, ids):
 def handbag(s, ids):
     c = "#F27BA5"
     o = [shadow(128, 226, 90, 10)]
-    o.append(P(spline([(74, 108), (80, 30), (176, 30), (182, 108)], closed=False, t=0.7), stroke=dark(c, 0.4), sw=16))
-    o.append(P(spline([(74, 108), (80, 30), (176, 30), (182, 108)], closed=False, t=0.7), stroke=light(c, 0.3), sw=8))
+    o += band([(74, 108), (80, 30), (176, 30), (182, 108)], light(c, 0.3), 8, dark(c, 0.4))
     o.append(S(spline([(48, 100), (208, 100), (226, 214), (30, 214)], t=0.25), c))
     o.append(S(spline([(48, 100), (208, 100), (200, 146), (128, 162), (56, 146)], t=0.4), dark(c, 0.1)))
     o.append(S(circle(128, 156, 12), "#FFD36E", sw=3))
@@ -194,8 +186,7 @@ def princesswand(s, ids):
     o.append(curve([(154, 96), (196, 102), (214, 130)], stroke="#9CC3F5", sw=6))
     o.append(S(star5(170, 70, 58, 0.48, 20, 0.3), "#FFD36E", stroke="#D49A1E"))
     o.append(shine(156, 56, 10, 6, -30, 0.6))
-    for x, y, r in ((64, 52, 14), (88, 100, 9), (226, 40, 11), (220, 132, 8)):
-        o.append(sparkle(x, y, r, fill="#FFE9A8", stroke="#F2B24B", sw=2))
+    o += twinkles(((64, 52, 14), (88, 100, 9), (226, 40, 11), (220, 132, 8)))
     return o
 
 
@@ -209,8 +200,7 @@ def stethescope(s, ids):
         o.append(curve([(128 + sx * 58, 30), (128 + sx * 64, 70), (128 + sx * 36, 118), (128, 136)], stroke=metal, sw=6))
         o.append(S(circle(128 + sx * 58, 26, 9), "#5A5062", sw=3))
     pts = [(128, 136), (126, 180), (150, 214), (190, 206), (200, 170)]
-    o.append(P(d(spline(pts, closed=False), closed=False), stroke=dark(tube, 0.4), sw=16))
-    o.append(P(d(spline(pts, closed=False), closed=False), stroke=tube, sw=10))
+    o += band(pts, tube, 10, dark(tube, 0.4), rim=3)
     o.append(S(circle(200, 150, 28), metal, stroke=dark(metal, 0.45)))
     o.append(S(circle(200, 150, 17), "#EEF1F5", stroke=dark(metal, 0.3), sw=3))
     o.append(shine(192, 142, 6, 4, -30, 0.8))
@@ -221,8 +211,7 @@ def stethescope(s, ids):
 def headphones(s, ids):
     c = "#F6A5C0"
     edge = dark(c, 0.42)
-    o = [P(d(spline([(46, 156), (44, 80), (128, 26), (212, 80), (210, 156)], closed=False), closed=False), stroke=edge, sw=26)]
-    o.append(P(d(spline([(46, 156), (44, 80), (128, 26), (212, 80), (210, 156)], closed=False), closed=False), stroke=c, sw=18))
+    o = band([(46, 156), (44, 80), (128, 26), (212, 80), (210, 156)], c, 18, edge)
     o.append(P(d(spline([(60, 90), (128, 42), (196, 90)], closed=False), closed=False), stroke=WHITE, sw=4, op=0.5))
     for sx in (-1, 1):
         x = 128 + sx * 84

@@ -82,8 +82,7 @@ def teapot(s, ids):
     c = "#9CC3F5"
     edge = dark(c, 0.42)
     o = [shadow(128, 228, 96, 8)]
-    o.append(P(ellipse(200, 138, 28, 34), stroke=edge, sw=22))
-    o.append(P(ellipse(200, 138, 28, 34), stroke=c, sw=13))
+    o += band(ellipse(200, 138, 28, 34), c, 13, edge, rim=4.5)
     o.append(S(spline([(56, 150), (20, 100), (26, 86), (40, 96), (74, 128)], t=0.6), c, stroke=edge))  # spout
     o.append(S(spline([(128, 76), (192, 104), (200, 170), (164, 214), (92, 214), (56, 170), (64, 104)], t=0.8), c, stroke=edge))
     o.append(S(ellipse(128, 84, 46, 12), light(c, 0.2), stroke=edge, sw=4))
@@ -110,10 +109,6 @@ def kitchenjars(s, ids):
     for x, y in ((194, 180), (208, 196), (190, 210)):  # cookies
         o.append(P(circle(x, y, 7), fill="#8A5A3A"))
     return o
-
-
-GLASS = "#EEF7FC"
-GLASS_E = "#8FB3C8"
 
 
 def flame(cx, cy, h):
@@ -158,8 +153,7 @@ def backpack(s, ids):
     c = "#7BC8A4"
     edge = dark(c, 0.42)
     o = [shadow(128, 238, 90, 8)]
-    o.append(P(d(spline([(92, 60), (96, 18), (160, 18), (164, 60)], closed=False), closed=False), stroke=edge, sw=16))
-    o.append(P(d(spline([(92, 60), (96, 18), (160, 18), (164, 60)], closed=False), closed=False), stroke=dark(c, 0.1), sw=9))
+    o += band([(92, 60), (96, 18), (160, 18), (164, 60)], dark(c, 0.1), 9, edge, rim=3.5)
     o.append(S(spline([(46, 90), (80, 46), (176, 46), (210, 90), (214, 220), (42, 220)], t=0.5), c, stroke=edge))
     o.append(S(rrect(66, 140, 124, 72, 18), "#F6A5C0", stroke=dark("#F6A5C0", 0.4)))
     o.append(line((70, 162), (186, 162), stroke=dark("#F6A5C0", 0.4), sw=3))
@@ -176,8 +170,7 @@ def picnicbasket(s, ids):
     c = "#D9A566"
     edge = "#8A5A2A"
     o = [shadow(128, 236, 110, 8)]
-    o.append(P(d(spline([(56, 112), (70, 36), (186, 36), (200, 112)], closed=False), closed=False), stroke=edge, sw=18))
-    o.append(P(d(spline([(56, 112), (70, 36), (186, 36), (200, 112)], closed=False), closed=False), stroke=c, sw=10))
+    o += band([(56, 112), (70, 36), (186, 36), (200, 112)], c, 10, edge)
     o.append(S(rotate(rrect(150, 50, 30, 100, 14), 24, (165, 100)), "#F2C98A", stroke=edge, sw=4))  # baguette
     for y in (76, 98, 120):
         o.append(line((154 + (y - 76) * -0.45, y), (178 + (y - 76) * -0.45, y - 8), stroke=edge, sw=3))

@@ -8,11 +8,7 @@ BRASS_D = "#B8860B"
 
 
 def tube(pts, c, w, edge=None, closed=False):
-    """a tube of width w along a smooth curve, outlined"""
-    dd = d(spline(pts, closed=closed), closed=closed)
-    edge = edge or dark(c, 0.38)
-    return ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (dd, edge, f(w + 6)),
-            '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (dd, c, f(w))]
+    return band(pts, c, w, edge, rim=3, closed=closed)
 
 
 def motion(x, y, sx):

@@ -23,8 +23,7 @@ def luckyclover(s, ids):
         g = [S(heart(0, -34, 32), c, stroke=dark(c, 0.4)), line((0, -10), (0, -52), stroke=light(c, 0.4), sw=4)]
         o.append(group(g, "translate(128 118) rotate(%s)" % f(a + 45)))
     o.append(S(circle(128, 118, 8), "#3E9A5A", sw=3))
-    for x, y, r in ((44, 48, 14), (212, 58, 11), (210, 200, 9)):
-        o.append(sparkle(x, y, r, fill="#FFD36E", stroke="#D49A1E", sw=2))
+    o += twinkles(((44, 48, 14), (212, 58, 11), (210, 200, 9)), "#FFD36E", "#D49A1E")
     return o
 
 

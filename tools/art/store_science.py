@@ -3,8 +3,6 @@ from store_lib import *
 
 ITEMS, item = item_registry()
 
-GLASS = "#EEF7FC"
-GLASS_E = "#8FB3C8"
 METAL = "#D7DCE3"
 METAL_E = "#8C96A6"
 
@@ -68,8 +66,7 @@ def microscope(s, ids):
 @item
 def spacetelescope(s, ids):
     o = []
-    for x, y, r in ((40, 40, 12), (200, 30, 9), (226, 90, 7), (70, 96, 7)):
-        o.append(sparkle(x, y, r, fill="#FFD36E", stroke="#D49A1E", sw=2))
+    o += twinkles(((40, 40, 12), (200, 30, 9), (226, 90, 7), (70, 96, 7)), "#FFD36E", "#D49A1E")
     for a, b in (((128, 140), (70, 236)), ((128, 140), (186, 236)), ((128, 140), (128, 240))):
         o.append(line(a, b, stroke="#8A6A4A", sw=8))
     g = [S(rrect(-80, -18, 150, 36, 12), "#4F86E8"), S(rrect(62, -24, 36, 48, 8), "#3561B8"),

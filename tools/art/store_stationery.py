@@ -192,8 +192,7 @@ def scissors(s, ids):
         o.append(group(g, "translate(128 140) rotate(%s)" % f(rot)))
     for sx in (-1, 1):
         cx = 128 + sx * 40
-        o.append(P(ellipse(cx, 196, 32, 28), stroke=dark(c, 0.38), sw=22))
-        o.append(P(ellipse(cx, 196, 32, 28), stroke=c, sw=14))
+        o += band(ellipse(cx, 196, 32, 28), c, 14)
         o.append(S(poly([(128 + sx * 4, 146), (128 + sx * 16, 142), (cx - sx * 18, 172), (cx - sx * 26, 168)]), c, sw=3))
     o.append(S(circle(128, 142, 8), "#C9CED6", stroke="#8C96A6", sw=3))
     return o
