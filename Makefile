@@ -12,7 +12,12 @@ build: deps
 	@cmake --build --preset default -j $(JOBS)
 
 run: build
-	./build/bin/vantorel $(ARGS)
+	@scripts/run-with-cloud.sh ./build/bin/vantorel $(ARGS)
+
+# The cloud server alone, on loopback, with SQLite in the data folder.
+.PHONY: cloud
+cloud: build
+	./build/bin/vantorel-cloud $(ARGS)
 
 test: build
 	@scripts/install-deps.sh --test

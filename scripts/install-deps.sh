@@ -17,6 +17,18 @@ packages=(
   # the documents folder that exports go to.
   xdg-utils dbus-user-session xdg-user-dirs
 )
+# The cloud server (server/): Debian's Boost 1.81 (not libboost-dev, which is 1.74), TLS,
+# argon2id and PostgreSQL's client library.
+packages+=(libboost1.81-dev libssl-dev libsodium-dev libpq-dev)
+if [ "${1:-}" = "--test" ]; then
+  # Its tests start their own PostgreSQL cluster and open its pages in chromium (through node).
+  packages+=(postgresql chromium openssl)
+  command -v node >/dev/null || packages+=(nodejs npm)
+fi
+if [ "${1:-}" = "--cloud-bench" ]; then
+  # Its load run measures it beside nginx serving the same JSON.
+  packages+=(wrk nginx-light)
+fi
 if [ "${1:-}" = "--sounds" ]; then
   # Only for making the music tracks again (tools/sounds/); the build never runs them.
   packages=(python3-numpy fluidsynth fluid-soundfont-gm vorbis-tools)

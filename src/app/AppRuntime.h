@@ -11,9 +11,9 @@
 #include "platform/audio/TrackPlayer.h"
 #include "platform/engine/World.h"
 #include "platform/random/Random.h"
+#include "platform/services/HouseAds.h"
 #include "platform/services/Links.h"
 #include "platform/services/Notifications.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/time/Clock.h"
 
 namespace vt {
@@ -56,12 +56,16 @@ class AppRuntime {
     void StartMediaControls();
     // What this run's screens share: the saved state, the drag flag, the selections.
     vantorel::AppSession& Session() { return session_; }
+    // Our own rewarded clips; the driver decides how their loads end and finishes or closes them.
+    vt::HouseAds& Ads() { return *ads_; }
 
   private:
     Options options_;
     // Outlives the world, whose components reach it until they are gone.
     AppSession session_;
     AppSession::Scope sessionScope_{session_};
+    // Outlives the world too: the main controller takes its handlers off it when the scene goes.
+    std::unique_ptr<vt::HouseAds> ads_;
     vt::World world_;
     vt::Platform platform_;
     std::unique_ptr<vt::Platform::Scope> scope_;
@@ -72,7 +76,6 @@ class AppRuntime {
     vt::Random random_;
     std::unique_ptr<vt::Notifications> notifications_;
     std::unique_ptr<vt::Links> links_;
-    vt::NoRewardedAds ads_;
     vt::RecordingAudioOutput audio_;
     std::unique_ptr<vt::TrackPlayer> music_;
     std::unique_ptr<vt::MprisBridge> mediaControls_;

@@ -8,6 +8,8 @@
 #include "core/Script.h"
 #include "core/SplashScript.h"
 #include "engagement/AnnouncementPanel.h"
+#include "engagement/DailycheckinScript.h"
+#include "engagement/HouseAdClipScreen.h"
 #include "engagement/TutorialManagerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
@@ -46,6 +48,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
     loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
     loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
+    loader.AddController("DailycheckinScript", [](vt::Node& n) { n.AddComponent<DailycheckinScript>(); });
+    loader.AddController("HouseAdClipScreen", [](vt::Node& n) { n.AddComponent<HouseAdClipScreen>(); });
     loader.AddController("TutorialManagerScript",
                          [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
     loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });

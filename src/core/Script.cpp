@@ -23,8 +23,9 @@ Script::Script()
       recording_(session_, *this, timer_),
       background_(session_, *this, timer_, honesty_),
       engagement_(session_, *this),
+      rewards_(session_, *this, coins_, honesty_),
       sharing_(session_, *this),
-      menu_(session_, *this, timer_, bunny_, engagement_),
+      menu_(session_, *this, timer_, bunny_, engagement_, rewards_),
       startup_(session_, *this, *this) {
     Controllers& c = session_.controllers;
     c.bunny = &bunny_;
@@ -57,6 +58,7 @@ void Script::BindControls() {
     honesty_.BindControls(bind);
     challenge_.BindControls(bind);
     sharing_.BindControls(bind);
+    rewards_.BindControls(bind);
     bind.Report("Bind Controls");
 }
 

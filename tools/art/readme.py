@@ -1,6 +1,6 @@
 import re, os, glob
 HERE = os.path.dirname(os.path.abspath(__file__))
-R = os.path.join(HERE, "..", "..", "assets", "pictures")
+R = os.environ.get("VT_PICTURES", os.path.join(HERE, "..", "..", "assets", "pictures"))
 def vb(p):
     t = open(os.path.join(R, p)).read(400)
     return re.search(r'viewBox="([^"]+)"', t).group(1)

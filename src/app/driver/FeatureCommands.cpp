@@ -2,6 +2,7 @@
 
 namespace vantorel::driver {
 
+void AddAdsCommands(FeatureCommandTable& table);
 void AddMusicCommands(FeatureCommandTable& table);
 void AddHonestyCommands(FeatureCommandTable& table);
 void AddStatsCommands(FeatureCommandTable& table);
@@ -10,6 +11,7 @@ const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
     static const FeatureCommandTable table = [] {
         FeatureCommandTable t;
+        AddAdsCommands(t);
         AddMusicCommands(t);
         AddHonestyCommands(t);
         AddStatsCommands(t);
