@@ -21,7 +21,11 @@
 #include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
+#include "tools/FlashCardRows.h"
+#include "tools/FlashCardsScript.h"
 #include "tools/MusicUi.h"
+#include "tools/TodoListItemSmartDraggable.h"
+#include "tools/TodoScript.h"
 
 namespace vantorel {
 namespace {
@@ -34,6 +38,13 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
     loader.AddController("musicui", [](vt::Node& n) { n.AddComponent<musicui>(); });
     loader.AddController("PinchZoom", [](vt::Node& n) { n.AddComponent<PinchZoom>(); });
+    loader.AddController("TodoScript", [](vt::Node& n) { n.AddComponent<TodoScript>(); });
+    loader.AddController("TodoListItemSmartDraggable",
+                         [](vt::Node& n) { n.AddComponent<TodoListItemSmartDraggable>(); });
+    loader.AddController("FlashCardsScript", [](vt::Node& n) { n.AddComponent<FlashCardsScript>(); });
+    loader.AddController("SmartFlashCardProject",
+                         [](vt::Node& n) { n.AddComponent<SmartFlashCardProject>(); });
+    loader.AddController("SmartFlashCardItem", [](vt::Node& n) { n.AddComponent<SmartFlashCardItem>(); });
     loader.AddController("BunnyAnimationTapAreaScript",
                          [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
     loader.AddController("Twinkle", [](vt::Node& n) { n.AddComponent<Twinkle>(); });

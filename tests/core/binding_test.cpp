@@ -29,6 +29,12 @@ TEST_F(BindingTest, TheShippedLayoutsHoldEveryControlTheCodeBinds) {
     ASSERT_TRUE(Visible("DailyCheckinUI"));
     Ui("HouseAdUI").SetActive(true);
     Ui("HouseAdUI").SetActive(false);
+    // So do the to-do list and the flashcards.
+    Script::Instance()->TodoButton();
+    Script::Instance()->FlashCardsButton();
+    app->Frame(1.f / 60.f);
+    ASSERT_TRUE(Visible("Todo UI"));
+    ASSERT_TRUE(Visible("Flashcard UI"));
     for (const std::string& line : LogSinceLaunch())
         EXPECT_EQ(line.find("could not be bound"), std::string::npos) << line;
 }

@@ -6,6 +6,8 @@ void AddAdsCommands(FeatureCommandTable& table);
 void AddMusicCommands(FeatureCommandTable& table);
 void AddHonestyCommands(FeatureCommandTable& table);
 void AddStatsCommands(FeatureCommandTable& table);
+void AddKeyCommands(FeatureCommandTable& table);
+void AddToolsCommands(FeatureCommandTable& table);
 
 const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
@@ -15,6 +17,8 @@ const FeatureCommandTable& FeatureCommands() {
         AddMusicCommands(t);
         AddHonestyCommands(t);
         AddStatsCommands(t);
+        AddKeyCommands(t);
+        AddToolsCommands(t);
         return t;
     }();
     return table;
