@@ -46,6 +46,20 @@ std::vector<Shown> ShownPictures() {
     return shown;
 }
 
+// The pictures the screens name in the layouts and the data (music rows, house ads, icons), by file.
+std::vector<Shown> ScreenPictures() {
+    const std::regex named(R"re("(sprite|picture|icon)"\s*:\s*"([^"]+)")re");
+    std::vector<Shown> shown;
+    for (const char* folder : {"layout", "data"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(VT_ASSET_DIR) / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string text = vt::ReadWholeFile(entry.path()).value_or("");
+            for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
+                shown.push_back({(*it)[2].str(), entry.path().filename().string(), false});
+        }
+    return shown;
+}
+
 TEST(StorePictures, NoItemOrEffectIsAnEmojiGlyph) {
     auto shown = ShownPictures();
     ASSERT_GT(shown.size(), 900u);
@@ -56,12 +70,29 @@ TEST(StorePictures, NoItemOrEffectIsAnEmojiGlyph) {
     }
 }
 
-// A picture whose shapes the rasteriser drops comes out empty or nearly so.
+// Each picture a screen names is one of our drawings, and no file names an emoji glyph to be shown enlarged.
+TEST(StorePictures, NoScreenShowsAnEmojiGlyph) {
+    for (const char* folder : {"layout", "data"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(VT_ASSET_DIR) / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            EXPECT_EQ(vt::ReadWholeFile(entry.path()).value_or("").find("emoji:"), std::string::npos)
+                << entry.path();
+        }
+    auto shown = ScreenPictures();
+    EXPECT_GT(shown.size(), 300u);
+    for (const auto& [picture, who, main] : shown)
+        EXPECT_TRUE(fs::exists(fs::path(VT_ASSET_DIR) / "pictures" / (picture + ".svg")))
+            << who << ": " << picture << " is not one of our vector pictures";
+}
+
+// A picture whose shapes the rasteriser drops comes out empty or nearly so (the screens' too).
 TEST(StorePictures, EveryPictureDrawsAtTileSize) {
     vt::log::SetStderrEnabled(false);
     vt::AssetLibrary assets(VT_ASSET_DIR);
     std::set<std::string> done;
-    for (const auto& [picture, who, main] : ShownPictures()) {
+    auto shown = ShownPictures();
+    for (auto& screen : ScreenPictures()) shown.push_back(screen);
+    for (const auto& [picture, who, main] : shown) {
         if (!done.insert(picture).second) continue;
         vt::render::SurfacePtr drawn = assets.LoadSurface(picture, 64);
         ASSERT_TRUE(drawn) << who << ": " << picture;
