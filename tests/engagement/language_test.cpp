@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,11 +196,17 @@ TEST_F(LanguageTest, EveryCaptionIsDrawnWholeAndReadableInEveryLanguage) {
     LaunchUser();
     vt::TextRenderer renderer;
     TextFit fit(renderer);
+    // Where the English layout already lets a caption touch its neighbours, that is the layout's to
+    // mend; a translation must not add a place of its own.
+    std::set<std::string> crowdedInEnglish;
     for (int i = 0; i < static_cast<int>(lang::kLanguages.size()); ++i) {
         SCOPED_TRACE(lang::kLanguages[static_cast<std::size_t>(i)].name);
         Choose(i);
         for (const lang::Row& r : rows) {
             auto problem = fit.Problem(Ui(r.label));
+            auto crowded = fit.Crowding(Ui(r.label));
+            if (i == 0 && crowded) crowdedInEnglish.insert(r.label);
+            if (!problem && crowded && !crowdedInEnglish.count(r.label)) problem = crowded;
             EXPECT_FALSE(problem) << r.label << " \"" << TextAt(r.label) << "\" " << problem.value_or("");
         }
     }

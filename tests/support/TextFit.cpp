@@ -1,7 +1,9 @@
 #include "support/TextFit.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
 
 namespace vantorel::testing {
@@ -12,7 +14,75 @@ vt::TextStyle StyleOf(const vt::Node& label, const vt::Text& text, int& boxW, in
     vt::Rect r = label.LocalRect();
     return vt::StyleForText(text, r.w, r.h, label.WorldTransform().Scale(), &boxW, &boxH);
 }
+// The node's rectangle in canvas units (the screens have no turned labels).
+vt::Rect CanvasRect(const vt::Node& node) {
+    vt::Rect r = node.LocalRect();
+    vt::Affine m = node.WorldTransform();
+    vt::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+float Overlap(const vt::Rect& a, const vt::Rect& b, bool vertical) {
+    return vertical ? std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y)
+                    : std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+}
+
+bool Inside(const vt::Rect& inner, const vt::Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+           inner.x + inner.w <= outer.x + outer.w + 0.5f && inner.y + inner.h <= outer.y + outer.h + 0.5f;
+}
+
+bool OnPath(const vt::Node& node, const vt::Node& to) {
+    for (const vt::Node* n = &to; n; n = n->Parent())
+        if (n == &node) return true;
+    return false;
+}
 }  // namespace
+
+vt::Rect TextFit::DrawnText(const vt::Node& node) {
+    const auto* text = node.GetComponent<vt::Text>();
+    if (!text || text->text.empty() || text->color.a <= 0) return {};
+    int boxW = 0, boxH = 0;
+    vt::Rect box = CanvasRect(node);
+    vt::TextStyle style = StyleOf(node, *text, boxW, boxH);
+    vt::Vec2 size = text_.Measure(text->text, style);
+    vt::Vec2 scale = node.WorldTransform().Scale();
+    float w = size.x / scale.x, h = size.y / scale.y;
+    float x = text->align == vt::TextAlign::Left    ? box.x
+              : text->align == vt::TextAlign::Right ? box.x + box.w - w
+                                                    : box.x + (box.w - w) / 2;
+    float y = text->valign == vt::TextVAlign::Bottom ? box.y
+              : text->valign == vt::TextVAlign::Top  ? box.y + box.h - h
+                                                     : box.y + (box.h - h) / 2;
+    return {x, y, w, h};
+}
+
+std::optional<std::string> TextFit::Crowding(const vt::Node& label) {
+    constexpr float kTouch = 2;  // canvas units of overlap that still read as apart
+    vt::Rect mine = DrawnText(label);
+    const vt::Node* control = label.Parent();
+    if (mine.w <= 0 || !control) return std::nullopt;
+    // A bare group of texts (a button's caption and its alternatives) belongs to the control above it.
+    auto drawn = [](const vt::Node& n) {
+        return n.GetComponent<vt::Image>() || n.GetComponent<vt::Button>();
+    };
+    if (!drawn(*control) && control->Parent() && drawn(*control->Parent())) control = control->Parent();
+    std::optional<std::string> found;
+    auto visit = [&](auto& self, const vt::Node& n) -> void {
+        if (found || !n.ActiveSelf()) return;
+        const auto* image = n.GetComponent<vt::Image>();
+        if (&n != &label && !OnPath(n, label) && image && image->color.a > 0) {
+            vt::Rect other = CanvasRect(n);
+            // A card or button under the text is its background, not a neighbour.
+            if (!Inside(mine, other) && Overlap(mine, other, false) > kTouch &&
+                Overlap(mine, other, true) > kTouch)
+                found = "runs into " + n.Name();
+        }
+        for (std::size_t i = 0; i < n.ChildCount(); ++i) self(self, *n.Child(i));
+    };
+    visit(visit, *control);
+    return found;
+}
 
 float TextFit::DrawnShare(const vt::Node& label) {
     const auto* text = label.GetComponent<vt::Text>();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Node.h"
 #include "platform/render/TextRenderer.h"
 
@@ -24,7 +25,15 @@ class TextFit {
     // The share of its own font size the label's text is drawn at (1 when it fits unshrunk).
     float DrawnShare(const vt::Node& label);
 
+    // A picture or text beside the label that its drawn text runs into, or nullopt. Looks at what is
+    // drawn in the label's control (its parent's parent and below, as shown with the screen): a text
+    // may fill its own box yet reach an icon that shares the box's space.
+    std::optional<std::string> Crowding(const vt::Node& label);
+
   private:
+    // Where the node's text is drawn, in canvas units; empty when it draws none.
+    vt::Rect DrawnText(const vt::Node& node);
+
     vt::TextRenderer& text_;
 };
 
