@@ -67,6 +67,15 @@ std::optional<std::string> TextFit::Crowding(const vt::Node& label) {
         return n.GetComponent<vt::Image>() || n.GetComponent<vt::Button>();
     };
     if (!drawn(*control) && control->Parent() && drawn(*control->Parent())) control = control->Parent();
+    // The pill or card the text is written on (its parent or the one above) holds it with a margin.
+    constexpr float kMargin = 0;
+    for (const vt::Node* n = label.Parent(); n && n != control->Parent(); n = n->Parent()) {
+        const auto* under = n->GetComponent<vt::Image>();
+        if (!under || under->color.a <= 0) continue;
+        vt::Rect r = CanvasRect(*n);
+        if (!Inside(mine, {r.x + kMargin, r.y, r.w - 2 * kMargin, r.h})) return "sticks out of " + n->Name();
+        break;
+    }
     std::optional<std::string> found;
     auto visit = [&](auto& self, const vt::Node& n) -> void {
         if (found || !n.ActiveSelf()) return;
