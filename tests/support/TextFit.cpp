@@ -115,6 +115,25 @@ std::optional<std::string> TextFit::Problem(const vt::Node& label, float floor) 
     if (size.x > static_cast<float>(boxW) + 0.5f || size.y > static_cast<float>(boxH) + 0.5f)
         return "is cut off: " + px(size.x) + " x " + px(size.y) + " in a box of " + std::to_string(boxW) +
                " x " + std::to_string(boxH);
+    // A word wider than the box is broken between its letters, which reads as a typo. Scripts written
+    // without spaces (Chinese, Japanese) break between any characters and are left out.
+    if (text->wrap) {
+        vt::TextStyle word;
+        word.pixelSize = used;
+        word.bold = style.bold;
+        std::string_view all = text->text;
+        for (std::size_t at = 0; at < all.size();) {
+            std::size_t end = all.find_first_of(" \n", at);
+            if (end == std::string_view::npos) end = all.size();
+            std::string_view w = all.substr(at, end - at);
+            bool spaced =
+                std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0xE0; });
+            if (spaced && !w.empty() && text_.Measure(w, word).x > static_cast<float>(boxW) + 0.5f)
+                return "breaks the word \"" + std::string(w) + "\" in a box of " + std::to_string(boxW) +
+                       " x " + std::to_string(boxH);
+            at = end + 1;
+        }
+    }
     float share = static_cast<float>(used) / static_cast<float>(style.pixelSize);
     if (share < floor)
         return "shrinks to " + std::to_string(used) + " px of " + std::to_string(style.pixelSize) +
