@@ -99,6 +99,13 @@ TEST_F(LanguageTest, EveryRowNamesABuiltLabelWithItsEnglishTextAndEveryColumnIsC
     }
 }
 
+TEST_F(LanguageTest, TheTableHoldsEveryFixedCaptionOfTheLayouts) {
+    std::string cmd = "python3 '" +
+                      (fs::path(VT_ASSET_DIR).parent_path() / "tools/lang/extract_labels.py").string() +
+                      "' --check";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
 TEST_F(LanguageTest, TranslatorsToolsAcceptEveryFile) {
     ASSERT_EQ(std::system("command -v msgfmt >/dev/null"), 0) << "gettext's msgfmt is missing";
     std::vector<fs::path> files{ShippedTable() / "labels.pot"};

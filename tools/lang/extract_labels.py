@@ -6,6 +6,7 @@ it. Labels whose text the code writes while the app runs (counts, dates, names, 
 captions that read the same in every language (numbers, symbols, the app's name) are left out by
 the lists below. After a layout change: run this, then `msgmerge --update --no-fuzzy-matching`
 each language file against the new template and translate what it marks untranslated.
+With --check it only says whether labels.pot is up to date (exit 1 when it is not).
 """
 import json
 import pathlib
@@ -101,14 +102,23 @@ def po_string(s):
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     out = ['# Vantorel: the fixed captions of the screens, one entry per label (written by', '# tools/lang/extract_labels.py from the layouts).',
            'msgid ""', 'msgstr ""', '"Project-Id-Version: Vantorel\\n"', '"Language: en\\n"', '"MIME-Version: 1.0\\n"',
            '"Content-Type: text/plain; charset=UTF-8\\n"', '"Content-Transfer-Encoding: 8bit\\n"', ""]
     for path, text in labels():
         out += [f"msgctxt {po_string(path)}", f"msgid {po_string(text)}", 'msgstr ""', ""]
     target = ROOT / "assets" / "lang" / "labels.pot"
+    text = "\n".join(out)
+    if check:
+        # The test suite's guard: a caption added or changed in a layout reaches the translations.
+        if not target.exists() or target.read_text(encoding="utf-8") != text:
+            print(f"{target} is not what the layouts hold: run {sys.argv[0]}, then msgmerge and translate "
+                  "(docs/languages.md)", file=sys.stderr)
+            sys.exit(1)
+        return
     target.parent.mkdir(exist_ok=True)
-    target.write_text("\n".join(out), encoding="utf-8")
+    target.write_text(text, encoding="utf-8")
     print(f"{target}: {len(labels())} labels", file=sys.stderr)
 
 
