@@ -287,16 +287,22 @@ def mixer():
 
 def pixel_monster():
     """a friendly monster of square pixels, as on an old game screen"""
-    rows = ["....###....", "..#######..", ".#########.", ".##..#..##.", "###########", "####...####", "###########", "#.##.#.##.#"]
+    rows = ["....###....", "..#######..", ".#########.", ".#########.", "###########", "###########", "###########", "#.##.#.##.#"]
     u = 10
     x0, y0 = 64 - 5.5 * u, 64 - 4 * u
-    o = []
     cells = []
     for j, row in enumerate(rows):
         for i, c in enumerate(row):
             if c == "#":
                 cells.append(rrect(x0 + i * u - 0.5, y0 + j * u - 0.5, u + 1, u + 1, 1))
-    o.append(union([(c, LAV) for c in cells], 4))
+    o = [union([(c, LAV) for c in cells], 4)]
+    for i in (3, 7):
+        o.append(P(rrect(x0 + i * u, y0 + 3 * u, u, u * 1.5, 2), fill=EYE))
+        o.append(P(rrect(x0 + i * u + 2, y0 + 3 * u + 2, 3.5, 3.5, 1), fill=WHITE))
+    for i in (1.6, 8.4):
+        o.append(P(rrect(x0 + i * u, y0 + 5 * u, u, u * 0.6, 3), fill=PINK, op=0.8))
+    o.append(P(rrect(x0 + 5 * u, y0 + 5.2 * u, u, u * 0.5, 2), fill=EYE))
+    o.append(P(rrect(x0 + 2 * u, y0 + 1.4 * u, 2 * u, 3, 1.5), fill=WHITE, op=0.6))
     return o
 
 
