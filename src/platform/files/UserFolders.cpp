@@ -1,0 +1,33 @@
+#include "platform/files/UserFolders.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "platform/services/Spawn.h"
+
+namespace vt {
+namespace {
+
+bool IsFolder(const std::filesystem::path& p) {
+    std::error_code ec;
+    return p.is_absolute() && std::filesystem::is_directory(p, ec);
+}
+
+}  // namespace
+
+std::filesystem::path DocumentsFolder() {
+    const std::filesystem::path tool = FindExecutable("xdg-user-dir", ExecutableFolders());
+    if (!tool.empty()) {
+        ProcessResult r = RunProcess({tool.string(), "DOCUMENTS"}, std::chrono::seconds(3));
+        if (r.Succeeded()) {
+            std::string out = r.output;
+            while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+            if (IsFolder(out)) return out;
+        }
+    }
+    if (const char* home = std::getenv("HOME"); home && IsFolder(home)) return home;
+    return {};
+}
+
+}  // namespace vt
