@@ -66,9 +66,10 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::RenderSystem system;
     if (!system.Ok(error)) return false;
     DesktopWindow win;
-    if (!win.Open(app.GetOptions().windowHeight, error)) return false;
+    if (!win.Open(app.GetOptions().windowHeight, app.Platform().cacheFolder, error)) return false;
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
+    assets.UseDiskCache(app.Platform().cacheFolder / "pictures");
     if (vt::render::SurfacePtr icon = assets.LoadSurface(kAppIconPicture, 128))
         SDL_SetWindowIcon(win.Window(), icon.get());
     vt::TextRenderer text;
@@ -78,8 +79,12 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::MixerAudioOutput sound(app.Platform().assetFolder / "sounds");
     vt::AudioSource::SetOutput(&sound);
     const auto musicFolder = app.Platform().assetFolder / "music";
-    if (sound.Ok()) app.SetTrackPlayer(std::make_unique<vt::MixerTrackPlayer>(musicFolder));
-    app.StartMediaControls();
+    // The sound device opens meanwhile; the music, which needs it, is set up once the first frame is
+    // shown (the splash plays none), so that the first frame does not wait for the device.
+    auto startMusic = [&] {
+        if (sound.Ok()) app.SetTrackPlayer(std::make_unique<vt::MixerTrackPlayer>(musicFolder));
+        app.StartMediaControls();
+    };
 
     app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.Window()); };
     SDL_StartTextInput();
@@ -273,6 +278,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         }
         stats.EndFrame(repainted, shown);
         if (lastFrame) running = false;
+        if (frames == 1 && running) startMusic();
 
         int fps = control.inBackground ? 10 : (control.targetFrameRate > 0 ? control.targetFrameRate : 60);
         double frameSeconds = 1.0 / fps;
