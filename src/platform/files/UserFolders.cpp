@@ -30,4 +30,13 @@ std::filesystem::path DocumentsFolder() {
     return {};
 }
 
+std::filesystem::path FreeFileName(const std::filesystem::path& folder, const std::string& stem,
+                                   const std::string& extension) {
+    std::filesystem::path p = folder / (stem + extension);
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(p, ec) && n < 10000; ++n)
+        p = folder / (stem + "-" + std::to_string(n) + extension);
+    return p;
+}
+
 }  // namespace vt

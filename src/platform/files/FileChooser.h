@@ -1,0 +1,46 @@
+#pragma once
+// The desktop's file chooser, asked for a file to write or to read. The answer comes later, on the
+// main thread, from Poll. Where no chooser is installed (headless runs, tests), or the desktop offers
+// none, the caller picks a file itself (the documents folder) and says so.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vt {
+
+class FileChooser {
+  public:
+    struct Answer {
+        std::filesystem::path file;  // empty when nothing was chosen
+        bool cancelled = false;      // the user closed the chooser
+        std::string problem;         // the chooser failed: the caller falls back
+    };
+    using Done = std::function<void(const Answer&)>;
+
+    virtual ~FileChooser() = default;
+    // Each returns false, calling nothing, when the chooser cannot be asked now (none on the desktop, or
+    // one request still open).
+    virtual bool ChooseToSave(const std::string& title, const std::string& suggestedName, Done done) = 0;
+    virtual bool ChooseToOpen(const std::string& title, Done done) = 0;
+    // Delivers the answers that came in; call once a frame.
+    virtual void Poll() = 0;
+
+    // The chooser installed for this run, or null.
+    static FileChooser* Current();
+    class Scope {
+      public:
+        explicit Scope(FileChooser* chooser);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+      private:
+        FileChooser* previous_;
+    };
+};
+
+// The XDG desktop portal's FileChooser on the session bus; null without a bus or a portal.
+std::unique_ptr<FileChooser> MakePortalFileChooser();
+
+}  // namespace vt
