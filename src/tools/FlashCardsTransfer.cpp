@@ -22,6 +22,7 @@ constexpr const char* kPathField = "TransferPanel/Panel/PathInputField";
 // How many cards and bad lines the preview lists; the counts are always whole.
 constexpr std::size_t kPreviewCards = 4;
 constexpr std::size_t kPreviewErrors = 4;
+constexpr float kButtonOffset = 152;
 
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -50,7 +51,10 @@ void FlashCardsScript::ShowTransfer(const std::string& title, const std::string&
     panel.Require("Panel/ConfirmImport").SetActive(offerImport);
     if (offerImport)
         vt::SetNodeText(panel.Require("Panel/ConfirmImport/Label"), "Add " + Cards(pendingImport_.size()));
-    vt::SetNodeText(panel.Require("Panel/CloseTransfer/Label"), offerImport ? "Cancel" : "Close");
+    vt::Node& close = panel.Require("Panel/CloseTransfer");
+    vt::SetNodeText(close.Require("Label"), offerImport ? "Cancel" : "Close");
+    // Alone, the close button takes the middle; beside the import's, the left.
+    close.SetLocalPosition({offerImport ? -kButtonOffset : 0.f, close.LocalPosition().y, 0});
     panel.SetActive(true);
 }
 
