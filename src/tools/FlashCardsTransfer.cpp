@@ -76,17 +76,8 @@ void FlashCardsScript::ImportCardsButton() {
             input->Focus();
         };
         GetNode().Require(kPathField).SetActive(false);
-        vt::FileChooser* chooser = vt::FileChooser::Current();
-        const bool asked =
-            chooser && chooser->ChooseToOpen("Import flashcards", [this, typed](const auto& a) {
-                if (a.cancelled) return;
-                if (a.file.empty()) {
-                    typed();
-                } else {
-                    PreviewImport(a.file);
-                }
-            });
-        if (!asked) typed();
+        vt::ChooseFileToOpen(
+            "Import flashcards", [this](const auto& file) { PreviewImport(file); }, typed);
     });
 }
 
@@ -164,14 +155,8 @@ void FlashCardsScript::ExportCardsButton() {
         const std::string stem = StemFor(set->title);
         // Named by the app, an export never replaces a file that is there; one the user picked may.
         auto fallback = [stem] { return vt::FreeFileName(vt::DocumentsFolder(), stem, ".txt"); };
-        vt::FileChooser* chooser = vt::FileChooser::Current();
-        const bool asked =
-            chooser &&
-            chooser->ChooseToSave("Export flashcards", stem + ".txt", [this, fallback](const auto& a) {
-                if (a.cancelled) return;
-                ExportCards(a.file.empty() ? fallback() : a.file);
-            });
-        if (!asked) ExportCards(fallback());
+        vt::ChooseFileToSave(
+            "Export flashcards", stem + ".txt", [this](const auto& file) { ExportCards(file); }, fallback);
     });
 }
 

@@ -92,14 +92,9 @@ void BackupScreen::BackUpButton() {
         const std::string stem = backup::SuggestedStem(vt::Platform::Current().clock->Now());
         // Named by the app, a backup never replaces a file that is there; one the user picked may.
         auto fallback = [stem] { return vt::FreeFileName(FallbackFolder(), stem, backup::kExtension); };
-        vt::FileChooser* chooser = vt::FileChooser::Current();
-        const bool asked =
-            chooser && chooser->ChooseToSave("Back up Vantorel", stem + backup::kExtension,
-                                             [this, fallback](const auto& a) {
-                                                 if (a.cancelled) return;
-                                                 WriteBackup(a.file.empty() ? fallback() : a.file);
-                                             });
-        if (!asked) WriteBackup(fallback());
+        vt::ChooseFileToSave(
+            "Back up Vantorel", stem + backup::kExtension, [this](const auto& file) { WriteBackup(file); },
+            fallback);
     });
 }
 
@@ -120,7 +115,6 @@ void BackupScreen::WriteBackup(const std::filesystem::path& file) {
 
 void BackupScreen::RestoreButton() {
     vt::Guarded("Restore Button", [&] {
-        vt::FileChooser* chooser = vt::FileChooser::Current();
         auto typed = [this] {
             // No chooser: the newest backup in the documents folder is offered, and any path can be typed.
             vt::Node& field = GetNode().Require(kPathField);
@@ -131,16 +125,8 @@ void BackupScreen::RestoreButton() {
             input->Focus();
             ShowStatus("Type the backup file's path and press Enter.");
         };
-        const bool asked =
-            chooser && chooser->ChooseToOpen("Restore a Vantorel backup", [this, typed](const auto& a) {
-                if (a.cancelled) return;
-                if (a.file.empty()) {
-                    typed();
-                } else {
-                    Preview(a.file);
-                }
-            });
-        if (!asked) typed();
+        vt::ChooseFileToOpen(
+            "Restore a Vantorel backup", [this](const auto& file) { Preview(file); }, typed);
     });
 }
 

@@ -40,7 +40,18 @@ class FileChooser {
     };
 };
 
-// The XDG desktop portal's FileChooser on the session bus; null without a bus or a portal.
-std::unique_ptr<FileChooser> MakePortalFileChooser();
+// The installed chooser's pick of a file to read: `chosen` gets it; `typed` runs instead where there is no
+// chooser or it gave no file, for the caller to let the path be typed. A cancel runs neither.
+void ChooseFileToOpen(const std::string& title, std::function<void(const std::filesystem::path&)> chosen,
+                      std::function<void()> typed);
+// The installed chooser's pick of a file to write: `write` gets it, or `fallback()` where there is no
+// chooser or it gave no file. A cancel writes nothing.
+void ChooseFileToSave(const std::string& title, const std::string& suggestedName,
+                      std::function<void(const std::filesystem::path&)> write,
+                      std::function<std::filesystem::path()> fallback);
+
+// The XDG desktop portal's FileChooser on the bus at `address` (the session bus when empty); null without
+// a bus or a portal running on it.
+std::unique_ptr<FileChooser> MakePortalFileChooser(const std::string& address = {});
 
 }  // namespace vt

@@ -8,8 +8,6 @@
 namespace vt {
 namespace {
 
-FileChooser* gCurrent = nullptr;
-
 constexpr const char* kPortal = "org.freedesktop.portal.Desktop";
 constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kChooser = "org.freedesktop.portal.FileChooser";
@@ -140,24 +138,13 @@ class PortalFileChooser final : public FileChooser {
 
 }  // namespace
 
-FileChooser* FileChooser::Current() {
-    return gCurrent;
-}
-
-FileChooser::Scope::Scope(FileChooser* chooser) : previous_(gCurrent) {
-    gCurrent = chooser;
-}
-
-FileChooser::Scope::~Scope() {
-    gCurrent = previous_;
-}
-
-std::unique_ptr<FileChooser> MakePortalFileChooser() {
+std::unique_ptr<FileChooser> MakePortalFileChooser(const std::string& busAddress) {
     GMainContext* context = g_main_context_new();
     g_main_context_push_thread_default(context);
     GError* error = nullptr;
     // A connection of our own, so that its answers wait in our context for Poll.
-    gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    gchar* address = busAddress.empty() ? g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error)
+                                        : g_strdup(busAddress.c_str());
     GDBusConnection* bus =
         address ? g_dbus_connection_new_for_address_sync(
                       address,
