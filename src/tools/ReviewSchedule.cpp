@@ -116,6 +116,7 @@ std::vector<std::size_t> DueCards(const ReviewSchedule& schedule, const FlashCar
     };
     std::vector<Due> due;
     for (std::size_t i = 0; i < set.flashCards.size(); ++i) {
+        if (set.flashCards[i] == FlashCard{}) continue;  // a blank card has nothing to recall
         auto it = schedule.cards.find(CardId(set.flashCards[i]));
         if (it == schedule.cards.end()) {
             due.push_back({0, true, i});

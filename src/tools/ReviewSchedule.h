@@ -45,7 +45,8 @@ std::string ToText(const ReviewSchedule& schedule);
 
 // A card never answered is due at once.
 bool IsDue(const ReviewSchedule& schedule, const FlashCard& card, std::int64_t today);
-// The indices of the set's due cards: the most overdue first, new cards last, each in set order.
+// The indices of the set's due cards: the most overdue first, new cards last, each in set order; a blank
+// card is never due.
 std::vector<std::size_t> DueCards(const ReviewSchedule& schedule, const FlashCardProject& set,
                                   std::int64_t today);
 // Records an answer and returns the days until the card is due again.

@@ -81,10 +81,11 @@ FlashCardProject Set(std::vector<FlashCard> cards) {
 }
 
 TEST(ReviewSchedule, NewCardsAreDueAndAnswersPushThemBack) {
-    const FlashCardProject set = Set({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    const FlashCardProject set = Set({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"", ""}});
     ReviewSchedule schedule;
     const std::int64_t today = 739'000;
-    EXPECT_EQ(DueCards(schedule, set, today), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(DueCards(schedule, set, today), (std::vector<std::size_t>{0, 1, 2}))
+        << "a blank card is not due";
 
     EXPECT_EQ(Answer(schedule, set.flashCards[1], Grade::Good, today), 2);
     EXPECT_EQ(Answer(schedule, set.flashCards[2], Grade::Again, today), 1);
