@@ -221,6 +221,16 @@ TEST_F(BackupFolders, TheCommandLineMovesEverythingToAnotherFolder) {
     EXPECT_TRUE(refused.ExitedWith(1)) << refused.Describe();
     EXPECT_EQ(refused.err, "This file is not a Vantorel backup. Nothing was changed.\n");
 
+    auto unanswered = run({"--restore", file, "--data-dir", (dir / "b").string()});
+    EXPECT_TRUE(unanswered.ExitedWith(1)) << unanswered.Describe();
+    EXPECT_TRUE(unanswered.out.ends_with("? [y/N] Nothing was changed.\n")) << unanswered.out;
+    {
+        auto b = vt::SqlitePreferenceStore::Open(dir / "b" / "preferences.sqlite3", &error);
+        ASSERT_TRUE(b) << error;
+        EXPECT_EQ(FromJson<State>(b->GetString("STATE")).value->coins, 3)
+            << "refused and unanswered: unchanged";
+    }
+
     auto restored = run({"--restore", file, "--yes", "--data-dir", (dir / "b").string()});
     ASSERT_TRUE(restored.ExitedWith(0)) << restored.Describe();
     EXPECT_NE(restored.out.find("1234 coins, 17 carrots"), std::string::npos) << restored.out;
