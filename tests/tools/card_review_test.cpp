@@ -2,6 +2,7 @@
 // the running app.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -157,6 +158,31 @@ TEST_F(CardReview, ExportWritesAFileThatImportsBackAndNeverReplacesOne) {
     ASSERT_TRUE(Type(std::string(kTransfer) + "PathInputField", (dataDir / "missing.txt").string()));
     EXPECT_EQ(TextAt(std::string(kTransfer) + "Message"),
               "There is no file " + (dataDir / "missing.txt").string() + ".");
+}
+
+// Without a pointer: the review's controls and the transfer panel's are reached with Tab and used with Enter.
+TEST_F(CardReview, TheKeysReachTheReviewAndTheTransferPanel) {
+    OpenSet({testing::CardSet("Keys", 2)});
+    ASSERT_TRUE(Tap(std::string(kPage) + "ReviewDueButton"));
+    std::vector<std::string> names;
+    for (vt::Node* c : Cards().Keyboard().Controls()) names.push_back(c->Name());
+    for (const char* control :
+         {"BackReview", "ReviewCard", "AnswerAgain", "AnswerHard", "AnswerGood", "AnswerEasy"})
+        EXPECT_NE(std::find(names.begin(), names.end(), control), names.end()) << control;
+    Cards().Keyboard().Focus("ReviewPage/AnswerEasy");
+    Key(vt::Key::Return);
+    Frame();
+    EXPECT_EQ(TextAt(std::string(kReview) + "ReviewCount"), "1 card due");
+
+    ASSERT_TRUE(Tap(std::string(kReview) + "BackReview"));
+    ASSERT_TRUE(Tap(std::string(kPage) + "ExportCardsButton"));
+    names.clear();
+    for (vt::Node* c : Cards().Keyboard().Controls()) names.push_back(c->Name());
+    EXPECT_EQ(names, std::vector<std::string>{"CloseTransfer"}) << "held to the open panel";
+    Key(vt::Key::Tab);
+    Key(vt::Key::Return);
+    Frame();
+    EXPECT_FALSE(Visible("Flashcard UI/TransferPanel"));
 }
 
 }  // namespace
