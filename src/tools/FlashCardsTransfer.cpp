@@ -62,18 +62,20 @@ void FlashCardsScript::ImportCardsButton() {
     vt::Guarded("Import Cards Button", [&] {
         if (!OpenSet()) return;
         pendingImport_.clear();
+        // Guarded again, as the chooser may call it later.
         auto typed = [this] {
-            // No chooser on this desktop: the path is typed, starting in the documents folder.
-            ShowTransfer(
-                "Import cards",
-                "Type the path of a text file with one card a line, front and back apart by a tab (or a "
-                "comma in CSV), and press Enter.",
-                false);
-            vt::Node& field = GetNode().Require(kPathField);
-            field.SetActive(true);
-            auto* input = field.GetComponent<vt::InputField>();
-            input->SetTextWithoutNotify((vt::DocumentsFolder() / "").string());
-            input->Focus();
+            vt::Guarded("Import Cards Button", [&] {
+                // No chooser on this desktop: the path is typed, starting in the documents folder.
+                ShowTransfer(
+                    "Import cards",
+                    "Type the path of a text file with one card a line, front and back apart by a tab (or "
+                    "a comma in CSV), and press Enter.",
+                    false);
+                vt::InputField& input = tools::FieldAt(GetNode(), kPathField);
+                GetNode().Require(kPathField).SetActive(true);
+                input.SetTextWithoutNotify((vt::DocumentsFolder() / "").string());
+                input.Focus();
+            });
         };
         GetNode().Require(kPathField).SetActive(false);
         vt::ChooseFileToOpen(

@@ -25,8 +25,16 @@ struct FakePortal {
     std::string method, title, currentName;
     bool owned = false;
 
+    guint nameId = 0, objectId = 0;
+
     ~FakePortal() {
-        if (bus) g_object_unref(bus);
+        if (nameId) g_bus_unown_name(nameId);
+        if (bus && objectId) g_dbus_connection_unregister_object(bus, objectId);
+        if (bus) {
+            g_dbus_connection_close_sync(bus, nullptr, nullptr);
+            g_object_unref(bus);
+        }
+        Pump();
         g_main_context_unref(context);
     }
 
@@ -77,10 +85,10 @@ struct FakePortal {
             nullptr,
             nullptr,
             {}};
-        g_dbus_connection_register_object(bus, "/org/freedesktop/portal/desktop", info->interfaces[0],
-                                          &kTable, this, nullptr, nullptr);
+        objectId = g_dbus_connection_register_object(bus, "/org/freedesktop/portal/desktop",
+                                                     info->interfaces[0], &kTable, this, nullptr, nullptr);
         g_dbus_node_info_unref(info);
-        g_bus_own_name_on_connection(
+        nameId = g_bus_own_name_on_connection(
             bus, "org.freedesktop.portal.Desktop", G_BUS_NAME_OWNER_FLAGS_NONE,
             [](GDBusConnection*, const gchar*, gpointer self) {
                 static_cast<FakePortal*>(self)->owned = true;

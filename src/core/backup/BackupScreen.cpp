@@ -1,6 +1,7 @@
 #include "core/backup/BackupScreen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/AppSession.h"
 #include "core/ControlBinder.h"
@@ -78,13 +79,7 @@ void BackupScreen::ToggleBackupUI(bool show) {
 }
 
 void BackupScreen::ShowStatus(const std::string& text) {
-    GetNode().Require(kStatus).GetComponent<vt::Text>()->text = text;
-}
-
-std::string BackupScreen::StatusText() const {
-    const vt::Node* status = GetNode().Find(kStatus);
-    const vt::Text* t = status ? status->GetComponent<vt::Text>() : nullptr;
-    return t ? t->text : "";
+    vt::SetNodeText(GetNode().Require(kStatus), text);
 }
 
 void BackupScreen::BackUpButton() {
@@ -115,15 +110,19 @@ void BackupScreen::WriteBackup(const std::filesystem::path& file) {
 
 void BackupScreen::RestoreButton() {
     vt::Guarded("Restore Button", [&] {
+        // No chooser: the newest backup in the documents folder is offered, and any path can be typed.
+        // Guarded again, as the chooser may call it later.
         auto typed = [this] {
-            // No chooser: the newest backup in the documents folder is offered, and any path can be typed.
-            vt::Node& field = GetNode().Require(kPathField);
-            field.SetActive(true);
-            std::filesystem::path offer = NewestBackup(FallbackFolder());
-            auto* input = field.GetComponent<vt::InputField>();
-            input->SetTextWithoutNotify((offer.empty() ? FallbackFolder() / "" : offer).string());
-            input->Focus();
-            ShowStatus("Type the backup file's path and press Enter.");
+            vt::Guarded("Restore Button", [&] {
+                vt::Node& field = GetNode().Require(kPathField);
+                auto* input = field.GetComponent<vt::InputField>();
+                if (!input) throw std::runtime_error(std::string(kPathField) + " is no input field");
+                field.SetActive(true);
+                std::filesystem::path offer = NewestBackup(FallbackFolder());
+                input->SetTextWithoutNotify((offer.empty() ? FallbackFolder() / "" : offer).string());
+                input->Focus();
+                ShowStatus("Type the backup file's path and press Enter.");
+            });
         };
         vt::ChooseFileToOpen(
             "Restore a Vantorel backup", [this](const auto& file) { Preview(file); }, typed);
@@ -145,9 +144,9 @@ void BackupScreen::Preview(const std::filesystem::path& file) {
         }
         pending_ = std::move(read.contents);
         vt::Node& confirm = GetNode().Require(kConfirm);
-        confirm.Require("Panel/Message").GetComponent<vt::Text>()->text =
-            backup::DescribeSummary(backup::Summarize(*pending_)) +
-            "\n\nWhat you have now is kept as a backup of its own.";
+        vt::SetNodeText(confirm.Require("Panel/Message"),
+                        backup::DescribeSummary(backup::Summarize(*pending_)) +
+                            "\n\nWhat you have now is kept as a backup of its own.");
         confirm.SetActive(true);
     });
 }

@@ -28,9 +28,6 @@ class BackupScreen final : public vt::Component {
     void ConfirmRestore();
     void CancelRestore();
 
-    // What the screen told the user last.
-    std::string StatusText() const;
-
   private:
     void BindControls(ControlBinder& bind);
     void WriteBackup(const std::filesystem::path& file);
