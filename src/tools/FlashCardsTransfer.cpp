@@ -79,7 +79,8 @@ void FlashCardsScript::ImportCardsButton() {
         };
         GetNode().Require(kPathField).SetActive(false);
         vt::ChooseFileToOpen(
-            "Import flashcards", [this](const auto& file) { PreviewImport(file); }, typed);
+            "Import flashcards", {"Card files", {"*.txt", "*.tsv", "*.csv"}},
+            [this](const auto& file) { PreviewImport(file); }, typed);
     });
 }
 

@@ -22,7 +22,7 @@ struct FakePortal {
     GDBusConnection* bus = nullptr;
     guint32 answer = 0;  // 0 chosen, 1 cancelled
     std::string uri = "file:///home/someone/Documents/picked%20file.txt";
-    std::string method, title, currentName;
+    std::string method, title, currentName, filters;
     bool owned = false;
 
     guint nameId = 0, objectId = 0;
@@ -66,6 +66,12 @@ struct FakePortal {
                 const gchar *token = nullptr, *current = nullptr;
                 g_variant_lookup(options, "handle_token", "&s", &token);
                 if (g_variant_lookup(options, "current_name", "&s", &current)) p.currentName = current;
+                if (GVariant* f = g_variant_lookup_value(options, "filters", G_VARIANT_TYPE("a(sa(us))"))) {
+                    gchar* text = g_variant_print(f, FALSE);
+                    p.filters = text;
+                    g_free(text);
+                    g_variant_unref(f);
+                }
                 std::string who = sender + 1;
                 for (char& ch : who)
                     if (ch == '.') ch = '_';
@@ -144,7 +150,7 @@ TEST_F(PortalChooserTest, AsksThePortalAndHearsItsAnswer) {
     std::optional<vt::FileChooser::Answer> got;
     ASSERT_TRUE(chooser->ChooseToSave("Back up Vantorel", "vantorel-2026-03-14-0900.vantorel-backup",
                                       [&](const auto& a) { got = a; }));
-    EXPECT_FALSE(chooser->ChooseToOpen("second", [](const auto&) {})) << "one request at a time";
+    EXPECT_FALSE(chooser->ChooseToOpen("second", {}, [](const auto&) {})) << "one request at a time";
     RunUntil(*chooser, [&] { return got.has_value(); });
     ASSERT_TRUE(got);
     EXPECT_EQ(portal.method, "SaveFile");
@@ -155,10 +161,12 @@ TEST_F(PortalChooserTest, AsksThePortalAndHearsItsAnswer) {
 
     portal.answer = 1;
     got.reset();
-    ASSERT_TRUE(chooser->ChooseToOpen("Import flashcards", [&](const auto& a) { got = a; }));
+    ASSERT_TRUE(chooser->ChooseToOpen("Import flashcards", {"Card files", {"*.txt", "*.csv"}},
+                                      [&](const auto& a) { got = a; }));
     RunUntil(*chooser, [&] { return got.has_value(); });
     ASSERT_TRUE(got);
     EXPECT_EQ(portal.method, "OpenFile");
+    EXPECT_EQ(portal.filters, "[('Card files', [(0, '*.txt'), (0, '*.csv')]), ('All files', [(0, '*')])]");
     EXPECT_TRUE(got->cancelled);
     EXPECT_TRUE(got->file.empty());
 }
@@ -170,7 +178,7 @@ TEST(FileChooserFallback, WithoutAChooserTheCallerPicks) {
     vt::ChooseFileToSave(
         "t", "n.txt", [&](const fs::path& f) { written = f; }, [] { return fs::path("/docs/n.txt"); });
     vt::ChooseFileToOpen(
-        "t", [](const fs::path&) { FAIL() << "nothing was chosen"; }, [&] { typed = true; });
+        "t", {}, [](const fs::path&) { FAIL() << "nothing was chosen"; }, [&] { typed = true; });
     EXPECT_EQ(written, fs::path("/docs/n.txt"));
     EXPECT_TRUE(typed);
 }

@@ -125,7 +125,8 @@ void BackupScreen::RestoreButton() {
             });
         };
         vt::ChooseFileToOpen(
-            "Restore a Vantorel backup", [this](const auto& file) { Preview(file); }, typed);
+            "Restore a Vantorel backup", {"Vantorel backups", {std::string("*") + backup::kExtension}},
+            [this](const auto& file) { Preview(file); }, typed);
     });
 }
 

@@ -19,17 +19,18 @@ FileChooser::Scope::~Scope() {
     gCurrent = previous_;
 }
 
-void ChooseFileToOpen(const std::string& title, std::function<void(const std::filesystem::path&)> chosen,
-                      std::function<void()> typed) {
+void ChooseFileToOpen(const std::string& title, const FileChooser::Filter& filter,
+                      std::function<void(const std::filesystem::path&)> chosen, std::function<void()> typed) {
     FileChooser* chooser = FileChooser::Current();
-    const bool asked = chooser && chooser->ChooseToOpen(title, [chosen, typed](const FileChooser::Answer& a) {
-        if (a.cancelled) return;
-        if (a.file.empty()) {
-            typed();
-        } else {
-            chosen(a.file);
-        }
-    });
+    const bool asked =
+        chooser && chooser->ChooseToOpen(title, filter, [chosen, typed](const FileChooser::Answer& a) {
+            if (a.cancelled) return;
+            if (a.file.empty()) {
+                typed();
+            } else {
+                chosen(a.file);
+            }
+        });
     if (!asked) typed();
 }
 

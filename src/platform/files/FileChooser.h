@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vt {
 
@@ -17,12 +18,18 @@ class FileChooser {
         std::string problem;         // the chooser failed: the caller falls back
     };
     using Done = std::function<void(const Answer&)>;
+    // What the chooser lists first: a name and its patterns ("Card files", {"*.txt", "*.csv"}); every file
+    // stays a choice.
+    struct Filter {
+        std::string name;
+        std::vector<std::string> patterns;
+    };
 
     virtual ~FileChooser() = default;
     // Each returns false, calling nothing, when the chooser cannot be asked now (none on the desktop, or
     // one request still open).
     virtual bool ChooseToSave(const std::string& title, const std::string& suggestedName, Done done) = 0;
-    virtual bool ChooseToOpen(const std::string& title, Done done) = 0;
+    virtual bool ChooseToOpen(const std::string& title, const Filter& filter, Done done) = 0;
     // Delivers the answers that came in; call once a frame.
     virtual void Poll() = 0;
 
@@ -42,8 +49,8 @@ class FileChooser {
 
 // The installed chooser's pick of a file to read: `chosen` gets it; `typed` runs instead where there is no
 // chooser or it gave no file, for the caller to let the path be typed. A cancel runs neither.
-void ChooseFileToOpen(const std::string& title, std::function<void(const std::filesystem::path&)> chosen,
-                      std::function<void()> typed);
+void ChooseFileToOpen(const std::string& title, const FileChooser::Filter& filter,
+                      std::function<void(const std::filesystem::path&)> chosen, std::function<void()> typed);
 // The installed chooser's pick of a file to write: `write` gets it, or `fallback()` where there is no
 // chooser or it gave no file. A cancel writes nothing.
 void ChooseFileToSave(const std::string& title, const std::string& suggestedName,

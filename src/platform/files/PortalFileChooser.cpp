@@ -30,9 +30,21 @@ class PortalFileChooser final : public FileChooser {
         return Ask("SaveFile", title, options, std::move(done));
     }
 
-    bool ChooseToOpen(const std::string& title, Done done) override {
+    bool ChooseToOpen(const std::string& title, const Filter& filter, Done done) override {
         GVariantBuilder options;
         g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
+        // a(sa(us)): each filter a name and its glob patterns (kind 0); all files stay a choice.
+        GVariantBuilder filters;
+        g_variant_builder_init(&filters, G_VARIANT_TYPE("a(sa(us))"));
+        auto add = [&](const std::string& name, const std::vector<std::string>& patterns) {
+            GVariantBuilder globs;
+            g_variant_builder_init(&globs, G_VARIANT_TYPE("a(us)"));
+            for (const std::string& p : patterns) g_variant_builder_add(&globs, "(us)", 0u, p.c_str());
+            g_variant_builder_add(&filters, "(sa(us))", name.c_str(), &globs);
+        };
+        add(filter.name, filter.patterns);
+        add("All files", {"*"});
+        g_variant_builder_add(&options, "{sv}", "filters", g_variant_builder_end(&filters));
         return Ask("OpenFile", title, options, std::move(done));
     }
 
