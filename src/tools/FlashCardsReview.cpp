@@ -96,6 +96,7 @@ void FlashCardsScript::ShowReviewCard() {
     const bool any = !reviewQueue_.empty();
     for (const char* answer : {"AnswerAgain", "AnswerHard", "AnswerGood", "AnswerEasy"})
         page.Require(answer).SetActive(any);
+    if (vt::Node* hint = page.Find("ReviewCard/FlipHint")) hint->SetActive(any);
     vt::SetNodeText(page.Require("ReviewCount"), DueText(reviewQueue_.size()));
     if (!any) {
         // When the next card comes back, so that an empty review says what to expect.
