@@ -95,6 +95,9 @@ class ShopManagerScript final : public vt::Component {
 
     // ---- the settings screen
     void SettingsButton();
+    // The settings' larger-text switch: kept in the preferences, applied to every text of the scene.
+    static void LargerTextToggle(bool on);
+    static void ApplyLargerText();
     void SettingsExitButton();
     // Settings handlers that only save their field, each with its message. The bunny's name controls and
     // the happy meter's bind themselves (ScriptBunny, HappyMeter); challenge mode's toggle opens its goal

@@ -11,9 +11,9 @@
 
 #include "core/state/State.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/KeyboardNavigator.h"
 #include "platform/engine/Node.h"
 #include "platform/random/Random.h"
-#include "tools/KeyboardNavigator.h"
 
 namespace vantorel {
 
@@ -85,7 +85,7 @@ class FlashCardsScript final : public vt::Component {
     // Shows one of the four pages and hides the other three.
     void ShowPage(const char* page);
 
-    KeyboardNavigator& Keyboard() { return keyboard_; }
+    vt::KeyboardNavigator& Keyboard() { return keyboard_; }
 
   private:
     void BindControls(ControlBinder& bind);
@@ -94,7 +94,7 @@ class FlashCardsScript final : public vt::Component {
     void ShowCurrentCard();
     void ShowTitleEditing();
 
-    KeyboardNavigator keyboard_;
+    vt::KeyboardNavigator keyboard_;
 };
 
 }  // namespace vantorel

@@ -1,0 +1,49 @@
+#include "platform/render/TextPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Node.h"
+
+namespace vt {
+
+TextStyle TextStyleFor(const Text& text, Rect r, Vec2 scale, float textScale) {
+    TextStyle style;
+    const int own = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y)));
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y * textScale)));
+    style.bold = text.bold;
+    style.align = text.align;
+    int boxW = std::max(1, static_cast<int>(std::lround(std::fabs(r.w) * scale.x)));
+    int boxH = std::max(1, static_cast<int>(std::lround(std::fabs(r.h) * scale.y)));
+    if (text.wrap) style.wrapWidth = boxW;
+    if (text.bestFit || style.pixelSize > own) {
+        style.fitWidth = boxW;
+        style.fitHeight = boxH;
+        // A text that may overflow its box keeps at least its own size; only the growth is given back.
+        if (!text.bestFit) style.minPixelSize = own;
+    }
+    return style;
+}
+
+Rect PlaceTextBlock(const Text& text, Rect r, float bw, float bh) {
+    float bx = text.align == TextAlign::Left    ? r.x
+               : text.align == TextAlign::Right ? r.x + r.w - bw
+                                                : r.x + (r.w - bw) / 2;
+    float by = text.valign == TextVAlign::Bottom ? r.y
+               : text.valign == TextVAlign::Top  ? r.y + r.h - bh
+                                                 : r.y + (r.h - bh) / 2;
+    return {bx, by, bw, bh};
+}
+
+std::optional<Rect> DrawnTextRect(const Node& node, const Text& text, TextRenderer& renderer,
+                                  float textScale) {
+    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) return std::nullopt;
+    Rect r = node.LocalRect();
+    Vec2 scale = node.WorldTransform().Scale();
+    if (scale.x <= 0 || scale.y <= 0) return std::nullopt;
+    Vec2 size = renderer.Measure(text.text, TextStyleFor(text, r, scale, textScale));
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return PlaceTextBlock(text, r, size.x / scale.x, size.y / scale.y);
+}
+
+}  // namespace vt
