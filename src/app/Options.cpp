@@ -24,7 +24,12 @@ std::string UsageText() {
            "  --screenshot FILE     save the last frame as a PNG when quitting (headless: drawn in\n"
            "                        software, 750 px wide)\n"
            "  --frame-stats         log what the window's frames cost every few seconds\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "Keys: Tab / Shift+Tab (or Down / Up) move the focus frame, Enter or Space uses the framed\n"
+           "control, Left / Right move a framed slider, Esc sends the app to the background.\n"
+           "On the main screen: S starts, pauses or resumes a session; B opens the store, G the\n"
+           "statistics, T the to-do list.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {

@@ -118,6 +118,7 @@ class ShopManagerScript final : public vt::Component {
     static std::unordered_set<std::string_view> OwnedNames();
     void BindStoreControls(ControlBinder& bind);
     void BindSettingsControls(ControlBinder& bind);
+    void ShowEmptyOwnedMessage(bool show);
     void ShowForPreview(vt::Node& original, bool onTop);
     void PreviewColor(const std::string& itemName);
 

@@ -76,6 +76,8 @@ struct Drawn {
     vt::Rect box;
     int order;
     bool opaque;
+    bool surface;  // a panel, pill, button or picture a label can sit on
+    float radius;
 };
 
 struct Walk {
@@ -90,9 +92,10 @@ struct Walk {
         if (!n.ActiveSelf() || n.IsDestroyed()) return;
         vt::Rect own = Bounds(n, n.LocalRect());
         if (const vt::Image* image = ShownImage(n))
-            drawn.push_back({&n, own, order++, image->color.a >= kOpaque && image->sprite.empty()});
+            drawn.push_back({&n, own, order++, image->color.a >= kOpaque && image->sprite.empty(),
+                             image->color.a >= 0.5f, image->cornerRadius});
         else if (IsControl(n))
-            drawn.push_back({&n, own, order++, false});
+            drawn.push_back({&n, own, order++, false, false, 0});
         if (auto* t = n.GetComponent<vt::Text>();
             t && t->Enabled() && !t->text.empty() && t->color.a > 0.02f) {
             if (std::optional<vt::Rect> box = vt::DrawnTextRect(n, *t, text, textScale)) {
@@ -121,6 +124,16 @@ Walk WalkScreen(vt::Node& screen, vt::TextRenderer& text) {
     Walk walk{text, world ? world->textScale : 1.f, {}, {}, {}};
     vt::Rect everything{-1e6f, -1e6f, 2e6f, 2e6f};
     if (screen.ActiveInHierarchy()) walk.Visit(screen, everything);
+    // A label that something opaque is drawn over (a button over its "done" note) is not seen.
+    std::vector<LabelBox> seen;
+    std::vector<int> seenOrder;
+    for (std::size_t i = 0; i < walk.labels.size(); ++i)
+        if (!walk.Covered(walk.labels[i].box, walk.labelOrder[i], walk.order)) {
+            seen.push_back(walk.labels[i]);
+            seenOrder.push_back(walk.labelOrder[i]);
+        }
+    walk.labels = std::move(seen);
+    walk.labelOrder = std::move(seenOrder);
     return walk;
 }
 
@@ -152,18 +165,22 @@ std::vector<std::string> CheckLayout(vt::Node& screen, vt::TextRenderer& text) {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < walk.labels.size(); ++i) {
         const LabelBox& label = walk.labels[i];
-        // Inside the nearest panel, pill or button it is drawn on, clear of its edge (further from a
-        // rounded one).
-        for (vt::Node* n = label.node; n && n != screen.Parent(); n = n->Parent()) {
-            const vt::Image* image = ShownImage(*n);
-            if (!image) continue;
-            vt::Rect room = Inset(Bounds(*n, n->LocalRect()), std::max(kGap, image->cornerRadius * 0.3f));
+        // Inside what it is drawn on (the last panel, pill, button or picture painted under its centre),
+        // clear of its edge, further from a rounded one.
+        const vt::Vec2 centre{label.box.x + label.box.w / 2, label.box.y + label.box.h / 2};
+        const Drawn* ground = nullptr;
+        for (const Drawn& d : walk.drawn)
+            if (d.surface && d.order <= walk.labelOrder[i] && d.box.Contains(centre)) ground = &d;
+        if (ground) {
+            // A rounded end takes room at the sides; above and below the text only needs a gap.
+            vt::Rect room = Inset(ground->box, kGap);
+            const float ends = std::max(0.f, ground->radius * 0.3f - kGap);
+            room = {room.x + ends, room.y, room.w - 2 * ends, room.h};
             if (!Inside(label.box, room))
-                faults.push_back("label " + Describe(*label.node) + " sticks out of " + n->Path() +
+                faults.push_back("label " + Describe(*label.node) + " sticks out of " + ground->node->Path() +
                                  ": text " + Num(label.box.x) + "," + Num(label.box.y) + " " +
                                  Num(label.box.w) + "x" + Num(label.box.h) + ", room " + Num(room.x) + "," +
                                  Num(room.y) + " " + Num(room.w) + "x" + Num(room.h));
-            break;
         }
         vt::Rect padded = Inset(label.box, -kGap);
         for (std::size_t j = i + 1; j < walk.labels.size(); ++j) {
@@ -209,7 +226,7 @@ std::vector<std::string> CheckContrast(vt::Node& sceneRoot, vt::Node& screen, vt
     vt::Node* canvas = sceneRoot.FindChild("Canvas");
     vt::Vec2 size = canvas ? canvas->Size() : vt::Vec2{750, 1334};
     std::string error;
-    render::SurfacePtr picture =
+    vt::render::SurfacePtr picture =
         vt::RenderToSurface(sceneRoot, size, static_cast<int>(size.x), assets, text, &error);
     for (vt::Text* t : hidden) t->SetEnabled(true);
     if (!picture) return {"the scene could not be drawn: " + error};

@@ -132,12 +132,21 @@ std::string KeyboardNavigator::PathOf(const Node& node) const {
 Node* KeyboardNavigator::Focused() const {
     Node* screen = screen_.Get();
     if (!screen || focusPath_.empty()) return nullptr;
-    Node* n = screen->Find(focusPath_);
+    // The node itself while it is still where the path says (a name may hold a "/", as "jazz/blues"
+    // does); else what now stands at the path (the row was rebuilt).
+    Node* n = focusNode_.Get();
+    if (!n || n->IsDestroyed() || PathOf(*n) != focusPath_) n = screen->Find(focusPath_);
     return n && n->ActiveInHierarchy() && IsControl(*n) ? n : nullptr;
+}
+
+void KeyboardNavigator::SetFocus(Node& control) {
+    focusPath_ = PathOf(control);
+    focusNode_ = &control;
 }
 
 void KeyboardNavigator::Focus(const std::string& path) {
     focusPath_ = path;
+    focusNode_ = nullptr;
     ringShown_ = true;
     if (Node* n = Focused()) ScrollIntoView(*n);
     PlaceRing();
@@ -160,8 +169,7 @@ void KeyboardNavigator::Update(const Input& in) {
     } else if (InputField* editing = InputField::Focused()) {
         // Typing: the field takes Enter and Space; Tab ends the entry and moves on.
         if (in.KeyPressedThisFrame(Key::Tab)) {
-            if (editing->HasNode() && !editing->GetNode().IsDestroyed())
-                focusPath_ = PathOf(editing->GetNode());
+            if (editing->HasNode() && !editing->GetNode().IsDestroyed()) SetFocus(editing->GetNode());
             editing->EndEdit();
             Step(in.KeyPressedThisFrame(Key::Tab, kModShift) ? -1 : 1);
         }
@@ -195,7 +203,7 @@ void KeyboardNavigator::Step(int by) {
     auto at = std::find(controls.begin(), controls.end(), Focused());
     int index = at == controls.end() ? (by > 0 ? 0 : n - 1)
                                      : ((static_cast<int>(at - controls.begin()) + by) % n + n) % n;
-    focusPath_ = PathOf(*controls[static_cast<std::size_t>(index)]);
+    SetFocus(*controls[static_cast<std::size_t>(index)]);
     ringShown_ = true;
     ScrollIntoView(*controls[static_cast<std::size_t>(index)]);
 }

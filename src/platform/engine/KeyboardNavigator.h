@@ -45,16 +45,20 @@ class KeyboardNavigator {
     // Whether the node, shown, holds such a control (itself or below).
     static bool HasControl(const Node& n);
 
+    // The part of the screen in use: the topmost open panel that takes the pointer, or the screen.
+    Node* Scope() const;
+
   private:
     void Step(int by);
+    void SetFocus(Node& control);
     void Use(Node& control);
     void Slide(Node& control, int step);
     void ScrollIntoView(Node& control);
     void PlaceRing();
-    Node* Scope() const;
 
     NodeRef screen_, ring_;
     std::string focusPath_;
+    NodeRef focusNode_;
     // A control chosen with Enter or Space is used on the next frame: a field it focuses would otherwise
     // read the same key (Enter ending the entry at once, Space typing a space).
     NodeRef pending_;

@@ -306,6 +306,7 @@ void Renderer::DrawText(const Node& node, const Text& text, const Affine& m) {
         ++stats_.culled;
         return;
     }
+    r = TextArea(text, r);
     TextTexture block = text_.Get(sdl_, text.text, TextStyleFor(text, r, scale, textScale_));
     if (!block.mask) return;
 

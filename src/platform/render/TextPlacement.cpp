@@ -7,6 +7,11 @@
 
 namespace vt {
 
+Rect TextArea(const Text& text, Rect r) {
+    float p = std::clamp(text.padding, 0.f, std::min(std::fabs(r.w), std::fabs(r.h)) / 2);
+    return {r.x + p, r.y + p, r.w - 2 * p, r.h - 2 * p};
+}
+
 TextStyle TextStyleFor(const Text& text, Rect r, Vec2 scale, float textScale) {
     TextStyle style;
     const int own = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y)));
@@ -38,7 +43,7 @@ Rect PlaceTextBlock(const Text& text, Rect r, float bw, float bh) {
 std::optional<Rect> DrawnTextRect(const Node& node, const Text& text, TextRenderer& renderer,
                                   float textScale) {
     if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) return std::nullopt;
-    Rect r = node.LocalRect();
+    Rect r = TextArea(text, node.LocalRect());
     Vec2 scale = node.WorldTransform().Scale();
     if (scale.x <= 0 || scale.y <= 0) return std::nullopt;
     Vec2 size = renderer.Measure(text.text, TextStyleFor(text, r, scale, textScale));

@@ -11,6 +11,9 @@ namespace vt {
 
 class Node;
 
+// The part of the node's rectangle `r` the text is laid out in: `r` less the text's padding.
+Rect TextArea(const Text& text, Rect r);
+
 // The style for drawing `text` in rectangle `r` at `scale` output pixels per local unit. With a
 // text scale above 1 the text grows, shrinking back to fit its box, never below its own size.
 TextStyle TextStyleFor(const Text& text, Rect r, Vec2 scale, float textScale);
