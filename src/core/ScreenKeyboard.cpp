@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Script.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/InputField.h"
@@ -75,16 +76,20 @@ void ScreenKeyboard::Shortcuts(const vt::Input& input, vt::Node& top) {
                 return;
             }
     }
-    // The menu's buttons, only while the menu is the screen in use (it is locked during a session).
+    // The menu's operations, only while the menu is the screen in use (it is locked during a session).
     if (top.Name() != "Menu UI" || Shown(ui.Find("Study UI"))) return;
-    const char* button = input.LetterPressedThisFrame('s')   ? "studyButton"
-                         : input.LetterPressedThisFrame('b') ? "shopButton"
-                         : input.LetterPressedThisFrame('g') ? "statsButton"
-                         : input.LetterPressedThisFrame('t') ? "todoButton"
-                                                             : nullptr;
-    if (!button) return;
-    Press(ui.Find(std::string("Menu UI/Hamburger/Content/") + button));
-    if (std::string_view(button) == "studyButton") Press(ui.Find("Study Settings UI/startButton"));
+    Script* script = Script::Instance();
+    if (!script) return;
+    if (input.LetterPressedThisFrame('s')) {
+        script->StudyButton();
+        script->StartStudyButton();
+    } else if (input.LetterPressedThisFrame('b')) {
+        script->ShopButton();
+    } else if (input.LetterPressedThisFrame('g')) {
+        script->StatsButton();
+    } else if (input.LetterPressedThisFrame('t')) {
+        script->TodoButton();
+    }
 }
 
 }  // namespace vantorel

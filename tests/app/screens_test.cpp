@@ -3,6 +3,7 @@
 // every control that a pointer can reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ struct Screen {
     const char* name;
     std::vector<std::string> presses;
     const char* top;
-    bool firstRun = false;  // opened by a fresh start instead of from a returning user's main screen
+    bool firstRun = false;        // opened by a fresh start instead of from a returning user's main screen
+    const char* shown = nullptr;  // a label that must be among those checked (shown first when hidden)
 };
 
 const std::string kMenu = "Menu UI/Hamburger/Content/";
@@ -43,7 +45,11 @@ std::vector<Screen> Screens() {
         {"ComingSoon", {"Menu UI/Hamburger", kMenu + "accountButton"}, "Menu UI"},
         {"StudySettings", {kMenu + "studyButton"}, "Study Settings UI"},
         {"TimerMode", {kMenu + "studyButton", kStudy + "TimerSettings/TimerModeButton"}, "Study Settings UI"},
-        {"ColourPicker", {kMenu + "studyButton", kStudy + "TimerSettings/statColorButton"}, "StatColor UI"},
+        {"ColourPicker",
+         {kMenu + "studyButton", kStudy + "TimerSettings/statColorButton"},
+         "StatColor UI",
+         false,
+         "StatColor UI/SubjectLabel"},
         {"Studying", {kMenu + "studyButton", kStudy + "startButton"}, "Study UI"},
         {"Paused", {kMenu + "studyButton", kStudy + "startButton", "Study UI/pauseStudyButton"}, "Break UI"},
         {"StopAsk",
@@ -64,6 +70,14 @@ std::vector<Screen> Screens() {
         {"CheckIn", {kMenu + "dailycheckinButton"}, "DailyCheckinUI"},
         {"News", {kMenu + "ANNOUNCEMENTBUTTON"}, "Announcement"},
         {"NamePrompt", {}, "BunnyNamePromptUI", true},
+        {"PreviewNote", {}, "Menu UI", false, "Menu UI/PreviewShameText"},
+        {"StatsWeekMenu",
+         {kMenu + "statsButton", "Newstats UI/CarryoverUI/Panel/CarryoverUIClose(false)",
+          "Newstats UI/weekMonthToggle", "tap:Newstats UI/WeekView/Hamburger"},
+         "Newstats UI",
+         false,
+         "Newstats UI/WeekView/Hamburger/content/timeFormatToggleLabel"},
+
     };
 }
 
@@ -91,9 +105,16 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
         if (!presses.empty() && presses.front().starts_with(kMenu))
             presses.insert(presses.begin(), "Menu UI/Hamburger");
         for (const std::string& path : presses) {
-            auto answer = testing::Parse(Cmd(R"({"cmd":"press","path":")" + path + R"("})"));
+            // "tap:" taps the object's centre (an area that takes a pointer rather than a click).
+            const bool tap = path.starts_with("tap:");
+            auto answer = testing::Parse(Cmd(R"({"cmd":")" + std::string(tap ? "tap" : "press") +
+                                             R"(","path":")" + path.substr(tap ? 4 : 0) + R"("})"));
             ASSERT_TRUE(answer["ok"].GetBool()) << path << ": " << answer["error"].GetString();
             Cmd(R"({"cmd":"step","frames":3})");
+        }
+        if (const char* shown = GetParam().shown) {
+            Ui(shown).SetActive(true);
+            Cmd(R"({"cmd":"step"})");
         }
     }
     vt::Node& Top() {
@@ -126,7 +147,13 @@ TEST_P(ScreensTest, LabelsStayInsideWhatTheySitOnAndTouchNothingAtEitherTextSize
     ASSERT_EQ(Top().Name(), GetParam().top);
     for (float scale : {1.f, 1.25f}) {
         app->World().textScale = scale;
-        EXPECT_FALSE(testing::ShownLabels(InUse(), text).empty());
+        std::vector<testing::LabelBox> labels = testing::ShownLabels(InUse(), text);
+        EXPECT_FALSE(labels.empty());
+        if (const char* shown = GetParam().shown) {
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                    [&](const testing::LabelBox& l) { return l.node == &Ui(shown); }))
+                << shown << " is not checked";
+        }
         std::vector<std::string> faults = testing::CheckLayout(InUse(), text);
         EXPECT_TRUE(faults.empty()) << "text scale " << scale << ":" << Lines(faults);
     }

@@ -94,8 +94,6 @@ struct Walk {
         if (const vt::Image* image = ShownImage(n))
             drawn.push_back({&n, own, order++, image->color.a >= kOpaque && image->sprite.empty(),
                              image->color.a >= 0.5f, image->cornerRadius});
-        else if (IsControl(n))
-            drawn.push_back({&n, own, order++, false, false, 0});
         if (auto* t = n.GetComponent<vt::Text>();
             t && t->Enabled() && !t->text.empty() && t->color.a > 0.02f) {
             if (std::optional<vt::Rect> box = vt::DrawnTextRect(n, *t, text, textScale)) {
@@ -196,7 +194,8 @@ std::vector<std::string> CheckLayout(vt::Node& screen, vt::TextRenderer& text) {
             if (!Overlap(padded, d.box, &both)) continue;
             int lo = std::min(d.order, walk.labelOrder[i]), hi = std::max(d.order, walk.labelOrder[i]);
             if (walk.Covered(both, lo, hi)) continue;
-            // A control drawn over the label on an opaque ground of its own hides it rather than touching.
+            // Only a control that draws something can be touched; a see-through tap area lies over its
+            // labels.
             faults.push_back("label " + Describe(*label.node) + " touches control " + d.node->Path());
         }
     }
