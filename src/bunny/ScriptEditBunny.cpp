@@ -24,6 +24,7 @@ constexpr const char* kCopyPicture = "Picture";
 constexpr const char* kStudyBook = "DraggableItems/StudyBook";
 // From the bunny's rectangle to the name plate's centre, as the main screen places it at rest.
 constexpr float kNamePlateGap = 67.8f;
+constexpr float kNamePlateMargin = 8;
 
 PlayerOwnedItem PlaceOf(const vt::Node& n) {
     PlayerOwnedItem place;
@@ -132,8 +133,12 @@ void ScriptEditBunny::PlaceNamePlate() {
     const vt::Vec2 screen = canvas ? canvas->Size() : vt::Vec2{750, 1334};
     const vt::Vec2 at = bunny.ScreenPosition(), half = plate.Size() * 0.5f;
     const float reach = bunny.Size().y * 0.5f * std::fabs(bunny.LocalScale().y);
+    // Nor under the happy meter's bar at the bottom, while it shows.
+    float floor = 0;
+    if (vt::Node* meter = Find("Menu UI").FindChild("HappyMeterUI"); meter && meter->ActiveSelf())
+        floor = meter->ScreenPosition().y + meter->Size().y / 2 + kNamePlateMargin;
     float y = at.y - reach - kNamePlateGap;
-    if (y - half.y < 0) y = at.y + reach + kNamePlateGap;
+    if (y - half.y < floor) y = at.y + reach + kNamePlateGap;
     const float x = std::clamp(at.x, half.x, screen.x - half.x);
     plate.SetScreenPosition({x, std::clamp(y, half.y, screen.y - half.y)});
 }

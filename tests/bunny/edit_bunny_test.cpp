@@ -257,7 +257,9 @@ TEST_F(EditBunny, TheNamePlateFollowsTheBunnyAndNeverCoversIt) {
         } else {
             EXPECT_GT(p.y - plate.Size().y / 2, at.y + reach);
         }
-        EXPECT_GE(p.y - plate.Size().y / 2, 0);
+        vt::Node& meter = Ui("Menu UI/HappyMeterUI");
+        EXPECT_GE(p.y - plate.Size().y / 2,
+                  meter.ScreenPosition().y + meter.Size().y / 2);  // clear of the bar
         if (c.pose.x == 0) {
             EXPECT_NEAR(p.y, rest.y, 0.5);
         }
