@@ -10,6 +10,7 @@
 
 #include "core/ScreenKeyboard.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Graphic.h"
 #include "platform/engine/KeyboardNavigator.h"
 #include "platform/engine/PointerRouter.h"
 #include "platform/engine/World.h"
@@ -19,6 +20,8 @@
 #include "support/AppFixture.h"
 #include "support/DriverJson.h"
 #include "support/LayoutCheck.h"
+#include "tools/FlashCardsScript.h"
+#include "tools/TodoScript.h"
 
 namespace vantorel {
 namespace {
@@ -34,6 +37,7 @@ struct Screen {
     const char* top;
     bool firstRun = false;        // opened by a fresh start instead of from a returning user's main screen
     const char* shown = nullptr;  // a label that must be among those checked (shown first when hidden)
+    bool ownKeys = false;         // the screen runs a navigator of its own
 };
 
 const std::string kMenu = "Menu UI/Hamburger/Content/";
@@ -70,6 +74,35 @@ std::vector<Screen> Screens() {
         {"CheckIn", {kMenu + "dailycheckinButton"}, "DailyCheckinUI"},
         {"News", {kMenu + "ANNOUNCEMENTBUTTON"}, "Announcement"},
         {"NamePrompt", {}, "BunnyNamePromptUI", true},
+        // A first start stacks its panels; each closed one uncovers the next.
+        {"FirstLanguage", {"BunnyNamePromptUI/Panel/GeneralDialogExitButton"}, "LanguageSelectionUI", true},
+        {"FirstHappyMeter",
+         {"BunnyNamePromptUI/Panel/GeneralDialogExitButton",
+          "LanguageSelectionUI/Panel/LanguageSelectionToggle"},
+         "HappyMeterPromptUI",
+         true},
+        {"FirstTutorial",
+         {"BunnyNamePromptUI/Panel/GeneralDialogExitButton",
+          "LanguageSelectionUI/Panel/LanguageSelectionToggle",
+          "HappyMeterPromptUI/Panel/CloseHappyMeterAskUI"},
+         "Tutorial",
+         true},
+        {"ItemPopup",
+         {kMenu + "shopButton", "Store UI/Tabs/FoodCtgButton",
+          "Store UI/StoreScroll/StoreScrollContainerOfElements/StoreItemButtons/pizzaButton"},
+         "Store UI"},
+        {"ArrangeLayers", {kMenu + "settingsButton", "Settings UI/Panel/SortItemOrderToggle"}, "SortItemsUI"},
+        {"CoinWell", {kMenu + "settingsButton", "Settings UI/Panel/DonateCoinsUIOpen(true)"}, "CoinWellUI"},
+        {"Challenge", {kMenu + "settingsButton", "Settings UI/Panel/ChallengeToggle"}, "ChallengeModeUI"},
+        {"Credits",
+         {kMenu + "settingsButton", "Settings UI/Panel/ToggleMusicCreditPopUp(true)"},
+         "Settings UI"},
+        {"HonestyHelp", {kMenu + "settingsButton", "Settings UI/Panel/HonestyModeHelpToggle"}, "Settings UI"},
+        {"MonthView",
+         {kMenu + "statsButton", "Newstats UI/CarryoverUI/Panel/CarryoverUIClose(false)"},
+         "Newstats UI"},
+        {"ToDo", {kMenu + "todoButton"}, "Todo UI", false, nullptr, true},
+        {"Flashcards", {kMenu + "FlashcardButton"}, "Flashcard UI", false, nullptr, true},
         {"PreviewNote", {}, "Menu UI", false, "Menu UI/PreviewShameText"},
         {"StatsWeekMenu",
          {kMenu + "statsButton", "Newstats UI/CarryoverUI/Panel/CarryoverUIClose(false)",
@@ -112,7 +145,7 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
             ASSERT_TRUE(answer["ok"].GetBool()) << path << ": " << answer["error"].GetString();
             Cmd(R"({"cmd":"step","frames":3})");
         }
-        if (const char* shown = GetParam().shown) {
+        if (const char* shown = GetParam().shown; shown && Ui(shown).GetComponent<vt::Text>()) {
             Ui(shown).SetActive(true);
             Cmd(R"({"cmd":"step"})");
         }
@@ -125,11 +158,22 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
     // The part of the top screen in use: an open pop-up, or the whole screen.
     vt::Node& InUse() {
         Cmd(R"({"cmd":"step"})");  // the keyboard has followed the screen on top
-        vt::Node* scope = Keys().Navigator().Scope();
+        vt::Node* scope = Keys().Scope();
         if (!scope) throw std::runtime_error("the keyboard follows no screen");
         return *scope;
     }
-    ScreenKeyboard& Keys() { return *Container().GetComponent<ScreenKeyboard>(); }
+    // The navigator the keys go to: the screen's own, or the one of every other screen.
+    vt::KeyboardNavigator& Keys() {
+        if (GetParam().ownKeys) {
+            if (auto* todo = Ui("Todo UI").GetComponent<TodoScript>(); todo && Visible("Todo UI"))
+                return todo->Keyboard();
+            if (auto* cards = Ui("Flashcard UI").GetComponent<FlashCardsScript>()) return cards->Keyboard();
+        }
+        return Container().GetComponent<ScreenKeyboard>()->Navigator();
+    }
+    std::string Ring() {
+        return GetParam().ownKeys ? std::string(GetParam().top) + "/FocusRing" : "FocusRing";
+    }
     vt::Node& Container() { return app->World().Root().Require("Canvas/UIContainer"); }
 
     vt::RenderSystem render;
@@ -149,7 +193,7 @@ TEST_P(ScreensTest, LabelsStayInsideWhatTheySitOnAndTouchNothingAtEitherTextSize
         app->World().textScale = scale;
         std::vector<testing::LabelBox> labels = testing::ShownLabels(InUse(), text);
         EXPECT_FALSE(labels.empty());
-        if (const char* shown = GetParam().shown) {
+        if (const char* shown = GetParam().shown; shown && Ui(shown).GetComponent<vt::Text>()) {
             EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                                     [&](const testing::LabelBox& l) { return l.node == &Ui(shown); }))
                 << shown << " is not checked";
@@ -189,17 +233,17 @@ TEST_P(ScreensTest, TabReachesEveryControlAPointerCanReachAndWraps) {
     ASSERT_FALSE(tappable.empty());
     std::set<std::string> reached;
     std::string first;
-    const std::size_t controls = Keys().Navigator().Controls().size();
+    const std::size_t controls = Keys().Controls().size();
     for (std::size_t i = 0; i <= controls; ++i) {
         Cmd(R"({"cmd":"key","key":"tab"})");
-        vt::Node* focused = Keys().Navigator().Focused();
+        vt::Node* focused = Keys().Focused();
         ASSERT_NE(focused, nullptr);
-        ASSERT_TRUE(Visible("FocusRing"));
+        ASSERT_TRUE(Visible(Ring()));
         if (focused->Path() == first) break;  // round once
         if (first.empty()) first = focused->Path();
         reached.insert(focused->Path());
     }
-    EXPECT_EQ(Keys().Navigator().Focused()->Path(), first) << "Tab did not come round";
+    EXPECT_EQ(Keys().Focused()->Path(), first) << "Tab did not come round";
     for (const std::string& path : tappable) EXPECT_TRUE(reached.count(path)) << path << " is never focused";
 }
 
