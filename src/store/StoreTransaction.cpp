@@ -67,14 +67,14 @@ std::string Carrots(std::int32_t n) {
 }
 
 // Of the two room choices only the one that applies can be used; it is drawn as the main button and the
-// other as a quiet one (still readable), so the popup never offers both.
+// other as faded text without a button behind it (still readable), so the popup never offers both.
 void StyleRoomChoice(vt::Node& button, bool usable) {
     if (auto* b = button.GetComponent<vt::Button>()) b->interactable = usable;
     if (auto* image = button.GetComponent<vt::Image>())
-        image->color = usable ? vt::Color::Rgb8(0x2F, 0x7D, 0x5C) : vt::Color::Rgb8(0xF4, 0xF0, 0xF5);
+        image->color = usable ? vt::Color::Rgb8(0x2F, 0x7D, 0x5C) : vt::Color::Rgb8(0xEF, 0xE7, 0xF0, 0x59);
     if (vt::Node* label = button.FindChild("Label"))
         if (auto* t = label->GetComponent<vt::Text>())
-            t->color = usable ? vt::Color::Rgb8(0xFF, 0xFF, 0xFF) : vt::Color::Rgb8(0x6E, 0x62, 0x72);
+            t->color = usable ? vt::Color::Rgb8(0xFF, 0xFF, 0xFF) : vt::Color::Rgb8(0x6B, 0x5E, 0x6F);
 }
 
 // The card's own picture and name, which every part of the popup sits under.
