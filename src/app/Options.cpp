@@ -29,7 +29,8 @@ std::string UsageText() {
            "Keys: Tab / Shift+Tab (or Down / Up) move the focus frame, Enter or Space uses the framed\n"
            "control, Left / Right move a framed slider, Esc sends the app to the background.\n"
            "On the main screen: S starts, pauses or resumes a session; B opens the store, G the\n"
-           "statistics, T the to-do list.\n";
+           "statistics, T the to-do list; R frames the room's objects in turn and the arrows\n"
+           "(with Shift, further) move the framed one.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {

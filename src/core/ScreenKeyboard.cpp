@@ -1,5 +1,6 @@
 #include "core/ScreenKeyboard.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/InputField.h"
 #include "platform/engine/World.h"
+#include "store/RoomDrag.h"
 
 namespace vantorel {
 namespace {
@@ -62,8 +64,64 @@ void ScreenKeyboard::Update(float) {
         if (input.KeyPressedThisFrame(key)) keyed_ = true;
     for (const vt::Touch& t : input.Touches())
         if (t.phase == vt::TouchPhase::Began) keyed_ = false;
+    if (Room(input, *top)) return;
     navigator_.Update(input);
     if (!vt::InputField::Focused()) Shortcuts(input, *top);
+}
+
+bool ScreenKeyboard::Room(const vt::Input& input, vt::Node& top) {
+    vt::Node& ui = GetNode();
+    bool leave =
+        input.KeyPressedThisFrame(vt::Key::Tab) || top.Name() != "Menu UI" || vt::InputField::Focused();
+    for (const vt::Touch& t : input.Touches()) leave |= t.phase == vt::TouchPhase::Began;
+    if (leave) {
+        if (roomObject_.Get()) {
+            roomObject_ = nullptr;
+            if (vt::Node* ring = ring_.Get()) ring->SetActive(false);
+        }
+        return false;
+    }
+    if (input.LetterPressedThisFrame('r')) {
+        // The objects that a finger could drag now (a frozen room's are switched off), in paint order.
+        std::vector<vt::Node*> movable;
+        std::vector<vt::Node*> stack;
+        for (const char* container : {"DraggableItemsBehindBun", "DraggableItems"})
+            if (vt::Node* c = ui.FindChild(container)) stack.push_back(c);
+        std::reverse(stack.begin(), stack.end());
+        while (!stack.empty()) {
+            vt::Node* n = stack.back();
+            stack.pop_back();
+            if (!n->ActiveInHierarchy()) continue;
+            if (auto* drag = n->GetComponent<DragScript>(); drag && drag->Enabled()) movable.push_back(n);
+            for (std::size_t i = n->ChildCount(); i-- > 0;) stack.push_back(n->Child(i));
+        }
+        if (movable.empty()) return true;
+        auto at = std::find(movable.begin(), movable.end(), roomObject_.Get());
+        roomObject_ = at == movable.end() || at + 1 == movable.end() ? movable.front() : *(at + 1);
+        navigator_.Clear();
+    }
+    vt::Node* object = roomObject_.Get();
+    if (!object) return false;
+    if (!object->ActiveInHierarchy() || !object->GetComponent<DragScript>() ||
+        !object->GetComponent<DragScript>()->Enabled()) {
+        roomObject_ = nullptr;
+        return false;
+    }
+    vt::Vec2 by;
+    for (unsigned mods : {vt::kModNone, vt::kModShift}) {
+        const float step = mods == vt::kModShift ? kRoomBigStep : kRoomStep;
+        if (input.KeyPressedThisFrame(vt::Key::Left, mods)) by.x -= step;
+        if (input.KeyPressedThisFrame(vt::Key::Right, mods)) by.x += step;
+        if (input.KeyPressedThisFrame(vt::Key::Up, mods)) by.y += step;
+        if (input.KeyPressedThisFrame(vt::Key::Down, mods)) by.y -= step;
+    }
+    if (by.x != 0 || by.y != 0) {
+        vt::Vec3 p = object->LocalPosition();
+        object->SetLocalPosition({p.x + by.x, p.y + by.y, p.z});
+        object->GetComponent<DragScript>()->SavePlace();
+    }
+    if (vt::Node* ring = ring_.Get()) vt::KeyboardNavigator::Surround(*ring, *object);
+    return true;
 }
 
 void ScreenKeyboard::Shortcuts(const vt::Input& input, vt::Node& top) {

@@ -17,8 +17,13 @@ namespace {
 struct ScreenKeyboardTest : testing::AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
+        StartWith("");
+    }
+    // A returning user's main screen, with these saved-state members too.
+    void StartWith(const std::string& members) {
         LaunchFresh(R"({"bunnyName": "Pom", "hmTutorialCompleted": true, "isTutorialCompleted": true,)"
-                    R"( "announcementCounter": 69})",
+                    R"( "announcementCounter": 69)" +
+                        members + "}",
                     [](vt::PreferenceStore& p) {
                         p.SetInt("2023MochletPromo", 1);
                         p.SetInt("askLanguage", 1);
@@ -132,6 +137,44 @@ TEST_F(ScreenKeyboardTest, TheBackKeySendsTheAppAwayAndClosesNoScreen) {
     Key("escape");
     EXPECT_EQ(sentAway, 1);
     EXPECT_TRUE(Visible("Store UI"));
+}
+
+TEST_F(ScreenKeyboardTest, RFramesTheRoomsObjectsAndTheArrowsMoveAndSaveThem) {
+    StartWith(
+        R"(, "ownedItems": [)"
+        R"({"name": "pizza", "category": "food", "visible": true, "x": 0, "y": 0, "scaleX": 1, "scaleY": 1},)"
+        R"({"name": "cookies", "category": "food", "visible": true, "x": 100, "y": -200, "scaleX": 1,)"
+        R"( "scaleY": 1}])");
+    auto& keys = *app->World().Root().Require("Canvas/UIContainer").GetComponent<ScreenKeyboard>();
+    Key("r");
+    ASSERT_NE(keys.RoomObject(), nullptr);
+    const std::string first = keys.RoomObject()->Name();
+    EXPECT_TRUE(Visible("FocusRing"));
+    const vt::Vec3 at = keys.RoomObject()->LocalPosition();
+    Key("right");
+    Key("up", true);
+    EXPECT_FLOAT_EQ(keys.RoomObject()->LocalPosition().x, at.x + ScreenKeyboard::kRoomStep);
+    EXPECT_FLOAT_EQ(keys.RoomObject()->LocalPosition().y, at.y + ScreenKeyboard::kRoomBigStep);
+    // Saved as a drag saves it.
+    const PlayerOwnedItem* record = nullptr;
+    for (const PlayerOwnedItem& i : St().ownedItems)
+        if (i.name == first) record = &i;
+    ASSERT_NE(record, nullptr);
+    EXPECT_FLOAT_EQ(record->x, at.x + ScreenKeyboard::kRoomStep);
+    EXPECT_FLOAT_EQ(record->y, at.y + ScreenKeyboard::kRoomBigStep);
+    EXPECT_TRUE(Logged("Saving dragged item: " + first));
+    Key("r");
+    EXPECT_NE(keys.RoomObject()->Name(), first);
+    Key("r");
+    EXPECT_EQ(keys.RoomObject()->Name(), first);  // round again
+    // Tab leaves the room for the controls.
+    Key("tab");
+    EXPECT_EQ(keys.RoomObject(), nullptr);
+    EXPECT_EQ(Focused(), "Hamburger");
+    // A frozen room's objects stay put.
+    Script::Instance()->Room().FreezeRoomLogicToggle(true);
+    Key("r");
+    EXPECT_EQ(keys.RoomObject(), nullptr);
 }
 
 }  // namespace

@@ -245,19 +245,13 @@ void KeyboardNavigator::ScrollIntoView(Node& control) {
     }
 }
 
-void KeyboardNavigator::PlaceRing() {
-    Node* ring = ring_.Get();
-    if (!ring) return;
-    Node* control = ringShown_ ? Focused() : nullptr;
-    Node* space = ring->Parent();
-    if (!control || !space || !Unclipped(*control, *screen_.Get())) {
-        ring->SetActive(false);
-        return;
-    }
-    Rect r = RectIn(*control, *space);
+void KeyboardNavigator::Surround(Node& ring, const Node& target) {
+    Node* space = ring.Parent();
+    if (!space) return;
+    Rect r = RectIn(target, *space);
     float w = r.w + 2 * kRingMargin, h = r.h + 2 * kRingMargin;
-    ring->SetLocalPosition(r.x + r.w / 2, r.y + r.h / 2);
-    ring->SetSize(w, h);
+    ring.SetLocalPosition(r.x + r.w / 2, r.y + r.h / 2);
+    ring.SetSize(w, h);
     struct Side {
         const char* name;
         Vec2 pos, size;
@@ -268,12 +262,24 @@ void KeyboardNavigator::PlaceRing() {
         {"Right", {(w - kRingWidth) / 2, 0}, {kRingWidth, h}},
     };
     for (const Side& s : sides)
-        if (Node* side = ring->FindChild(s.name)) {
+        if (Node* side = ring.FindChild(s.name)) {
             side->SetLocalPosition(s.pos.x, s.pos.y);
             side->SetSize(s.size);
         }
-    ring->SetActive(true);
-    ring->SetAsLastSibling();
+    ring.SetActive(true);
+    ring.SetAsLastSibling();
+}
+
+void KeyboardNavigator::PlaceRing() {
+    Node* ring = ring_.Get();
+    if (!ring) return;
+    Node* control = ringShown_ ? Focused() : nullptr;
+    Node* space = ring->Parent();
+    if (!control || !space || !Unclipped(*control, *screen_.Get())) {
+        ring->SetActive(false);
+        return;
+    }
+    Surround(*ring, *control);
 }
 
 }  // namespace vt

@@ -44,6 +44,8 @@ class KeyboardNavigator {
     static bool IsControl(const Node& n);
     // Whether the node, shown, holds such a control (itself or below).
     static bool HasControl(const Node& n);
+    // Draws `ring` (its sides `Top`, `Bottom`, `Left`, `Right`) around `target`, on top of its siblings.
+    static void Surround(Node& ring, const Node& target);
 
     // The part of the screen in use: the topmost open panel that takes the pointer, or the screen.
     Node* Scope() const;
