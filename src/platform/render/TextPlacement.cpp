@@ -13,19 +13,15 @@ Rect TextArea(const Text& text, Rect r) {
 }
 
 TextStyle TextStyleFor(const Text& text, Rect r, Vec2 scale, float textScale) {
-    TextStyle style;
-    const int own = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y)));
+    int boxW = 0, boxH = 0;
+    TextStyle style = StyleForText(text, r.w, r.h, scale, &boxW, &boxH);
+    const int own = style.pixelSize;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y * textScale)));
-    style.bold = text.bold;
-    style.align = text.align;
-    int boxW = std::max(1, static_cast<int>(std::lround(std::fabs(r.w) * scale.x)));
-    int boxH = std::max(1, static_cast<int>(std::lround(std::fabs(r.h) * scale.y)));
-    if (text.wrap) style.wrapWidth = boxW;
-    if (text.bestFit || style.pixelSize > own) {
+    if (style.pixelSize > own && !text.bestFit) {
+        // A text that may overflow its box keeps at least its own size; only the growth is given back.
         style.fitWidth = boxW;
         style.fitHeight = boxH;
-        // A text that may overflow its box keeps at least its own size; only the growth is given back.
-        if (!text.bestFit) style.minPixelSize = own;
+        style.minPixelSize = own;
     }
     return style;
 }
