@@ -21,6 +21,7 @@
 #include "core/state/StateJson.h"
 #include "core/state/StateStorage.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/BenchStates.h"
 #include "support/ChildRun.h"
@@ -106,22 +107,49 @@ int Rounds(std::int64_t blocks) {
 }
 
 // Ours against simdjson On-Demand and RapidJSON's DOM on the same text; simdjson's copy of the text
-// into its padded buffer is counted, as ours reads the text as it is.
+// into its padded buffer is counted. Ours reads the text in place, as the app reads it from the store
+// (which keeps spare bytes after a text); "ours_copy" is ours given a bare view, which it copies.
+// The order of the readers alternates from round to round, so that none always finds the text in
+// the cache the one before left it in.
 void BM_StateRead_AgainstSimdjson(benchmark::State& st) {
-    const std::string text = ToJson(MakeState(st.range(0)));
+    std::string text = ToJson(MakeState(st.range(0)));
+    text.reserve(text.size() + vt::PreferenceStore::kTextSlack);
     od::parser parser;
-    std::vector<double> ours, simd, dom;
+    {
+        // The anchor must fill the same records, or it measures less work.
+        State filled;
+        simdjson::padded_string padded(text);
+        SimdjsonRead(parser, padded, filled);
+        auto r = FromJson<State>(text, text.capacity());
+        if (!r || ToJson(filled) != ToJson(*r.value)) return st.SkipWithError("the readers disagree");
+    }
+    std::vector<double> ours, copied, simd, dom;
+    auto readOurs = [&] {
+        ours.push_back(Ms([&] {
+            auto r = FromJson<State>(text, text.capacity());
+            benchmark::DoNotOptimize(r.value->stats.sessionBlocks.data());
+        }));
+    };
+    auto readSimd = [&] {
+        simd.push_back(Ms([&] {
+            State s;
+            simdjson::padded_string padded(text);
+            SimdjsonRead(parser, padded, s);
+            benchmark::DoNotOptimize(s.stats.sessionBlocks.data());
+        }));
+    };
     for (auto _ : st) {
         for (int i = 0; i < Rounds(st.range(0)); ++i) {
-            ours.push_back(Ms([&] {
-                auto r = FromJson<State>(text);
+            if (i % 2) {
+                readOurs();
+                readSimd();
+            } else {
+                readSimd();
+                readOurs();
+            }
+            copied.push_back(Ms([&] {
+                auto r = FromJson<State>(std::string_view(text));
                 benchmark::DoNotOptimize(r.value->stats.sessionBlocks.data());
-            }));
-            simd.push_back(Ms([&] {
-                State s;
-                simdjson::padded_string padded(text);
-                SimdjsonRead(parser, padded, s);
-                benchmark::DoNotOptimize(s.stats.sessionBlocks.data());
             }));
             dom.push_back(Ms([&] {
                 rapidjson::Document d;
@@ -131,9 +159,11 @@ void BM_StateRead_AgainstSimdjson(benchmark::State& st) {
         }
     }
     st.counters["ours_ms"] = bench::Median(ours);
+    st.counters["ours_copy_ms"] = bench::Median(copied);
     st.counters["simdjson_ms"] = bench::Median(simd);
     st.counters["rapidjson_dom_ms"] = bench::Median(dom);
     st.counters["ratio_to_simdjson"] = bench::Median(ours) / bench::Median(simd);
+    st.counters["copy_ratio_to_simdjson"] = bench::Median(copied) / bench::Median(simd);
 }
 BENCHMARK(BM_StateRead_AgainstSimdjson)->Apply(Sizes);
 

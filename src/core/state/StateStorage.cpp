@@ -119,8 +119,12 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
         out.damaged = true;
         KeepAside(prefs, dataFolder, clock, *number, "is stored as a number, not as text", out);
     } else {
-        std::string text = prefs.GetString(kStateKey, "{}");
-        ParseResult<State> parsed = FromJson<State>(text);
+        // Read where the store keeps it: the text of a long history is megabytes.
+        const std::string* stored = prefs.PeekString(kStateKey);
+        std::string copy;
+        if (!stored) stored = &(copy = prefs.GetString(kStateKey, "{}"));
+        const std::string& text = *stored;
+        ParseResult<State> parsed = FromJson<State>(text, text.capacity());
         if (!parsed) {
             out.damaged = true;
             KeepAside(prefs, dataFolder, clock, text, "could not be read (" + parsed.error + ")", out);
