@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
+#include "core/state/JsonFields.h"
 #include "core/state/StateJson.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
@@ -107,6 +110,36 @@ void LogWithState(const std::string& head, std::string_view json) {
     vt::log::Write(vt::log::Level::Info, head, json);
 }
 
+// The text the load logged, kept for the first save: at start-up that save usually stores the very
+// state just loaded, and a long history takes milliseconds to write out again.
+class LoadedText {
+  public:
+    void Keep(const State& state, std::string json) {
+        std::lock_guard lock(mutex_);
+        state_ = state;
+        json_ = std::move(json);
+    }
+    // The kept text when it is the JSON of `state`; empty otherwise. Either way it is kept no longer.
+    std::optional<std::string> Take(const State& state) {
+        std::lock_guard lock(mutex_);
+        std::optional<std::string> text;
+        if (json_ && json::SameText(*state_, state)) text = std::move(json_);
+        state_.reset();
+        json_.reset();
+        return text;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::optional<State> state_;
+    std::optional<std::string> json_;
+};
+
+LoadedText& Loaded() {
+    static LoadedText loaded;
+    return loaded;
+}
+
 }  // namespace
 
 LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, const vt::Clock& clock) {
@@ -139,12 +172,15 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
             }
         }
     }
-    LogWithState(fmt::format(kLoadLogFormat, ""), ToJson(out.state));
+    std::string json = ToJson(out.state);
+    LogWithState(fmt::format(kLoadLogFormat, ""), json);
+    Loaded().Keep(out.state, std::move(json));
     return out;
 }
 
 void SaveState(vt::PreferenceStore& prefs, const State& state, std::string_view message) {
-    std::string json = ToJson(state);
+    std::optional<std::string> kept = Loaded().Take(state);
+    std::string json = kept ? std::move(*kept) : ToJson(state);
     LogWithState(fmt::format(kSaveLogFormat, message, ""), json);
     // Moved, not copied: the store's value is the only copy of the text that stays.
     prefs.SetString(kStateKey, std::move(json));
