@@ -3,9 +3,9 @@
 // visit of one field by its index, the member types they tell apart, numbers from their text.
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <tuple>

@@ -335,6 +335,13 @@ class SimdjsonReader {
     void List(simdjson::ondemand::array& array, V& list) {
         using E = typename V::value_type;
         if (++depth_ > kMaxDepth) return Fail();
+        if constexpr (JsonRecord<E>) {
+            // Counted first, so that a long list of records takes fresh memory once rather than in
+            // ever larger steps. A list simdjson cannot count is not JSON: the other reader reads it.
+            std::size_t count = 0;
+            if (array.count_elements().get(count)) return Fail();
+            list.reserve(count);
+        }
         std::size_t index = 0;
         for (auto element : array) {
             Type type;

@@ -389,11 +389,11 @@ void LogIgnored(size_t count, const std::vector<std::string>& paths) {
 }  // namespace
 
 template <JsonRecord R>
-std::string ToJson(const R& record) {
+std::string ToJson(const R& record, size_t expectedSize) {
     // Room for what the last text of this record came to, so that a long history is not copied
     // from buffer to ever larger buffer as it is written.
     static std::atomic<size_t> lastSize{0};
-    const size_t last = lastSize.load(std::memory_order_relaxed);
+    const size_t last = std::max(expectedSize, lastSize.load(std::memory_order_relaxed));
     std::string text;
     JsonOut out(text, last + last / 16 + 4096);
     WriteRecord(out, record);
@@ -438,8 +438,8 @@ ParseResult<R> FromJsonWithRapidJson(std::string_view text) {
     return result;
 }
 
-#define VT_JSON_RECORD(R)                                  \
-    template std::string ToJson<R>(const R&);              \
+#define VT_JSON_RECORD(R)                                               \
+    template std::string ToJson<R>(const R&, std::size_t);              \
     template ParseResult<R> FromJson<R>(std::string_view, std::size_t); \
     template ParseResult<R> FromJsonWithRapidJson<R>(std::string_view);
 

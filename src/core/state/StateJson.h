@@ -42,8 +42,10 @@ struct ParseResult {
 };
 
 // Instantiated for State, each record nested in it, and the wrapper records.
+// `expectedSize`: about how long the text will be (the length of the text it was read from, say),
+// so that it is written into one buffer of that size.
 template <JsonRecord R>
-std::string ToJson(const R& record);
+std::string ToJson(const R& record, std::size_t expectedSize = 0);
 
 // `readable`: how many bytes may be read from text.data() on, when the text lies in a larger buffer
 // (a std::string's capacity); with 64 or more past its end the text is read in place, not copied.

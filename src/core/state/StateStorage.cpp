@@ -144,6 +144,7 @@ LoadedText& Loaded() {
 
 LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, const vt::Clock& clock) {
     LoadOutcome out;
+    std::size_t readSize = 0;  // of a text read: the logged one comes to about as much
     if (std::optional<std::string> raw = prefs.UnreadableValue(kStateKey)) {
         out.damaged = true;
         KeepAside(prefs, dataFolder, clock, *raw, "is stored in a form this version cannot read", out);
@@ -163,6 +164,7 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
             KeepAside(prefs, dataFolder, clock, text, "could not be read (" + parsed.error + ")", out);
         } else {
             out.state = std::move(*parsed.value);
+            readSize = text.size();
             if (!parsed.ignored.empty()) {
                 out.reset = parsed.ignored;
                 KeepAside(prefs, dataFolder, clock, text,
@@ -172,7 +174,7 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
             }
         }
     }
-    std::string json = ToJson(out.state);
+    std::string json = ToJson(out.state, readSize);
     LogWithState(fmt::format(kLoadLogFormat, ""), json);
     Loaded().Keep(out.state, std::move(json));
     return out;
