@@ -1,5 +1,5 @@
 """Store pictures of the limited edition (mochlets, buddy bunnies, lights) and the trophies
-(256 x 256), and the room-filling effects (750 x 1334)."""
+(256 x 256)."""
 import random
 from store_lib import *
 from store_office import globe_dome
@@ -208,26 +208,6 @@ def perfectattendance(s, ids):
     return plaque("wood")
 
 
-# ---------------------------------------------------------------- particles of the room-filling effects
-# The room moves them about (src/store/RoomParticles.cpp, assets/data/room_effects.json).
-def particle(name, size, items):
-    s = SVG(size, size)
-    for it in items:
-        s.add(it)
-    s.save("store/effects/particles/%s.svg" % name)
-
-
-def particles():
-    # White, so that the room gives each leaf its own autumn colour.
-    particle("leaf", 48, leaf(24, 24, 44, 22, -40, WHITE, sw=3))
-    particle("firefly", 52, [P(circle(26, 26, 26), fill="#FFF27A", op=0.18), P(circle(26, 26, 12), fill="#FFF27A", op=0.35),
-                             P(circle(26, 26, 5), fill="#FFFCE0")])
-    particle("bubble", 48, [P(circle(24, 24, 21), fill="#CFEFFF", op=0.25, stroke="#9FD8F5", sw=3),
-                            P(ellipse(16.5, 15.5, 5, 3, -30), fill=WHITE, op=0.8)])
-    particle("snowflake", 24, [P(circle(12, 12, 8), fill=WHITE, op=0.9, stroke="#DDE8F5", sw=1.5)])
-    particle("raindrop", 48, [line((30, 3), (18, 45), stroke="#8FB8E8", sw=4, op=0.7)])
-
-
 def build():
     save_items(ITEMS, rename=lambda name: "2019plushie" if name == "plushie2019" else name)
     for name, (c, topper, year) in MOCHLETS.items():
@@ -237,7 +217,6 @@ def build():
         save_item("items/buddy%sNormal" % colour, buddy(fur, False))
     for i, t in enumerate(TROPHIES):
         save_item("items/%shrs" % t, trophy(i))
-    particles()
 
 
 if __name__ == "__main__":
