@@ -76,7 +76,7 @@ void SqliteShutdown(void*) {}
 namespace vantorel {
 
 void UseLargeBlocksInSqlite() {
-    static const sqlite3_mem_methods methods{&SqliteMalloc, &SqliteFree,   &SqliteRealloc, &SqliteSize,
+    static const sqlite3_mem_methods methods{&SqliteMalloc,  &SqliteFree, &SqliteRealloc,  &SqliteSize,
                                              &SqliteRoundup, &SqliteInit, &SqliteShutdown, nullptr};
     // Before SQLite's first use; later it refuses and keeps its own, which is only slower.
     sqlite3_config(SQLITE_CONFIG_MALLOC, &methods);
