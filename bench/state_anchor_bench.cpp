@@ -8,6 +8,7 @@
 #include <simdjson.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -98,6 +99,19 @@ double Ms(const std::function<void()>& fn) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The CPU time of this thread: on a shared machine a reader that loses the processor for a while
+// is not slower for it.
+double CpuMs(const std::function<void()>& fn) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    fn();
+    return now() - start;
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
@@ -110,7 +124,7 @@ int Rounds(std::int64_t blocks) {
 // into its padded buffer is counted. Ours reads the text in place, as the app reads it from the store
 // (which keeps spare bytes after a text); "ours_copy" is ours given a bare view, which it copies.
 // The order of the readers alternates from round to round, so that none always finds the text in
-// the cache the one before left it in.
+// the cache the one before left it in. Each read is timed in the thread's CPU time.
 void BM_StateRead_AgainstSimdjson(benchmark::State& st) {
     std::string text = ToJson(MakeState(st.range(0)));
     text.reserve(text.size() + vt::PreferenceStore::kTextSlack);
@@ -125,13 +139,13 @@ void BM_StateRead_AgainstSimdjson(benchmark::State& st) {
     }
     std::vector<double> ours, copied, simd, dom;
     auto readOurs = [&] {
-        ours.push_back(Ms([&] {
+        ours.push_back(CpuMs([&] {
             auto r = FromJson<State>(text, text.capacity());
             benchmark::DoNotOptimize(r.value->stats.sessionBlocks.data());
         }));
     };
     auto readSimd = [&] {
-        simd.push_back(Ms([&] {
+        simd.push_back(CpuMs([&] {
             State s;
             simdjson::padded_string padded(text);
             SimdjsonRead(parser, padded, s);
@@ -147,11 +161,11 @@ void BM_StateRead_AgainstSimdjson(benchmark::State& st) {
                 readSimd();
                 readOurs();
             }
-            copied.push_back(Ms([&] {
+            copied.push_back(CpuMs([&] {
                 auto r = FromJson<State>(std::string_view(text));
                 benchmark::DoNotOptimize(r.value->stats.sessionBlocks.data());
             }));
-            dom.push_back(Ms([&] {
+            dom.push_back(CpuMs([&] {
                 rapidjson::Document d;
                 d.Parse(text.data(), text.size());
                 benchmark::DoNotOptimize(d.IsObject());

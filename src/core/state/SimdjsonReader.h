@@ -46,6 +46,7 @@ class SimdjsonReader {
         static thread_local simdjson::ondemand::parser shared;
         std::optional<simdjson::ondemand::parser> own;
         simdjson::ondemand::parser& parser = text.size() > kSharedParserBytes ? own.emplace() : shared;
+        countLists_ = text.size() > kSharedParserBytes;
         simdjson::ondemand::document doc;
         if (parser.iterate(padded).get(doc)) return false;
         simdjson::ondemand::object object;
@@ -61,6 +62,7 @@ class SimdjsonReader {
     using Type = simdjson::ondemand::json_type;
 
     bool ok_ = true;
+    bool countLists_ = false;
     int depth_ = 0;
     // Where the value being read is: field names (null for a list element) and list indexes.
     struct PathPart {
@@ -336,10 +338,11 @@ class SimdjsonReader {
         using E = typename V::value_type;
         if (++depth_ > kMaxDepth) return Fail();
         if constexpr (JsonRecord<E>) {
-            // Counted first, so that a long list of records takes fresh memory once rather than in
-            // ever larger steps. A list simdjson cannot count is not JSON: the other reader reads it.
+            // In a large text, counted first, so that a long list of records takes fresh memory once
+            // rather than in ever larger steps (a small one is not worth the second pass). A list
+            // simdjson cannot count is not JSON: the other reader reads it.
             std::size_t count = 0;
-            if (array.count_elements().get(count)) return Fail();
+            if (countLists_ && array.count_elements().get(count)) return Fail();
             list.reserve(count);
         }
         std::size_t index = 0;
