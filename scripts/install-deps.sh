@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
-  libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
+  libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin libgettextpo-dev
   libvorbis-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
@@ -43,6 +43,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file dbus-daemon libglib2.0-bin)
   # The exports are read back with Python's csv module and the icalendar package.
   packages+=(python3 python3-icalendar)
+  # The translation files are checked with msgfmt as translators' tools check them.
+  packages+=(gettext)
 fi
 if [ "${1:-}" = "--bench" ]; then
   # The window benchmarks run the app under a virtual display.
