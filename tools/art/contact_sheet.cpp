@@ -6,8 +6,8 @@
 // writes OUT_DIR/<tab>.png at tile size (as large as the store shows them on a 750-pixel-wide window);
 // OUT_DIR/large.png: the named items (or every seventh of each tab) at 360 units, the largest the room
 // shows them (an item's 180 units pinched to twice its size); OUT_DIR/icons.png: every interface icon;
-// OUT_DIR/effects.png: the room effects' particles on a light and a dark wall; OUT_DIR/music.png: the
-// music rows' icons.
+// OUT_DIR/screens.png: the app icon and the room's, break and dialog pictures; OUT_DIR/effects.png: the
+// room effects' particles on a light and a dark wall; OUT_DIR/music.png: the music rows' icons.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -116,14 +116,18 @@ bool Sheet(const std::vector<Tile>& tiles, float side, float scale, int columns,
     return true;
 }
 
-// Every interface icon (pictures/ui/), by file name.
-std::vector<Tile> IconTiles(const std::filesystem::path& assets) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "pictures/ui"))
-        if (entry.path().extension() == ".svg") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+// Every picture in the named folders of pictures/, by file name.
+std::vector<Tile> FolderTiles(const std::filesystem::path& assets,
+                              std::initializer_list<const char*> folders) {
     std::vector<Tile> tiles;
-    for (const std::string& name : names) tiles.push_back(PictureTile(name, "ui/" + name));
+    for (const char* folder : folders) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(assets / "pictures" / folder))
+            if (entry.path().extension() == ".svg") names.push_back(entry.path().stem().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            tiles.push_back(PictureTile(name, std::string(folder) + "/" + name));
+    }
     return tiles;
 }
 
@@ -217,7 +221,8 @@ int main(int argc, char** argv) {
     }
     ok = Sheet(large, 360, 1, 6, out / "large.png", assets) && ok;
     // The screens' pictures: icons at about the size menus show them, particles as the room does.
-    ok = Sheet(IconTiles(assets), 96, kStoreScale, kColumns, out / "icons.png", assets) && ok;
+    ok = Sheet(FolderTiles(assets, {"ui"}), 96, kStoreScale, kColumns, out / "icons.png", assets) && ok;
+    ok = Sheet(FolderTiles(assets, {"app", "room"}), 180, 1, 8, out / "screens.png", assets) && ok;
     ok = Sheet(EffectTiles(assets), kPicture, kStoreScale, kColumns, out / "effects.png", assets) && ok;
     ok = Sheet(MusicTiles(assets), 104, kStoreScale, kColumns, out / "music.png", assets) && ok;
     return ok ? 0 : 1;

@@ -230,9 +230,6 @@ def particles():
                                                 P(circle(26, 26, 3.5), fill="#FFFBD0")])
     # White, for the lights the room tints (string lights, fire, the lava lamp).
     particle("glow", 64, lambda s, ids: [glow(s, ids, 32, 32, 32, WHITE, 0.8)])
-    # A lit bulb of a string of lights: a bright core in its own halo, so that it reads as light on a pale wall too.
-    particle("bulb", 64, lambda s, ids: [glow(s, ids, 32, 32, 32, WHITE, 0.9), glow(s, ids, 32, 32, 13, WHITE, 1.0),
-                                         P(circle(32, 32, 6), fill=WHITE)])
     particle("bubble", 48, [P(circle(24, 24, 21), fill="#CFEFFF", op=0.25, stroke="#9FD8F5", sw=3),
                             P(ellipse(16.5, 15.5, 5, 3, -30), fill=WHITE, op=0.8)])
     particle("snowflake", 24, lambda s, ids: [glow(s, ids, 12, 12, 12, WHITE, 1.0), P(circle(12, 12, 6), fill=WHITE, stroke="#DDE8F5", sw=1)])

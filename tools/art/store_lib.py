@@ -50,7 +50,7 @@ def light(c, t=0.35):
 
 
 def S(segs, fill, sw=SW, stroke=None, op=None):
-    """a shape outlined in a darker shade of its own colour (the emoji font's look)"""
+    """a shape outlined in a darker shade of its own colour: soft edges that sit beside the bunny's dark line"""
     if stroke is None:
         stroke = dark(fill if fill.startswith("#") else "#888888", 0.38)
     return P(segs, fill=fill, stroke=stroke, sw=sw, op=op)

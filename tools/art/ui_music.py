@@ -112,14 +112,14 @@ def grand_piano():
 
 
 def saxophone():
-    body = [(40, 14), (52, 22), (56, 70), (62, 96), (78, 100), (84, 80)]
-    o = [P(d(spline(body, closed=False), closed=False), stroke=INK, sw=26), P(d(spline(body, closed=False), closed=False), stroke=GOLD, sw=14)]
-    o.append(P(spline([(72, 84), (102, 64), (112, 76), (90, 96)], t=0.6), fill=GOLD_D, stroke=INK, sw=S))
-    o.append(P(ellipse(106, 70, 8, 12, 40), fill="#C98A2E", stroke=INK, sw=4))
-    for y in (40, 54, 68):
-        o.append(P(circle(62, y, 5), fill=GOLD_L, stroke=INK, sw=3.5))
-    o.append(P(rrect(30, 8, 16, 10, 4), fill=INK, op=0.9))
-    o.append(line((48, 30), (50, 60), stroke=WHITE, sw=3.5, op=0.6))
+    body = [(36, 12), (50, 22), (54, 68), (60, 98), (80, 104), (88, 82)]
+    o = [P(d(spline(body, closed=False), closed=False), stroke=INK, sw=32), P(d(spline(body, closed=False), closed=False), stroke=GOLD, sw=20)]
+    o.append(P(spline([(72, 86), (104, 60), (118, 74), (94, 100)], t=0.6), fill=GOLD_D, stroke=INK, sw=S))
+    o.append(P(ellipse(111, 67, 9, 14, 40), fill="#C98A2E", stroke=INK, sw=4))
+    for y in (40, 56, 72):
+        o.append(P(circle(60, y, 6), fill=GOLD_L, stroke=INK, sw=3.5))
+    o.append(P(rrect(24, 4, 18, 12, 4), fill=INK, op=0.9))
+    o.append(line((44, 30), (46, 62), stroke=WHITE, sw=4, op=0.6))
     return o
 
 
@@ -287,16 +287,22 @@ def mixer():
 
 def pixel_monster():
     """a friendly monster of square pixels, as on an old game screen"""
-    rows = ["....###....", "..#######..", ".#########.", ".##..#..##.", "###########", "####...####", "###########", "#.##.#.##.#"]
+    rows = ["....###....", "..#######..", ".#########.", ".#########.", "###########", "###########", "###########", "#.##.#.##.#"]
     u = 10
     x0, y0 = 64 - 5.5 * u, 64 - 4 * u
-    o = []
     cells = []
     for j, row in enumerate(rows):
         for i, c in enumerate(row):
             if c == "#":
                 cells.append(rrect(x0 + i * u - 0.5, y0 + j * u - 0.5, u + 1, u + 1, 1))
-    o.append(union([(c, LAV) for c in cells], 4))
+    o = [union([(c, LAV) for c in cells], 4)]
+    for i in (3, 7):
+        o.append(P(rrect(x0 + i * u, y0 + 3 * u, u, u * 1.5, 2), fill=EYE))
+        o.append(P(rrect(x0 + i * u + 2, y0 + 3 * u + 2, 3.5, 3.5, 1), fill=WHITE))
+    for i in (1.6, 8.4):
+        o.append(P(rrect(x0 + i * u, y0 + 5 * u, u, u * 0.6, 3), fill=PINK, op=0.8))
+    o.append(P(rrect(x0 + 5 * u, y0 + 5.2 * u, u, u * 0.5, 2), fill=EYE))
+    o.append(P(rrect(x0 + 2 * u, y0 + 1.4 * u, 2 * u, 3, 1.5), fill=WHITE, op=0.6))
     return o
 
 

@@ -77,17 +77,18 @@ def ghost():
 
 def party():
     """a party popper bursting with confetti: a finished quiz"""
-    o = [P(poly([(14, 116), (40, 52), (78, 90)]), fill=GOLD, stroke=INK, sw=S)]
-    for a, b in (((30, 78), (50, 98)), ((22, 98), (38, 110))):
-        o.append(line(a, b, stroke=PINK, sw=7))
-    o.append(P(ellipse(59, 71, 27, 9, 45), fill=GOLD_D, stroke=INK, sw=S))
-    for x, y, r, c in ((70, 20, 8, PINK), (104, 30, 7, TEAL), (98, 62, 8, GOLD), (48, 26, 5, BLUE), (112, 90, 6, LAV)):
-        o.append(P(rotate(rrect(x - r, y - r / 2, 2 * r, r, r / 3), x + y, (x, y)), fill=c, stroke=INK, sw=3.5))
-    for pts, c in (([(66, 54), (74, 42), (88, 40)], TEAL), ([(76, 62), (90, 56), (96, 44)], PINK)):
-        o.append(curve(pts, stroke=INK, sw=8))
-        o.append(curve(pts, stroke=c, sw=4))
-    o.append(sparkle(86, 86, 10, fill=GOLD_L, stroke=INK, sw=3))
-    o.append(sparkle(30, 36, 9, fill=PINK_L, stroke=INK, sw=3))
+    o = [P(poly([(8, 120), (34, 46), (82, 94)]), fill=GOLD, stroke=INK, sw=S)]
+    for a, b in (((26, 72), (56, 102)), ((18, 96), (38, 114))):
+        o.append(line(a, b, stroke=PINK, sw=9))
+    o.append(P(ellipse(58, 70, 34, 12, 45), fill=GOLD_D, stroke=INK, sw=S))
+    for x, y, r, c in ((72, 18, 10, PINK), (110, 34, 9, TEAL), (104, 70, 10, GOLD), (42, 18, 7, BLUE), (114, 100, 8, LAV)):
+        o.append(P(rotate(rrect(x - r, y - r / 2, 2 * r, r, r / 3), x + y, (x, y)), fill=c, stroke=INK, sw=4))
+    for pts, c in (([(66, 50), (76, 34), (94, 32)], TEAL), ([(78, 62), (94, 56), (100, 42)], PINK)):
+        o.append(curve(pts, stroke=INK, sw=11))
+        o.append(curve(pts, stroke=c, sw=5))
+    o.append(sparkle(88, 92, 12, fill=GOLD_L, stroke=INK, sw=3.5))
+    o.append(sparkle(20, 30, 11, fill=PINK_L, stroke=INK, sw=3.5))
+    o.append(shine(30, 80, 4, 9, 20))
     return o
 
 
