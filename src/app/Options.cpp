@@ -28,7 +28,13 @@ std::string UsageText() {
            "                        the data folder's place (the data replaced is kept in backups/)\n"
            "  --yes                 restore without asking\n"
            "  --frame-stats         log what the window's frames cost every few seconds\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "Keys: Tab / Shift+Tab (or Down / Up) move the focus frame, Enter or Space uses the framed\n"
+           "control, Left / Right move a framed slider, Esc sends the app to the background.\n"
+           "On the main screen: S starts, pauses or resumes a session; B opens the store, G the\n"
+           "statistics, T the to-do list; R frames the room's objects in turn and the arrows\n"
+           "(with Shift, further) move the framed one.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
