@@ -8,6 +8,7 @@
 #include <simdjson.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "core/state/StateJson.h"
 #include "core/state/StateStorage.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/BenchStates.h"
 #include "support/ChildRun.h"
@@ -97,6 +99,19 @@ double Ms(const std::function<void()>& fn) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The CPU time of this thread: on a shared machine a reader that loses the processor for a while
+// is not slower for it.
+double CpuMs(const std::function<void()>& fn) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    fn();
+    return now() - start;
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
@@ -106,24 +121,51 @@ int Rounds(std::int64_t blocks) {
 }
 
 // Ours against simdjson On-Demand and RapidJSON's DOM on the same text; simdjson's copy of the text
-// into its padded buffer is counted, as ours reads the text as it is.
+// into its padded buffer is counted. Ours reads the text in place, as the app reads it from the store
+// (which keeps spare bytes after a text); "ours_copy" is ours given a bare view, which it copies.
+// The order of the readers alternates from round to round, so that none always finds the text in
+// the cache the one before left it in. Each read is timed in the thread's CPU time.
 void BM_StateRead_AgainstSimdjson(benchmark::State& st) {
-    const std::string text = ToJson(MakeState(st.range(0)));
+    std::string text = ToJson(MakeState(st.range(0)));
+    text.reserve(text.size() + vt::PreferenceStore::kTextSlack);
     od::parser parser;
-    std::vector<double> ours, simd, dom;
+    {
+        // The anchor must fill the same records, or it measures less work.
+        State filled;
+        simdjson::padded_string padded(text);
+        SimdjsonRead(parser, padded, filled);
+        auto r = FromJson<State>(text, text.capacity());
+        if (!r || ToJson(filled) != ToJson(*r.value)) return st.SkipWithError("the readers disagree");
+    }
+    std::vector<double> ours, copied, simd, dom;
+    auto readOurs = [&] {
+        ours.push_back(CpuMs([&] {
+            auto r = FromJson<State>(text, text.capacity());
+            benchmark::DoNotOptimize(r.value->stats.sessionBlocks.data());
+        }));
+    };
+    auto readSimd = [&] {
+        simd.push_back(CpuMs([&] {
+            State s;
+            simdjson::padded_string padded(text);
+            SimdjsonRead(parser, padded, s);
+            benchmark::DoNotOptimize(s.stats.sessionBlocks.data());
+        }));
+    };
     for (auto _ : st) {
         for (int i = 0; i < Rounds(st.range(0)); ++i) {
-            ours.push_back(Ms([&] {
-                auto r = FromJson<State>(text);
+            if (i % 2) {
+                readOurs();
+                readSimd();
+            } else {
+                readSimd();
+                readOurs();
+            }
+            copied.push_back(CpuMs([&] {
+                auto r = FromJson<State>(std::string_view(text));
                 benchmark::DoNotOptimize(r.value->stats.sessionBlocks.data());
             }));
-            simd.push_back(Ms([&] {
-                State s;
-                simdjson::padded_string padded(text);
-                SimdjsonRead(parser, padded, s);
-                benchmark::DoNotOptimize(s.stats.sessionBlocks.data());
-            }));
-            dom.push_back(Ms([&] {
+            dom.push_back(CpuMs([&] {
                 rapidjson::Document d;
                 d.Parse(text.data(), text.size());
                 benchmark::DoNotOptimize(d.IsObject());
@@ -131,9 +173,11 @@ void BM_StateRead_AgainstSimdjson(benchmark::State& st) {
         }
     }
     st.counters["ours_ms"] = bench::Median(ours);
+    st.counters["ours_copy_ms"] = bench::Median(copied);
     st.counters["simdjson_ms"] = bench::Median(simd);
     st.counters["rapidjson_dom_ms"] = bench::Median(dom);
     st.counters["ratio_to_simdjson"] = bench::Median(ours) / bench::Median(simd);
+    st.counters["copy_ratio_to_simdjson"] = bench::Median(copied) / bench::Median(simd);
 }
 BENCHMARK(BM_StateRead_AgainstSimdjson)->Apply(Sizes);
 

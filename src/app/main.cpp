@@ -7,11 +7,13 @@
 #include "app/BackupCommand.h"
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
+#include "app/LargeBlocks.h"
 #include "app/Options.h"
 #include "app/driver/Driver.h"
 #include "platform/log/Log.h"
 
 int main(int argc, char** argv) {
+    vantorel::UseLargeBlocksInSqlite();
     vantorel::Options options;
     if (auto problem = vantorel::ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "vantorel: %s\n\n%s", problem->c_str(), vantorel::UsageText().c_str());

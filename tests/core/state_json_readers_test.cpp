@@ -26,6 +26,13 @@ const std::vector<std::string> kCases = {
     R"({"coins":1.5,"ownedItems":[3,{"name":2,"x":"1"},null,{"x":1}]})",
     R"({"coins":2147483648,"stats":{"sessionBlocks":[{"sessionStarted":9223372036854775808},{"sessionEnded":1.0},{"color":-2147483649}]}})",
     R"({"coins":-0,"ownedItems":[{"x":-0,"y":1e-50,"scaleX":3.4028236e38,"scaleY":0.1}]})",
+    // Floats where reading through a double could round differently: halfway between two floats
+    // (exactly, or a text just above that a double rounds to halfway), subnormal, past the largest.
+    R"({"ownedItems":[{"x":1.000000059604644775390625,"y":1.0000000596046448,"scaleX":16777217,"scaleY":1.4e-45,"rotation":3.4028235e38}]})",
+    R"({"ownedItems":[{"x":-1.0000000596046448,"y":1e39,"scaleX":-1e-39,"scaleY":0.0,"rotation":-0.0e5}]})",
+    // Integers at and past the ends of int64 and int32, eight digits at a time and fewer.
+    R"({"coins":-2147483648,"stats":{"sessionBlocks":[{"color":2147483647,"sessionStarted":-9223372036854775808,"sessionEnded":12345678}]}})",
+    R"({"coins":-00,"stats":{"sessionBlocks":[{"sessionStarted":12345678901234567890},{"sessionEnded":-9223372036854775809},{"color":1234567a}]}})",
     R"({"coins":1e2,"bunnyName":true,"stats":{"monthLegends":[{"colorsAndSubjectsOfThisMonth":[{"color":"x","subject":null},7]}]}})",
     R"({"ownedItems":[)" + kDeep + R"(],"coins":3})",
     // Unknown keys, escapes, duplicates, order.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "core/state/StateJson.h"
 #include "core/state/StateStorage.h"
@@ -118,6 +119,40 @@ TEST_F(StateStorage, UnknownKeysAreGoneAfterTheNextSave) {
     SaveState(prefs, out.state, "Saving carrots");
     EXPECT_EQ(prefs.GetString(kStateKey).find("retiredField"), std::string::npos);
     EXPECT_EQ(LoadState(prefs, folder_).state.carrots, 3);
+}
+
+// The first save after a load may store the text the load logged: only when it is that state's text.
+TEST_F(StateStorage, TheFirstSaveAfterALoadStoresAndLogsTheSavedStatesOwnText) {
+    struct Case {
+        const char* name;
+        void (*change)(State&);
+    };
+    const Case cases[] = {
+        {"unchanged", [](State&) {}},
+        {"a coin more", [](State& s) { ++s.coins; }},
+        {"0 becomes -0", [](State& s) { s.ownedItems[0].x = -0.f; }},
+        {"a block more", [](State& s) { s.stats.sessionBlocks.push_back(SessionBlock{}); }},
+        {"a name", [](State& s) { s.bunnyName = "Mochi"; }},
+        {"not finite", [](State& s) { s.ownedItems[0].y = std::numeric_limits<float>::quiet_NaN(); }},
+    };
+    for (const Case& c : cases) {
+        vt::MemoryPreferenceStore prefs;
+        prefs.SetString(kStateKey, R"({"coins":3,"ownedItems":[{"name":"chair","x":0}]})");
+        State s = LoadState(prefs, folder_).state;
+        c.change(s);
+        NewLogLines();
+        const std::string json = ToJson(s);
+        // What writing the text logs (a value that is not finite is warned of), then the save's line.
+        std::vector<std::string> expected = NewLogLines();
+        expected.push_back("[Saving]\n" + json);
+        SaveState(prefs, s, "Saving");
+        EXPECT_EQ(NewLogLines(), expected) << c.name;
+        EXPECT_EQ(prefs.GetString(kStateKey), json) << c.name;
+        // Written out again: the kept text serves one save at most.
+        ++s.coins;
+        SaveState(prefs, s, "Saving");
+        EXPECT_EQ(prefs.GetString(kStateKey), ToJson(s)) << c.name;
+    }
 }
 
 TEST_F(StateStorage, ASaveIsLoggedAtOnceAndWaitsForTheFlush) {

@@ -40,7 +40,9 @@ LEFT_OUT = [
     "Newstats UI/MonthView/Hamburger/content/8hr16hrToggle/Text",
     "Newstats UI/WeekView/Hamburger/content/timeFormatToggle/Text",
     "Newstats UI/WeekView/Hamburger/content/monthDayFormatToggle/Text",
-    "LanguageSelectionUI/Panel/Languages/",
+    "LanguageSelectionUI/Panel/Languages/", "Flashcard UI/SelectedProjectPage/ReviewDueButton/Label",
+    "Flashcard UI/ReviewPage/ReviewCard/SideText", "Flashcard UI/TransferPanel/Panel/Title",
+    "Flashcard UI/TransferPanel/Panel/CloseTransfer/Label", "Flashcard UI/TransferPanel/Panel/ConfirmImport/Label",
 ]
 # Texts with no word to translate: numbers, times, arrows, signs.
 NO_WORDS = re.compile(r"^[\d\s:/+\-–‹›?.,%()h]*$|^HH:mm$|^M/D$")

@@ -2,7 +2,10 @@
 // What the JSON readers and the writer of the saved state share: a record's field names and a
 // visit of one field by its index, the member types they tell apart, numbers from their text.
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -54,6 +57,27 @@ int FieldIndex(std::string_view key, int previous) {
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == key) return static_cast<int>(i);
     return -1;
+}
+
+// Whether two records would be written as the same JSON text, the same warnings included: every
+// field compared, floats by their bits (0 and -0 are written differently), and a float that is not
+// finite never the same (writing it warns).
+template <class T>
+bool SameText(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+        using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+        return std::isfinite(a) && std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+    } else if constexpr (IsVector<T>::value) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!SameText(a[i], b[i])) return false;
+        return true;
+    } else if constexpr (requires { T::Fields(); }) {
+        return std::apply([&](const auto&... f) { return (SameText(a.*(f.member), b.*(f.member)) && ...); },
+                          T::Fields());
+    } else {
+        return a == b;
+    }
 }
 
 template <class T>

@@ -8,8 +8,10 @@
 // that is not JSON fails with the same message as before. Only for StateJson.cpp.
 #include <simdjson.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -29,16 +31,22 @@ class SimdjsonReader {
     std::vector<std::string> ignored;  // the first kKeptPaths
     std::size_t ignoredCount = 0;
 
-    // False when the other reader must read the text.
+    // False when the other reader must read the text. `readable`: bytes that may be read from
+    // text.data() on (at least its size); with simdjson's padding beyond the text, it is read in place.
     template <JsonRecord R>
-    bool Read(std::string_view text, R& root) {
+    bool Read(std::string_view text, std::size_t readable, R& root) {
         if (text.starts_with("\xEF\xBB\xBF")) return false;  // simdjson skips a byte-order mark
-        simdjson::padded_string padded(text);
+        std::optional<simdjson::padded_string> copy;
+        simdjson::padded_string_view padded =
+            readable >= text.size() + simdjson::SIMDJSON_PADDING
+                ? simdjson::padded_string_view(text.data(), text.size(), readable)
+                : simdjson::padded_string_view(copy.emplace(text));
         // Small texts share a parser; a large one gets its own, whose buffers (several times the
         // text) go when it is read rather than stay for the rest of the run.
         static thread_local simdjson::ondemand::parser shared;
         std::optional<simdjson::ondemand::parser> own;
         simdjson::ondemand::parser& parser = text.size() > kSharedParserBytes ? own.emplace() : shared;
+        countLists_ = text.size() > kSharedParserBytes;
         simdjson::ondemand::document doc;
         if (parser.iterate(padded).get(doc)) return false;
         simdjson::ondemand::object object;
@@ -54,6 +62,7 @@ class SimdjsonReader {
     using Type = simdjson::ondemand::json_type;
 
     bool ok_ = true;
+    bool countLists_ = false;
     int depth_ = 0;
     // Where the value being read is: field names (null for a list element) and list indexes.
     struct PathPart {
@@ -110,8 +119,66 @@ class SimdjsonReader {
         return raw;
     }
 
+    // An integer as JSON writes it (-?(0|[1-9][0-9]*)) that fits int64, eight digits at a time (the
+    // ticks of a session are 18 digits); false for any other text, which the slow path then reads.
+    static bool Integer(std::string_view s, int64_t& out) {
+        const bool negative = !s.empty() && s[0] == '-';
+        if (negative) s.remove_prefix(1);
+        if (s.empty() || s.size() > 19 || (s[0] == '0' && s.size() > 1)) return false;
+        uint64_t value = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t chunk;
+            std::memcpy(&chunk, s.data() + i, 8);
+            // Every byte '0'..'9': its high nibble is 3, and adding 6 keeps it 3.
+            if ((chunk & 0xF0F0F0F0F0F0F0F0) != 0x3030303030303030 ||
+                ((chunk + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) != 0x3030303030303030)
+                return false;
+            chunk -= 0x3030303030303030;
+            chunk = chunk * 10 + (chunk >> 8);
+            chunk = (((chunk & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+                     (((chunk >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+                    32;
+            value = value * 100000000 + chunk;
+        }
+        for (; i < s.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+            if (digit > 9) return false;
+            value = value * 10 + digit;
+        }
+        // 19 digits fit in 64 bits unsigned; the sign decides what fits int64.
+        constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+        if (value > kMax + (negative ? 1 : 0)) return false;
+        out = negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value);
+        return true;
+    }
+
+    // The number's text read as a double (correctly rounded) to the member's own type, as from_chars
+    // would read the text straight into it: false where the two could differ. Rounding to double
+    // first changes the float only when the double lands exactly halfway between two floats, and
+    // from_chars treats values out of a float's normal range as out of range.
+    template <class T>
+    static bool Narrow(double d, T& member) {
+        if constexpr (std::is_same_v<T, double>) {
+            member = d;
+            return true;
+        } else {
+            static_assert(std::is_same_v<T, float>);
+            const float f = static_cast<float>(d);
+            if (d != 0 && !std::isnormal(f)) return false;
+            if (static_cast<double>(f) != d) {
+                const double other = std::nextafter(f, d > f ? HUGE_VALF : -HUGE_VALF);
+                if (d - static_cast<double>(f) == other - d) return false;
+            }
+            member = f;
+            return true;
+        }
+    }
+
     // Reads a value that fills nothing, as JSON: a skipped value must be JSON too.
-    void Check(Value v) {
+    // Values are taken by reference throughout: copying simdjson's small iterator objects through the
+    // stack stalled every field on store forwarding.
+    void Check(Value& v) {
         Type type;
         if (!ok_ || v.type().get(type)) return Fail();
         switch (type) {
@@ -121,9 +188,8 @@ class SimdjsonReader {
                 if (v.get_object().get(o)) return Fail();
                 for (auto field : o) {
                     std::string_view key;
-                    Value inner;
-                    if (field.unescaped_key().get(key) || field.value().get(inner)) return Fail();
-                    Check(inner);
+                    if (field.error() || field.value_unsafe().unescaped_key().get(key)) return Fail();
+                    Check(field.value_unsafe().value());
                     if (!ok_) return;
                 }
                 --depth_;
@@ -134,9 +200,8 @@ class SimdjsonReader {
                 simdjson::ondemand::array a;
                 if (v.get_array().get(a)) return Fail();
                 for (auto element : a) {
-                    Value inner;
-                    if (element.get(inner)) return Fail();
-                    Check(inner);
+                    if (element.error()) return Fail();
+                    Check(element.value_unsafe());
                     if (!ok_) return;
                 }
                 --depth_;
@@ -165,7 +230,7 @@ class SimdjsonReader {
     }
 
     // A value of the wrong type for its member: checked, listed, and the member keeps its default.
-    void Wrong(Value v) {
+    void Wrong(Value& v) {
         Ignore();
         Check(v);
     }
@@ -176,8 +241,8 @@ class SimdjsonReader {
         int field = -1;
         constexpr auto& names = kFieldNames<R>;
         for (auto member : object) {
-            simdjson::ondemand::field f;
-            if (std::move(member).get(f)) return Fail();
+            if (member.error()) return Fail();
+            simdjson::ondemand::field& f = member.value_unsafe();
             // Keys usually come in declaration order and without escapes: the next name is compared
             // with the key as written, and only a key that is not it is unescaped and looked up.
             const std::size_t next = static_cast<std::size_t>(field + 1);
@@ -188,7 +253,7 @@ class SimdjsonReader {
                 if (f.unescaped_key().get(key)) return Fail();
                 field = FieldIndex<R>(key, field);
             }
-            Value v = f.value();
+            Value& v = f.value();
             if (field < 0) {
                 Check(v);  // an unknown key: dropped
             } else {
@@ -205,16 +270,19 @@ class SimdjsonReader {
     }
 
     template <class T>
-    void Member(Value v, T& member) {
+    void Member(Value& v, T& member) {
         // The common case first: a value of the member's own type (what simdjson refuses here, a
         // fraction for an integer say, is looked at again below).
         if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             int64_t i;
-            if (v.get_int64().get(i) == simdjson::SUCCESS && i >= std::numeric_limits<T>::min() &&
+            if (Integer(NumberText(v), i) && i >= std::numeric_limits<T>::min() &&
                 i <= std::numeric_limits<T>::max()) {
                 member = static_cast<T>(i);
                 return;
             }
+        } else if constexpr (std::is_floating_point_v<T>) {
+            double d;
+            if (v.get_double().get(d) == simdjson::SUCCESS && Narrow(d, member)) return;
         } else if constexpr (std::is_same_v<T, std::string>) {
             std::string_view s;
             if (v.get_string().get(s) == simdjson::SUCCESS) {
@@ -269,11 +337,20 @@ class SimdjsonReader {
     void List(simdjson::ondemand::array& array, V& list) {
         using E = typename V::value_type;
         if (++depth_ > kMaxDepth) return Fail();
+        if constexpr (JsonRecord<E>) {
+            // In a large text, counted first, so that a long list of records takes fresh memory once
+            // rather than in ever larger steps (a small one is not worth the second pass). A list
+            // simdjson cannot count is not JSON: the other reader reads it.
+            std::size_t count = 0;
+            if (countLists_ && array.count_elements().get(count)) return Fail();
+            list.reserve(count);
+        }
         std::size_t index = 0;
         for (auto element : array) {
-            Value v;
             Type type;
-            if (element.get(v) || v.type().get(type)) return Fail();
+            if (element.error()) return Fail();
+            Value& v = element.value_unsafe();
+            if (v.type().get(type)) return Fail();
             path_[pathLength_++] = {nullptr, index++};
             if constexpr (std::is_same_v<E, std::string>) {
                 std::string_view s;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -33,7 +34,7 @@ using json::VisitField;
 // same digits; three times as fast, as it knows the field names and needs no state of its own.
 class JsonOut {
   public:
-    explicit JsonOut(std::string& text) : text_(text) { text_.resize(4096); }
+    JsonOut(std::string& text, size_t expected) : text_(text) { text_.resize(expected); }
     char* Room(size_t count) {
         if (used_ + count > text_.size()) text_.resize(std::max(text_.size() * 2, used_ + count));
         return text_.data() + used_;
@@ -388,20 +389,25 @@ void LogIgnored(size_t count, const std::vector<std::string>& paths) {
 }  // namespace
 
 template <JsonRecord R>
-std::string ToJson(const R& record) {
+std::string ToJson(const R& record, size_t expectedSize) {
+    // Room for what the last text of this record came to, so that a long history is not copied
+    // from buffer to ever larger buffer as it is written.
+    static std::atomic<size_t> lastSize{0};
+    const size_t last = std::max(expectedSize, lastSize.load(std::memory_order_relaxed));
     std::string text;
-    JsonOut out(text);
+    JsonOut out(text, last + last / 16 + 4096);
     WriteRecord(out, record);
     out.Finish();
+    lastSize.store(text.size(), std::memory_order_relaxed);
     return text;
 }
 
 template <JsonRecord R>
-ParseResult<R> FromJson(std::string_view text) {
+ParseResult<R> FromJson(std::string_view text, std::size_t readable) {
     ParseResult<R> result;
     R& root = result.value.emplace();
     // simdjson reads it four times as fast; what it cannot read the same way, RapidJSON reads.
-    if (json::SimdjsonReader fast; fast.Read(text, root)) {
+    if (json::SimdjsonReader fast; fast.Read(text, std::max(readable, text.size()), root)) {
         LogIgnored(fast.ignoredCount, fast.ignored);
         result.ignored = std::move(fast.ignored);
         return result;
@@ -435,9 +441,9 @@ ParseResult<R> FromJsonWithRapidJson(std::string_view text) {
     return result;
 }
 
-#define VT_JSON_RECORD(R)                                  \
-    template std::string ToJson<R>(const R&);              \
-    template ParseResult<R> FromJson<R>(std::string_view); \
+#define VT_JSON_RECORD(R)                                               \
+    template std::string ToJson<R>(const R&, std::size_t);              \
+    template ParseResult<R> FromJson<R>(std::string_view, std::size_t); \
     template ParseResult<R> FromJsonWithRapidJson<R>(std::string_view);
 
 VT_JSON_RECORD(State)

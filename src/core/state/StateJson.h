@@ -17,6 +17,7 @@
 // (bunnyName) means no value. Only text that is not JSON at all, or whose top
 // level is not an object, fails the whole parse.
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,11 +42,15 @@ struct ParseResult {
 };
 
 // Instantiated for State, each record nested in it, and the wrapper records.
+// `expectedSize`: about how long the text will be (the length of the text it was read from, say),
+// so that it is written into one buffer of that size.
 template <JsonRecord R>
-std::string ToJson(const R& record);
+std::string ToJson(const R& record, std::size_t expectedSize = 0);
 
+// `readable`: how many bytes may be read from text.data() on, when the text lies in a larger buffer
+// (a std::string's capacity); with 64 or more past its end the text is read in place, not copied.
 template <JsonRecord R = State>
-ParseResult<R> FromJson(std::string_view text);
+ParseResult<R> FromJson(std::string_view text, std::size_t readable = 0);
 
 // The RapidJSON reader alone, which FromJson leaves the texts to that simdjson cannot read the same
 // way; for the tests that hold the two readers to one meaning.

@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
+#include "core/state/JsonFields.h"
 #include "core/state/StateJson.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
@@ -107,10 +110,41 @@ void LogWithState(const std::string& head, std::string_view json) {
     vt::log::Write(vt::log::Level::Info, head, json);
 }
 
+// The text the load logged, kept for the first save: at start-up that save usually stores the very
+// state just loaded, and a long history takes milliseconds to write out again.
+class LoadedText {
+  public:
+    void Keep(const State& state, std::string json) {
+        std::lock_guard lock(mutex_);
+        state_ = state;
+        json_ = std::move(json);
+    }
+    // The kept text when it is the JSON of `state`; empty otherwise. Either way it is kept no longer.
+    std::optional<std::string> Take(const State& state) {
+        std::lock_guard lock(mutex_);
+        std::optional<std::string> text;
+        if (json_ && json::SameText(*state_, state)) text = std::move(json_);
+        state_.reset();
+        json_.reset();
+        return text;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::optional<State> state_;
+    std::optional<std::string> json_;
+};
+
+LoadedText& Loaded() {
+    static LoadedText loaded;
+    return loaded;
+}
+
 }  // namespace
 
 LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, const vt::Clock& clock) {
     LoadOutcome out;
+    std::size_t readSize = 0;  // of a text read: the logged one comes to about as much
     if (std::optional<std::string> raw = prefs.UnreadableValue(kStateKey)) {
         out.damaged = true;
         KeepAside(prefs, dataFolder, clock, *raw, "is stored in a form this version cannot read", out);
@@ -119,13 +153,18 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
         out.damaged = true;
         KeepAside(prefs, dataFolder, clock, *number, "is stored as a number, not as text", out);
     } else {
-        std::string text = prefs.GetString(kStateKey, "{}");
-        ParseResult<State> parsed = FromJson<State>(text);
+        // Read where the store keeps it: the text of a long history is megabytes.
+        const std::string* stored = prefs.PeekString(kStateKey);
+        std::string copy;
+        if (!stored) stored = &(copy = prefs.GetString(kStateKey, "{}"));
+        const std::string& text = *stored;
+        ParseResult<State> parsed = FromJson<State>(text, text.capacity());
         if (!parsed) {
             out.damaged = true;
             KeepAside(prefs, dataFolder, clock, text, "could not be read (" + parsed.error + ")", out);
         } else {
             out.state = std::move(*parsed.value);
+            readSize = text.size();
             if (!parsed.ignored.empty()) {
                 out.reset = parsed.ignored;
                 KeepAside(prefs, dataFolder, clock, text,
@@ -135,12 +174,15 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
             }
         }
     }
-    LogWithState(fmt::format(kLoadLogFormat, ""), ToJson(out.state));
+    std::string json = ToJson(out.state, readSize);
+    LogWithState(fmt::format(kLoadLogFormat, ""), json);
+    Loaded().Keep(out.state, std::move(json));
     return out;
 }
 
 void SaveState(vt::PreferenceStore& prefs, const State& state, std::string_view message) {
-    std::string json = ToJson(state);
+    std::optional<std::string> kept = Loaded().Take(state);
+    std::string json = kept ? std::move(*kept) : ToJson(state);
     LogWithState(fmt::format(kSaveLogFormat, message, ""), json);
     // Moved, not copied: the store's value is the only copy of the text that stays.
     prefs.SetString(kStateKey, std::move(json));

@@ -20,6 +20,11 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, std::string
     return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::move(def);
 }
 
+const std::string* MemoryPreferenceStore::PeekString(const std::string& key) const {
+    const Value* v = Find(key);
+    return v ? std::get_if<std::string>(v) : nullptr;
+}
+
 void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) {
     Put(key, value);
 }

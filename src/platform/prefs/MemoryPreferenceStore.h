@@ -15,6 +15,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     int32_t GetInt(const std::string& key, int32_t def = 0) const override;
     float GetFloat(const std::string& key, float def = 0) const override;
     std::string GetString(const std::string& key, std::string def = "") const override;
+    const std::string* PeekString(const std::string& key) const override;
     void SetInt(const std::string& key, int32_t value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, std::string value) override;

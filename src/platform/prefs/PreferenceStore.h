@@ -3,6 +3,7 @@
 // texts under text keys. A key holds one value of one type at a time; writing
 // it with another type replaces the value, and reading it with a getter of a
 // different type yields that getter's default, as engine preference stores do.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ class PreferenceStore {
     virtual int32_t GetInt(const std::string& key, int32_t def = 0) const = 0;
     virtual float GetFloat(const std::string& key, float def = 0) const = 0;
     virtual std::string GetString(const std::string& key, std::string def = "") const = 0;
+    // Texts read from disk keep this many spare bytes allocated after them, so that a reader that
+    // reads past a text's end in blocks (simdjson) can read the lent text in place.
+    static constexpr std::size_t kTextSlack = 64;
+    // The text under `key` in place, without a copy; null when there is none or the store keeps no
+    // text it can lend. Valid until the key is next written or deleted.
+    virtual const std::string* PeekString(const std::string& /*key*/) const { return nullptr; }
     virtual void SetInt(const std::string& key, int32_t value) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, std::string value) = 0;

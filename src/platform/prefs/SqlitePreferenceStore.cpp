@@ -143,6 +143,11 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
 
     if ((rc = sqlite3_exec(db.handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc);
+    // Pages are read from a mapping of the file rather than copied in by a system call each: the
+    // integrity check and the read of every row go through a large saved state twice. Writes still go
+    // through SQLite's own file calls. A build of SQLite without mapping ignores it.
+    if ((rc = sqlite3_exec(db.handle, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
 
     if ((rc = db.Prepare("PRAGMA user_version", &st)) != SQLITE_OK) return fail(rc);
     if ((rc = sqlite3_step(st.get())) != SQLITE_ROW) return fail(rc);
@@ -192,7 +197,11 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
         } else if (row.type == kTypeText) {
             ok = sqlite3_column_type(st.get(), 3) != SQLITE_NULL;
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 3));
-            if (text) row.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(st.get(), 3)));
+            if (text) {
+                const auto size = static_cast<size_t>(sqlite3_column_bytes(st.get(), 3));
+                row.text.reserve(size + PreferenceStore::kTextSlack);
+                row.text.assign(text, size);
+            }
         }
         // A row this build cannot read stays in the file untouched until its key is written; what it
         // holds is kept as text so that the owner of the key can keep it aside first.
