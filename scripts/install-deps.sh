@@ -10,6 +10,8 @@ packages=(
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libvorbis-dev libglib2.0-dev
+  # The desktop keyring, where the cloud sign-in and the basic login's password are kept.
+  libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
@@ -43,6 +45,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file dbus-daemon libglib2.0-bin)
   # The exports are read back with Python's csv module and the icalendar package.
   packages+=(python3 python3-icalendar)
+  # The credential test keeps secrets in a real keyring on a private session bus.
+  packages+=(gnome-keyring)
 fi
 
 missing=()

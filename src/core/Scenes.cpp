@@ -9,6 +9,7 @@
 #include "core/SplashScript.h"
 #include "engagement/AnnouncementPanel.h"
 #include "engagement/TutorialManagerScript.h"
+#include "online/Cloud.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
@@ -49,6 +50,7 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("TutorialManagerScript",
                          [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
     loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });
+    loader.AddController("Cloud", [](vt::Node& n) { n.AddComponent<Cloud>(); });
     return loader;
 }
 }  // namespace

@@ -24,6 +24,8 @@ Script::Script()
       background_(session_, *this, timer_, honesty_),
       engagement_(session_, *this),
       sharing_(session_, *this),
+      account_(session_, *this),
+      basicCloud_(session_, *this),
       menu_(session_, *this, timer_, bunny_, engagement_),
       startup_(session_, *this, *this) {
     Controllers& c = session_.controllers;
@@ -57,6 +59,8 @@ void Script::BindControls() {
     honesty_.BindControls(bind);
     challenge_.BindControls(bind);
     sharing_.BindControls(bind);
+    account_.BindControls(bind);
+    basicCloud_.BindControls(bind);
     bind.Report("Bind Controls");
 }
 

@@ -15,6 +15,8 @@
 #include "core/ScriptStartup.h"
 #include "engagement/ScriptEngagement.h"
 #include "engagement/ScriptSharing.h"
+#include "online/ScriptAccount.h"
+#include "online/ScriptBasicCloud.h"
 #include "platform/engine/Component.h"
 #include "session/ScriptBackground.h"
 #include "session/ScriptChallenge.h"
@@ -63,6 +65,8 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptRoom& Room() { return room_; }
     ScriptEngagement& Engagement() { return engagement_; }
     ScriptSharing& Sharing() { return sharing_; }
+    ScriptAccount& Account() { return account_; }
+    ScriptBasicCloud& BasicCloud() { return basicCloud_; }
 
     // ---- start-up and app-wide settings
     void SetFPS() { startup_.SetFPS(); }
@@ -165,6 +169,23 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     void ToggleMusicCreditPopUp(bool flag) { sharing_.ToggleMusicCreditPopUp(flag); }
     void ToggleFaqPopUp(bool flag) { sharing_.ToggleFaqPopUp(flag); }
 
+    // ---- the basic login and its cloud save
+    void AccountUIToggle(bool on) { account_.AccountUIToggle(on); }
+    void SignupUIButton() { account_.SignupUIButton(); }
+    void SignupClose() { account_.SignupClose(); }
+    void ForgotButton() { account_.ForgotButton(); }
+    void ResetClose() { account_.ResetClose(); }
+    void RegisterButton() { account_.RegisterButton(); }
+    void LoginButton() { account_.LoginButton(); }
+    void ResetLoginAttempts() { account_.ResetLoginAttempts(); }
+    void LogOffButton() { account_.LogOffButton(); }
+    void CloudSaveUIToggle(bool on) { basicCloud_.CloudSaveUIToggle(on); }
+    void CloudSaveUIHelpToggle() { basicCloud_.CloudSaveUIHelpToggle(); }
+    void CloudSave() { basicCloud_.CloudSave(); }
+    void CloudLoadUIToggle(bool on) { basicCloud_.CloudLoadUIToggle(on); }
+    void CloudLoad() { basicCloud_.CloudLoad(); }
+    void LoadSet(const std::string& jsonData, vt::Node& msg) { basicCloud_.LoadSet(jsonData, msg); }
+
     // ---- the doors upwards (BunnyHost, SessionHost)
     std::int32_t GetCarrots() override;
     void AddCarrots(std::int32_t n) override;
@@ -192,6 +213,8 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptBackground background_;
     ScriptEngagement engagement_;
     ScriptSharing sharing_;
+    ScriptAccount account_;
+    ScriptBasicCloud basicCloud_;
     ScriptMenu menu_;
     ScriptStartup startup_;
 };

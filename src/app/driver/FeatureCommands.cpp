@@ -5,6 +5,7 @@ namespace vantorel::driver {
 void AddMusicCommands(FeatureCommandTable& table);
 void AddHonestyCommands(FeatureCommandTable& table);
 void AddStatsCommands(FeatureCommandTable& table);
+void AddNetCommands(FeatureCommandTable& table);
 
 const FeatureCommandTable& FeatureCommands() {
     // One line per feature: Add<Feature>Commands(table), each defined in its own file here.
@@ -13,6 +14,7 @@ const FeatureCommandTable& FeatureCommands() {
         AddMusicCommands(t);
         AddHonestyCommands(t);
         AddStatsCommands(t);
+        AddNetCommands(t);
         return t;
     }();
     return table;
