@@ -86,7 +86,7 @@ class OnlineFixture : public AppFixture {
 
     // ---- the hosted account screen
     void OpenCloud() {
-        Press("Menu UI/Hamburger");
+        if (!Visible("Menu UI/Hamburger/Content")) Press("Menu UI/Hamburger");
         Press("Menu UI/Hamburger/Content/accountButton");
     }
     void CloseCloud() { Press("Cloud/Close"); }
@@ -105,9 +105,10 @@ class OnlineFixture : public AppFixture {
         Press("Cloud/Login/LoginButton");
         NetWait();
     }
-    // A verified account made through the API, then logged in on the screen (the logged-in panel shows).
-    void LoggedIn(const std::string& email, const std::string& password = "secret1") {
-        vtc::test::SignUp(*server, email, true, password);
+    // Logged in on the screen, the logged-in panel shown; `make`: first a verified account made through the
+    // API.
+    void LoggedIn(const std::string& email, bool make = true, const std::string& password = "secret1") {
+        if (make) vtc::test::SignUp(*server, email, true, password);
         OpenCloud();
         LogInOnScreen(email, password);
         Advance(3.05);
