@@ -158,13 +158,16 @@ std::unique_ptr<CredentialStore> OpenCredentialStore(const std::filesystem::path
         if (auto keyring = OpenKeyringCredentialStore(dataFolder, &why)) {
             FileCredentialStore file(dataFolder);
             auto left = file.All();
-            bool moved = true;
-            for (const auto& [k, v] : left) moved = keyring->Set(k, v) && moved;
-            if (!left.empty() && moved) {
-                file.Remove();
-                log::Info("Secrets moved from the credentials file into the desktop keyring");
+            for (const auto& [k, v] : left) keyring->Set(k, v);
+            // The file goes only once the keyring holds all of it.
+            if (keyring->Flush()) {
+                if (!left.empty()) {
+                    file.Remove();
+                    log::Info("Secrets moved from the credentials file into the desktop keyring");
+                }
+                return keyring;
             }
-            return keyring;
+            why = "it did not keep the secrets of the credentials file";
         }
         if (backend == CredentialBackend::Keyring)
             log::Warn("The desktop keyring cannot be used (" + why + "); secrets go to the credentials file");

@@ -18,6 +18,8 @@ class CredentialStore {
     // False when the secret could not be kept (it is then not kept anywhere).
     virtual bool Set(std::string_view key, std::string_view secret) = 0;
     virtual bool Erase(std::string_view key) = 0;
+    // Waits until everything given so far is kept; false when something could not be.
+    virtual bool Flush() { return true; }
     // Where the secrets are, for the log: "the desktop keyring" or the file's path.
     virtual std::string Where() const = 0;
 };
@@ -52,7 +54,8 @@ enum class CredentialBackend { Auto, Keyring, File };
 std::unique_ptr<CredentialStore> OpenCredentialStore(const std::filesystem::path& dataFolder,
                                                      CredentialBackend backend);
 
-// The keyring alone, or null when no keyring answers (`why` says what happened).
+// The keyring alone, or null when no keyring answers or keeps a secret (`why` says what happened). Its
+// writes go on a thread of their own: Flush waits for them.
 std::unique_ptr<CredentialStore> OpenKeyringCredentialStore(const std::filesystem::path& dataFolder,
                                                             std::string* why);
 

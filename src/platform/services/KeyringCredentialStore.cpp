@@ -3,8 +3,10 @@
 // of their own, in order, so that a keyring asking the user to unlock it never holds up a frame.
 #include <libsecret/secret.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "platform/log/Log.h"
 #include "platform/services/CredentialStore.h"
@@ -12,6 +14,8 @@
 
 namespace vt {
 namespace {
+
+constexpr const char* kProbe = "probe";
 
 const SecretSchema* Schema() {
     static const SecretSchema schema = {"org.vantorel.Vantorel.Credential",
@@ -48,17 +52,28 @@ class KeyringCredentialStore final : public CredentialStore {
   public:
     explicit KeyringCredentialStore(std::string folder) : folder_(std::move(folder)) {}
 
-    // Whether the keyring answers: one lookup, which also fills the first key's value.
-    bool Probe(std::string_view key, std::string* why) {
+    // Whether the keyring answers and keeps a secret: a lookup, and a trial secret stored and cleared.
+    bool Probe(std::string* why) {
         GError* error = nullptr;
         gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &error, "data-folder", folder_.c_str(),
-                                                    "key", std::string(key).c_str(), nullptr);
+                                                    "key", kProbe, nullptr);
+        secret_password_free(secret);
+        if (!error)
+            secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Vantorel", "probe", nullptr,
+                                       &error, "data-folder", folder_.c_str(), "key", kProbe, nullptr);
+        if (!error)
+            secret_password_clear_sync(Schema(), nullptr, &error, "data-folder", folder_.c_str(), "key",
+                                       kProbe, nullptr);
         if (error) {
             *why = TakeError(error);
             return false;
         }
-        Remember(key, secret);
         return true;
+    }
+
+    bool Flush() override {
+        writes_.Flush();
+        return failures_->exchange(0) == 0;
     }
 
     std::optional<std::string> Get(std::string_view key) override {
@@ -76,24 +91,31 @@ class KeyringCredentialStore final : public CredentialStore {
 
     bool Set(std::string_view key, std::string_view value) override {
         cache_[std::string(key)] = std::string(value);
-        writes_.Post([folder = folder_, key = std::string(key), value = std::string(value)] {
-            GError* error = nullptr;
-            std::string label = "Vantorel sign-in (" + folder + ")";
-            secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
-                                       nullptr, &error, "data-folder", folder.c_str(), "key", key.c_str(),
-                                       nullptr);
-            if (error) log::Error("The desktop keyring could not keep a secret: " + TakeError(error));
-        });
+        writes_.Post(
+            [folder = folder_, key = std::string(key), value = std::string(value), failures = failures_] {
+                GError* error = nullptr;
+                std::string label = "Vantorel sign-in (" + folder + ")";
+                secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
+                                           nullptr, &error, "data-folder", folder.c_str(), "key", key.c_str(),
+                                           nullptr);
+                if (error) {
+                    ++*failures;
+                    log::Error("The desktop keyring could not keep a secret: " + TakeError(error));
+                }
+            });
         return true;
     }
 
     bool Erase(std::string_view key) override {
         cache_[std::string(key)] = std::nullopt;
-        writes_.Post([folder = folder_, key = std::string(key)] {
+        writes_.Post([folder = folder_, key = std::string(key), failures = failures_] {
             GError* error = nullptr;
             secret_password_clear_sync(Schema(), nullptr, &error, "data-folder", folder.c_str(), "key",
                                        key.c_str(), nullptr);
-            if (error) log::Error("The desktop keyring could not forget a secret: " + TakeError(error));
+            if (error) {
+                ++*failures;
+                log::Error("The desktop keyring could not forget a secret: " + TakeError(error));
+            }
         });
         return true;
     }
@@ -111,6 +133,7 @@ class KeyringCredentialStore final : public CredentialStore {
 
     std::string folder_;
     std::map<std::string, std::optional<std::string>, std::less<>> cache_;
+    std::shared_ptr<std::atomic<int>> failures_ = std::make_shared<std::atomic<int>>(0);
     WorkQueue writes_;
 };
 
@@ -125,7 +148,7 @@ std::unique_ptr<CredentialStore> OpenKeyringCredentialStore(const std::filesyste
     std::error_code ec;
     auto folder = std::filesystem::weakly_canonical(dataFolder, ec);
     auto store = std::make_unique<KeyringCredentialStore>((ec ? dataFolder : folder).string());
-    if (!store->Probe("cloud.session", why)) return nullptr;
+    if (!store->Probe(why)) return nullptr;
     log::Info("Secrets are kept in the desktop keyring");
     return store;
 }
