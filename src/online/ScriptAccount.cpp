@@ -32,6 +32,7 @@ vt::PreferenceStore& Prefs() {
 
 void ScriptAccount::BindControls(ControlBinder& bind) {
     bind.Click("Cloud/Login/AccountUIToggle(true)", [this] { AccountUIToggle(true); });
+    bind.Click("Cloud/Loggedin/AccountUIToggle(true)", [this] { AccountUIToggle(true); });
     bind.Click("AccountUI/AccountUIToggle(false)", [this] { AccountUIToggle(false); });
     bind.Click("AccountUI/login/SignupUIButton", [this] { SignupUIButton(); });
     bind.Click("AccountUI/login/ForgotButton", [this] { ForgotButton(); });
