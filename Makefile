@@ -35,8 +35,11 @@ package: build
 	@scripts/install-deps.sh --test
 	@cd build && cpack --config CPackConfig.cmake
 
+# The window benchmarks need a display: without one they get a virtual one.
 bench: build
-	./build/bin/vantorel_bench $(ARGS)
+	@scripts/install-deps.sh --bench
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/bin/vantorel_bench $(ARGS); \
+	else xvfb-run -a -s "-screen 0 800x1400x24" ./build/bin/vantorel_bench $(ARGS); fi
 
 format:
 	@scripts/check-format.sh --fix

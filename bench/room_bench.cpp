@@ -10,16 +10,14 @@
 #include <functional>
 
 #include "core/Script.h"
-#include "platform/render/AssetLibrary.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextRenderer.h"
 #include "store/Catalogue.h"
 #include "support/BenchApp.h"
+#include "support/KeptRenderer.h"
 
 namespace {
 
-constexpr vt::Vec2 kCanvas{750, 1334};
+using bench::KeptRenderer;
 
 // The app on its main screen, first-run panels closed, owning every catalogue item; every room item
 // is in the room, spread over a grid, with one wallpaper.
@@ -59,26 +57,6 @@ struct FurnishedRoom {
     }
     bool Ok() const { return bench.Ok(); }
     vantorel::AppRuntime& App() { return bench.App(); }
-};
-
-// A software renderer that lives across frames, as a window keeps its renderer.
-struct KeptRenderer {
-    vt::AssetLibrary assets;
-    vt::TextRenderer text;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    std::unique_ptr<vt::Renderer> renderer = std::make_unique<vt::Renderer>(sdl, assets, text);
-
-    explicit KeptRenderer(vantorel::AppRuntime& app) : assets(app.Platform().assetFolder.string()) {}
-    ~KeptRenderer() {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(target);
-    }
-    void Draw(vantorel::AppRuntime& app) {
-        renderer->Draw(app.World().Root(), kCanvas);
-        benchmark::DoNotOptimize(target->pixels);
-    }
 };
 
 // The benchmark's frames in the furnished room (after `setUp`), each drawn into a kept renderer;

@@ -2,47 +2,30 @@
 // with nlohmann_json (here only, for comparison), and the whole save including
 // the durable flush to SQLite.
 #include <benchmark/benchmark.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <stdlib.h>
 
+#include <charconv>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "core/state/JsonFields.h"
 #include "core/state/StateJson.h"
 #include "core/state/StateStorage.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/BenchStates.h"
 
 namespace {
 using namespace vantorel;
 
-// A state as a long-time user has it: a few hundred items, a year of legends
-// and `blocks` recorded sessions.
-State MakeState(int64_t blocks) {
-    State s;
-    s.bunnyName = "Mochi";
-    s.musicOwned = "Lo-fi Beats Mix,Clock Ticking Sound";
-    for (int i = 0; i < 300; ++i)
-        s.ownedItems.push_back(PlayerOwnedItem{"item" + std::to_string(i), i * 1.25f, -i * 0.5f, 1, 1,
-                                               static_cast<float>(i % 360), i % 3 == 0, "furniture"});
-    for (int m = 0; m < 12; ++m)
-        s.stats.monthLegends.push_back(MonthLegend{638396640000000000 + m * 26784000000000LL,
-                                                   {ColorSubjectRowData{3, "Maths"}, ColorSubjectRowData{}}});
-    int64_t t = 638396640000000000;
-    for (int64_t i = 0; i < blocks; ++i) {
-        s.stats.sessionBlocks.push_back(
-            SessionBlock{static_cast<int32_t>(1 + i % 15), t, t + 15'000'000'000});
-        t += 36'000'000'000 + i % 7;
-    }
-    return s;
-}
+using bench::MakeState;
 
 // ---- the same field lists driving nlohmann_json
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using json::IsVector;
 
 template <class T>
 nlohmann::ordered_json ToNl(const T& v) {
@@ -92,7 +75,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 }
 
-void BM_StateWrite_RapidJson(benchmark::State& st) {
+void BM_StateWrite_Ours(benchmark::State& st) {
     const State s = MakeState(st.range(0));
     size_t bytes = 0;
     for (auto _ : st) {
@@ -103,7 +86,56 @@ void BM_StateWrite_RapidJson(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes));
     st.counters["json_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_StateWrite_RapidJson)->Apply(Sizes);
+BENCHMARK(BM_StateWrite_Ours)->Apply(Sizes);
+
+// ---- the same field lists driving RapidJSON's writer (what ToJson used before)
+
+template <class T>
+void ToRj(rapidjson::Writer<rapidjson::StringBuffer>& w, const T& v) {
+    if constexpr (JsonRecord<T>) {
+        w.StartObject();
+        std::apply([&](const auto&... f) { ((w.Key(f.name), ToRj(w, v.*(f.member))), ...); }, T::Fields());
+        w.EndObject();
+    } else if constexpr (IsVector<T>::value) {
+        w.StartArray();
+        for (const auto& e : v) ToRj(w, e);
+        w.EndArray();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(v);
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        w.Int(v);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        w.Int64(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        char buf[32];
+        auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+        w.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        w.String(v.value_or(""));
+    } else {
+        w.String(v);
+    }
+}
+
+void BM_StateWrite_RapidJsonWriter(benchmark::State& st) {
+    const State s = MakeState(st.range(0));
+    size_t bytes = 0;
+    for (auto _ : st) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+        ToRj(w, s);
+        std::string text(buffer.GetString(), buffer.GetSize());
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    // The same text as ours, byte for byte, or the comparison means nothing.
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    ToRj(w, s);
+    if (std::string(buffer.GetString(), buffer.GetSize()) != ToJson(s)) st.SkipWithError("texts differ");
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes));
+}
+BENCHMARK(BM_StateWrite_RapidJsonWriter)->Apply(Sizes);
 
 void BM_StateWrite_Nlohmann(benchmark::State& st) {
     const State s = MakeState(st.range(0));

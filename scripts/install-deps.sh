@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev nlohmann-json3-dev
+  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
   libvorbis-dev libglib2.0-dev
   # The desktop keyring, where the cloud sign-in and the basic login's password are kept.
@@ -47,6 +47,10 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(python3 python3-icalendar)
   # The credential test keeps secrets in a real keyring on a private session bus.
   packages+=(gnome-keyring)
+fi
+if [ "${1:-}" = "--bench" ]; then
+  # The window benchmarks run the app under a virtual display.
+  packages+=(xvfb xauth)
 fi
 
 missing=()

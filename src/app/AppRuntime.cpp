@@ -35,9 +35,12 @@ AppRuntime::AppRuntime(Options options) : options_(std::move(options)) {
     if (options_.driver) notifications_ = std::make_unique<vt::InAppNotifications>();
     platform_.notifications = notifications_.get();
     platform_.links = links_.get();
-    platform_.ads = &ads_;
     platform_.world = &world_;
     platform_.assetFolder = FindAssetFolder(options_.assetDir, &assetFoldersTried_);
+    vt::HouseAds::Options ads;
+    ads.inventoryFile = platform_.assetFolder / "data/house_ads.json";
+    ads_ = std::make_unique<vt::HouseAds>(std::move(ads));
+    platform_.ads = ads_.get();
     SetTrackPlayer(std::make_unique<vt::RecordingTrackPlayer>(platform_.assetFolder / "music"));
     scope_ = std::make_unique<vt::Platform::Scope>(platform_);
     vt::AudioSource::SetOutput(&audio_);
@@ -150,6 +153,7 @@ void AppRuntime::Frame(float dt) {
     if (manualClock_) manualClock_->Advance(dt);
     // Requests that ended since the last frame complete now, so that this frame's waiting steps see them.
     if (http_) http_->Poll();
+    ads_->Update(dt);
     music_->Advance(dt);
     if (mediaControls_) mediaControls_->Pump();
     try {
@@ -175,6 +179,7 @@ void AppRuntime::EndOperation() {
 void AppRuntime::SetBackground(bool background) {
     if (platform_.app.inBackground == background) return;
     platform_.app.inBackground = background;
+    ads_->OnApplicationPause(background);
     music_->SetAppInBackground(background);
     world_.NotifyApplicationPause(background);
     EndOperation();

@@ -16,9 +16,9 @@
 #include "platform/services/CloudDatabase.h"
 #include "platform/services/CredentialStore.h"
 #include "platform/services/HttpClient.h"
+#include "platform/services/HouseAds.h"
 #include "platform/services/Links.h"
 #include "platform/services/Notifications.h"
-#include "platform/services/RewardedAds.h"
 #include "platform/time/Clock.h"
 
 namespace vt {
@@ -63,6 +63,8 @@ class AppRuntime {
     vantorel::AppSession& Session() { return session_; }
     // The cloud's HTTP client (null before Start).
     vt::HttpClient* Http() { return http_.get(); }
+    // Our own rewarded clips; the driver decides how their loads end and finishes or closes them.
+    vt::HouseAds& Ads() { return *ads_; }
 
   private:
     void StartCloud(const std::filesystem::path& data);
@@ -71,6 +73,8 @@ class AppRuntime {
     // Outlives the world, whose components reach it until they are gone.
     AppSession session_;
     AppSession::Scope sessionScope_{session_};
+    // Outlives the world too: the main controller takes its handlers off it when the scene goes.
+    std::unique_ptr<vt::HouseAds> ads_;
     vt::World world_;
     vt::Platform platform_;
     std::unique_ptr<vt::Platform::Scope> scope_;
@@ -81,7 +85,6 @@ class AppRuntime {
     vt::Random random_;
     std::unique_ptr<vt::Notifications> notifications_;
     std::unique_ptr<vt::Links> links_;
-    vt::NoRewardedAds ads_;
     vt::RecordingAudioOutput audio_;
     std::unique_ptr<vt::TrackPlayer> music_;
     std::unique_ptr<vt::MprisBridge> mediaControls_;

@@ -66,9 +66,10 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::RenderSystem system;
     if (!system.Ok(error)) return false;
     DesktopWindow win;
-    if (!win.Open(app.GetOptions().windowHeight, error)) return false;
+    if (!win.Open(app.GetOptions().windowHeight, app.Platform().cacheFolder, error)) return false;
 
     vt::AssetLibrary assets(app.Platform().assetFolder.string());
+    assets.UseDiskCache(app.Platform().cacheFolder / "pictures");
     if (vt::render::SurfacePtr icon = assets.LoadSurface(kAppIconPicture, 128))
         SDL_SetWindowIcon(win.Window(), icon.get());
     vt::TextRenderer text;
@@ -78,8 +79,12 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     vt::MixerAudioOutput sound(app.Platform().assetFolder / "sounds");
     vt::AudioSource::SetOutput(&sound);
     const auto musicFolder = app.Platform().assetFolder / "music";
-    if (sound.Ok()) app.SetTrackPlayer(std::make_unique<vt::MixerTrackPlayer>(musicFolder));
-    app.StartMediaControls();
+    // The sound device opens meanwhile; the music, which needs it, is set up once the first frame is
+    // shown (the splash plays none), so that the first frame does not wait for the device.
+    auto startMusic = [&] {
+        if (sound.Ok()) app.SetTrackPlayer(std::make_unique<vt::MixerTrackPlayer>(musicFolder));
+        app.StartMediaControls();
+    };
 
     app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.Window()); };
     SDL_StartTextInput();
@@ -179,7 +184,11 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                 case SDL_TEXTINPUT:
                     in.PushText(e.text.text);
                     break;
-                case SDL_KEYDOWN:
+                case SDL_KEYDOWN: {
+                    const Uint16 held = e.key.keysym.mod;
+                    const unsigned mods = ((held & KMOD_SHIFT) ? vt::kModShift : 0u) |
+                                          ((held & KMOD_ALT) ? vt::kModAlt : 0u) |
+                                          ((held & KMOD_CTRL) ? vt::kModCtrl : 0u);
                     switch (e.key.keysym.sym) {
                         case SDLK_ESCAPE:
                         case SDLK_AC_BACK:
@@ -190,7 +199,20 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                             break;
                         case SDLK_RETURN:
                         case SDLK_KP_ENTER:
-                            in.PushKey(vt::Key::Return);
+                            in.PushKey(vt::Key::Return, mods);
+                            break;
+                        // Moving between the controls of a screen, and using them, without a pointer.
+                        case SDLK_TAB:
+                            in.PushKey(vt::Key::Tab, mods);
+                            break;
+                        case SDLK_UP:
+                            in.PushKey(vt::Key::Up, mods);
+                            break;
+                        case SDLK_DOWN:
+                            in.PushKey(vt::Key::Down, mods);
+                            break;
+                        case SDLK_SPACE:
+                            in.PushKey(vt::Key::Space, mods);
                             break;
                         // The keyboard's media keys reach the window itself where no desktop player
                         // service takes them (MPRIS answers them otherwise).
@@ -204,6 +226,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                             break;
                     }
                     break;
+                }
                 case SDL_KEYUP:
                     if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL)
                         pinch.CtrlReleased(in);
@@ -255,6 +278,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
         }
         stats.EndFrame(repainted, shown);
         if (lastFrame) running = false;
+        if (frames == 1 && running) startMusic();
 
         int fps = control.inBackground ? 10 : (control.targetFrameRate > 0 ? control.targetFrameRate : 60);
         double frameSeconds = 1.0 / fps;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
+#include "app/OpenGlVerdict.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
 
 namespace vantorel {
 namespace {
@@ -38,40 +41,61 @@ DesktopWindow::~DesktopWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool DesktopWindow::Open(int requestedHeight, std::string* error) {
+bool DesktopWindow::Open(int requestedHeight, const std::filesystem::path& cacheFolder, std::string* error) {
     SDL_Rect usable{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = requestedHeight > 0 ? requestedHeight : std::min(1334, static_cast<int>(usable.h * 0.92));
     int w = static_cast<int>(std::lround(h * kCanvasAspect));
-    window_ = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        *error = std::string("could not open a window: ") + SDL_GetError();
-        return false;
-    }
-    if (UseRenderer(SDL_RENDERER_ACCELERATED)) {
+    // A renderer the user chose by name is kept, whatever it runs on.
+    const bool named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    const std::filesystem::path cache =
+        !named && vt::EnsurePrivateFolder(cacheFolder, nullptr) ? cacheFolder : std::filesystem::path();
+    OpenGlVerdict known;
+    if (!named) known = KnownOpenGlVerdict(cache, SDL_GetCurrentVideoDriver());
+    if (!CreateWindow(w, h, error)) return false;
+    if (known.onCpu.value_or(false)) {
+        UseSoftware("software (OpenGL would run on the CPU here: " + known.why + ")");
+    } else if (UseRenderer(SDL_RENDERER_ACCELERATED) && !named && !known.onCpu) {
         std::string gl = GlRendererText(renderer_);
-        // A renderer the user chose by name is kept.
-        if (RasterisedOnTheCpu(gl) && !SDL_getenv("SDL_RENDER_DRIVER")) {
+        bool onCpu = RasterisedOnTheCpu(gl);
+        RememberOpenGlVerdict(cache, SDL_GetCurrentVideoDriver(), onCpu);
+        if (onCpu) {
+            // A window made again without OpenGL lets SDL unload the GL driver (and libLLVM with it).
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
-            // SDL would otherwise show the software picture through that same OpenGL.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            if (UseRenderer(SDL_RENDERER_SOFTWARE))
-                rendererName_ = "software (OpenGL runs on the CPU here: " + gl + ")";
-            else
-                UseRenderer(SDL_RENDERER_ACCELERATED);
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            if (!CreateWindow(w, h, error)) return false;
+            UseSoftware("software (OpenGL runs on the CPU here: " + gl + ")");
         }
-    } else {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        UseRenderer(SDL_RENDERER_SOFTWARE);
+    } else if (!renderer_) {
+        UseSoftware("software");
     }
     if (!renderer_) {
         *error = std::string("could not draw into the window: ") + SDL_GetError();
         return false;
     }
+    SDL_ShowWindow(window_);
     vt::log::Info("Drawing with the " + rendererName_ + " renderer");
     return true;
+}
+
+bool DesktopWindow::CreateWindow(int w, int h, std::string* error) {
+    // Hidden until its renderer is chosen: a window made again after a probe does not flash.
+    window_ = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (window_) return true;
+    *error = std::string("could not open a window: ") + SDL_GetError();
+    return false;
+}
+
+void DesktopWindow::UseSoftware(const std::string& name) {
+    // SDL would otherwise show the software picture through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (UseRenderer(SDL_RENDERER_SOFTWARE))
+        rendererName_ = name;
+    else
+        UseRenderer(SDL_RENDERER_ACCELERATED);
 }
 
 bool DesktopWindow::UseRenderer(Uint32 flags) {

@@ -2,6 +2,7 @@
 // The app's window and the SDL renderer that draws into it, and showing a drawn frame.
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ class DesktopWindow {
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // A window `requestedHeight` pixels tall (0: fit the screen) in the canvas's proportions.
-    bool Open(int requestedHeight, std::string* error);
+    // A window `requestedHeight` pixels tall (0: fit the screen) in the canvas's proportions; the verdict
+    // on OpenGL is kept in `cacheFolder`.
+    bool Open(int requestedHeight, const std::filesystem::path& cacheFolder, std::string* error);
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -30,7 +32,10 @@ class DesktopWindow {
     void Uncovered() { showAll_ = true; }
 
   private:
+    bool CreateWindow(int w, int h, std::string* error);
     bool UseRenderer(Uint32 flags);
+    // The software renderer (named so in the log), or OpenGL when that cannot be had.
+    void UseSoftware(const std::string& name);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Only the driver reads the log's history; in a window the terminal shows warnings only.
+    vt::log::SetHistoryEnabled(options.driver);
+    if (!options.headless && !options.driver) vt::log::SetStderrMinimum(vt::log::Level::Warn);
     std::string error;
     // Before the data folder is touched: without a display there is nothing to run.
     if (!options.headless && !vantorel::OpenDisplay(&error)) {

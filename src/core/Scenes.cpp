@@ -8,6 +8,8 @@
 #include "core/Script.h"
 #include "core/SplashScript.h"
 #include "engagement/AnnouncementPanel.h"
+#include "engagement/DailycheckinScript.h"
+#include "engagement/HouseAdClipScreen.h"
 #include "engagement/TutorialManagerScript.h"
 #include "online/Cloud.h"
 #include "platform/Platform.h"
@@ -20,7 +22,11 @@
 #include "store/RoomLayers.h"
 #include "store/RoomObjects.h"
 #include "store/ShopManagerScript.h"
+#include "tools/FlashCardRows.h"
+#include "tools/FlashCardsScript.h"
 #include "tools/MusicUi.h"
+#include "tools/TodoListItemSmartDraggable.h"
+#include "tools/TodoScript.h"
 
 namespace vantorel {
 namespace {
@@ -33,6 +39,13 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });
     loader.AddController("musicui", [](vt::Node& n) { n.AddComponent<musicui>(); });
     loader.AddController("PinchZoom", [](vt::Node& n) { n.AddComponent<PinchZoom>(); });
+    loader.AddController("TodoScript", [](vt::Node& n) { n.AddComponent<TodoScript>(); });
+    loader.AddController("TodoListItemSmartDraggable",
+                         [](vt::Node& n) { n.AddComponent<TodoListItemSmartDraggable>(); });
+    loader.AddController("FlashCardsScript", [](vt::Node& n) { n.AddComponent<FlashCardsScript>(); });
+    loader.AddController("SmartFlashCardProject",
+                         [](vt::Node& n) { n.AddComponent<SmartFlashCardProject>(); });
+    loader.AddController("SmartFlashCardItem", [](vt::Node& n) { n.AddComponent<SmartFlashCardItem>(); });
     loader.AddController("BunnyAnimationTapAreaScript",
                          [](vt::Node& n) { n.AddComponent<BunnyAnimationTapAreaScript>(); });
     loader.AddController("Twinkle", [](vt::Node& n) { n.AddComponent<Twinkle>(); });
@@ -47,6 +60,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("CoinGravitate", [](vt::Node& n) { n.AddComponent<CoinGravitate>(); });
     loader.AddController("FakeCoinImageTrigger", [](vt::Node& n) { n.AddComponent<FakeCoinImageTrigger>(); });
     loader.AddController("CoinMainTrigger", [](vt::Node& n) { n.AddComponent<CoinMainTrigger>(); });
+    loader.AddController("DailycheckinScript", [](vt::Node& n) { n.AddComponent<DailycheckinScript>(); });
+    loader.AddController("HouseAdClipScreen", [](vt::Node& n) { n.AddComponent<HouseAdClipScreen>(); });
     loader.AddController("TutorialManagerScript",
                          [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
     loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });

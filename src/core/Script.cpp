@@ -23,10 +23,11 @@ Script::Script()
       recording_(session_, *this, timer_),
       background_(session_, *this, timer_, honesty_),
       engagement_(session_, *this),
+      rewards_(session_, *this, coins_, honesty_),
       sharing_(session_, *this),
       account_(session_, *this),
       basicCloud_(session_, *this),
-      menu_(session_, *this, timer_, bunny_, engagement_),
+      menu_(session_, *this, timer_, bunny_, engagement_, rewards_),
       startup_(session_, *this, *this) {
     Controllers& c = session_.controllers;
     c.bunny = &bunny_;
@@ -61,6 +62,7 @@ void Script::BindControls() {
     sharing_.BindControls(bind);
     account_.BindControls(bind);
     basicCloud_.BindControls(bind);
+    rewards_.BindControls(bind);
     bind.Report("Bind Controls");
 }
 

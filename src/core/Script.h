@@ -14,6 +14,7 @@
 #include "core/ScriptMenu.h"
 #include "core/ScriptStartup.h"
 #include "engagement/ScriptEngagement.h"
+#include "engagement/ScriptRewards.h"
 #include "engagement/ScriptSharing.h"
 #include "online/ScriptAccount.h"
 #include "online/ScriptBasicCloud.h"
@@ -64,6 +65,7 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptEditBunny& EditBunny() { return editBunny_; }
     ScriptRoom& Room() { return room_; }
     ScriptEngagement& Engagement() { return engagement_; }
+    ScriptRewards& Rewards() { return rewards_; }
     ScriptSharing& Sharing() { return sharing_; }
     ScriptAccount& Account() { return account_; }
     ScriptBasicCloud& BasicCloud() { return basicCloud_; }
@@ -160,8 +162,6 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     // ---- engagement
     void LanguageSelectionToggle() override { engagement_.LanguageSelectionToggle(); }
     void LanguageSelectionChosen(int index) { engagement_.LanguageSelectionChosen(index); }
-    void AdPageButton() { engagement_.AdPageButton(); }
-    void AdPageHomeButton() { engagement_.AdPageHomeButton(); }
     void TutorialButton();
     void ShareButton() { sharing_.ShareButton(); }
     void InitAndroidInAppReview() { sharing_.InitAndroidInAppReview(); }
@@ -185,6 +185,20 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     void CloudLoadUIToggle(bool on) { basicCloud_.CloudLoadUIToggle(on); }
     void CloudLoad() { basicCloud_.CloudLoad(); }
     void LoadSet(const std::string& jsonData, vt::Node& msg) { basicCloud_.LoadSet(jsonData, msg); }
+    // ---- rewarded video and the free-rewards page
+    bool IsRewardedAdVideoNotLoaded() const { return rewards_.IsRewardedAdVideoNotLoaded(); }
+    void ToggleAdLoadingStatus(std::string_view status) { rewards_.ToggleAdLoadingStatus(status); }
+    void AdPageButton() { rewards_.AdPageButton(); }
+    void AdPageHomeButton() { rewards_.AdPageHomeButton(); }
+    void FreeRewardButton() { rewards_.FreeRewardButton(); }
+    void DailyLuckRewardPopupClose() { rewards_.DailyLuckRewardPopupClose(); }
+    void FollowInstagramForIncentive() { rewards_.FollowInstagramForIncentive(); }
+    void FollowYoutubeForIncentive() { rewards_.FollowYoutubeForIncentive(); }
+    void FollowTwitterForIncentive() { rewards_.FollowTwitterForIncentive(); }
+    void FollowDiscordForIncentive() { rewards_.FollowDiscordForIncentive(); }
+    void WatchQuilletVideoForIncentive() { rewards_.WatchQuilletVideoForIncentive(); }
+    void DonateCoinsUIOpen(bool flag) { rewards_.DonateCoinsUIOpen(flag); }
+    void DonateCoinsConfirm() { rewards_.DonateCoinsConfirm(); }
 
     // ---- the doors upwards (BunnyHost, SessionHost)
     std::int32_t GetCarrots() override;
@@ -192,9 +206,9 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     void UpdateAllCurrencyText() override;
     void OpenSettings() override;
     void CloseSettings() override;
-    void OpenRewards() override { engagement_.AdPageButton(); }
-    void SetAdRewardType(std::string_view type) override { engagement_.adRewardType = type; }
-    void RequestRewardedAd() override { engagement_.RequestRewardedAd(); }
+    void OpenRewards() override { rewards_.AdPageButton(); }
+    void SetAdRewardType(std::string_view type) override { rewards_.adRewardType = type; }
+    void RequestRewardedAd() override { rewards_.RequestRewardedAd(); }
     void StartAndroidRequestStoreReview() override { sharing_.StartAndroidRequestStoreReview(); }
     void ResetMusicPlayButtons() override;
     void SetAllBunAppearances(std::string_view emotion, std::string_view action) override;
@@ -212,6 +226,7 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptRecording recording_;
     ScriptBackground background_;
     ScriptEngagement engagement_;
+    ScriptRewards rewards_;
     ScriptSharing sharing_;
     ScriptAccount account_;
     ScriptBasicCloud basicCloud_;

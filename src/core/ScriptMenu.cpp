@@ -9,6 +9,7 @@
 #include "bunny/ScriptBunny.h"
 #include "core/ControlBinder.h"
 #include "engagement/ScriptEngagement.h"
+#include "engagement/ScriptRewards.h"
 #include "engagement/TutorialManagerScript.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
@@ -109,7 +110,7 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
         {content + "studyButton", [this] { timer_.StudyButton(); }},
         {content + "shopButton", [this] { ShopButton(); }},
         {content + "statsButton", [this] { StatsButton(); }},
-        {content + "freeRewardButtonOnMainPage", [this] { ShowScreenOrComingSoon("AdpageUI"); }},
+        {content + "freeRewardButtonOnMainPage", [this] { rewards_.AdPageButton(); }},
         {content + "settingsButton",
          [] {
              if (auto* shop = ShopManagerScript::Instance()) shop->SettingsButton();
@@ -137,7 +138,6 @@ void ScriptMenu::BindControls(ControlBinder& bind) {
          [this] { engagement_.LanguageSelectionToggle(); }},
         {"DamagedStateNotice/Panel/CloseDamagedStateNotice", [this] { CloseDamagedStateNotice(); }},
         {"SaveNotice/Panel/CloseSaveNotice", [this] { CloseSaveNotice(); }},
-        {"AdpageUI/Panel/AdPageHomeButton", [this] { engagement_.AdPageHomeButton(); }},
     };
     for (auto& [path, action] : clicks) bind.Click(path, action);
 

@@ -9,13 +9,18 @@ namespace vantorel {
 class ControlBinder;
 class ScriptBunny;
 class ScriptEngagement;
+class ScriptRewards;
 class ScriptTimer;
 
 class ScriptMenu : public ScriptPart {
   public:
     ScriptMenu(AppSession& session, vt::Component& owner, ScriptTimer& timer, ScriptBunny& bunny,
-               ScriptEngagement& engagement)
-        : ScriptPart(session, owner), timer_(timer), bunny_(bunny), engagement_(engagement) {}
+               ScriptEngagement& engagement, ScriptRewards& rewards)
+        : ScriptPart(session, owner),
+          timer_(timer),
+          bunny_(bunny),
+          engagement_(engagement),
+          rewards_(rewards) {}
 
     bool hamburger = false;  // the hamburger list is open
 
@@ -46,6 +51,7 @@ class ScriptMenu : public ScriptPart {
     ScriptTimer& timer_;
     ScriptBunny& bunny_;
     ScriptEngagement& engagement_;
+    ScriptRewards& rewards_;
 };
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
+#include "engagement/DailycheckinScript.h"
 #include "online/HostedServices.h"
 #include "online/MultiplayerScript.h"
 #include "platform/Platform.h"
@@ -65,10 +66,10 @@ void ScriptStartup::RunStartupSequence() {
     if (st.languageIndex != 0) s.Engagement().LoadLanguage(st.languageIndex);  // 20
     MultiplayerScript::DisplayBunnyFriends();                                  // 21
     s.Bunny().KeepCosmicBackgroundAnimating();                                 // 22
-    s.Engagement().UpdatePerfectAttendanceItem();                              // 23
-    s.Engagement().InitializeRewardedAds();                                    // 24
+    DailycheckinScript::UpdatePerfectAttendanceItem();                         // 23
+    s.Rewards().InitializeRewardedAds();                                       // 24
     s.Sharing().InitAndroidInAppReview();                                      // 25
-    s.Engagement().UpdateVisualCueMenuIcon();                                  // 26
+    DailycheckinScript::UpdateVisualCueMenuIcon();                             // 26
 
     if (!session_.damagedStateNotice.empty()) s.Menu().ShowDamagedStateNotice();
 }

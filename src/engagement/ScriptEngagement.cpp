@@ -34,23 +34,6 @@ void ScriptEngagement::MochletPromoToggle() {
     vt::Guarded("Mochlet Promo Toggle", [&] { Flip(Find("MochletPromo")); });
 }
 
-void ScriptEngagement::InitializeRewardedAds() {
-    if (auto* ads = vt::Platform::Current().ads) ads->Initialize();
-}
-
-void ScriptEngagement::RequestRewardedAd() {
-    if (auto* ads = vt::Platform::Current().ads) ads->Load();
-}
-
-void ScriptEngagement::AdPageButton() {
-    ShopManagerScript::UpdateAllCurrencyText();
-    vt::Guarded("Ad Page Button", [&] { Find("AdpageUI").SetActive(true); });
-}
-
-void ScriptEngagement::AdPageHomeButton() {
-    vt::Guarded("Ad Page Home Button", [&] { Find("AdpageUI").SetActive(false); });
-}
-
 void ScriptEngagement::CloseAnnouncement() {
     vt::Guarded("Close Announcement", [&] { Find("Announcement").SetActive(false); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// First-run panels and engagement hooks of the main controller: language, promotion, review, rewards.
+// First-run panels and engagement hooks of the main controller: language, promotion.
 #include <string>
 
 #include "core/ScriptPart.h"
@@ -10,7 +10,6 @@ class ScriptEngagement : public ScriptPart {
   public:
     using ScriptPart::ScriptPart;
 
-    std::string adRewardType = "dailyLuck";
     // The languages the app is translated into, by index (0 is English).
     static constexpr int kLanguageCount = 14;
 
@@ -19,13 +18,6 @@ class ScriptEngagement : public ScriptPart {
     // The built-in English texts stay until the translations table is connected.
     void LoadLanguage(int /*index*/) {}
     void MochletPromoToggle();
-    void UpdatePerfectAttendanceItem() {}
-    void UpdateVisualCueMenuIcon() {}
-    void InitializeRewardedAds();
-    void RequestRewardedAd();
-    // The rewards page. Until its offers come, the page says so and shows the balances.
-    void AdPageButton();
-    void AdPageHomeButton();
     void CloseAnnouncement();
 };
 

@@ -109,6 +109,11 @@ void ScriptCoins::DoubleCoinGrant() {
     ShopManagerScript::CreateFakeCoinAnimation(grant);
     ShopManagerScript::AddCoins(grant);
     st.doubleCoinRedeemedCoins = std::clamp(st.doubleCoinRedeemedCoins + grant, 0, 10);
+    // The page stays open: its count of coins doubled today must not go on showing the old number.
+    vt::Guarded("Double Coin Grant", [&] {
+        vt::SetNodeText(Find("Study Accm UI/RedeemedCounter"),
+                        std::to_string(st.doubleCoinRedeemedCoins) + "/10");
+    });
     StartPlayCoinAudio(true);
     vt::log::Info("Ad successfully watched for double coins, reward user now");
     ShopManagerScript::UpdateAllCurrencyText();

@@ -187,19 +187,8 @@ void SortItemDraggable::Update(float dt) {
     vt::Node* content = row ? row->Parent() : nullptr;
     vt::Node* view = content ? content->Parent() : nullptr;
     auto* scroll = view ? view->GetComponent<vt::ScrollView>() : nullptr;
-    if (!scroll) return;
-    vt::Affine toScreen = view->WorldTransform();
-    vt::Rect r = view->LocalRect();
-    float top = toScreen.Apply({0, r.y + r.h}).y, bottom = toScreen.Apply({0, r.y}).y;
-    float step = kScrollSpeed * dt;
-    if (pointer_.y > top - kEdge) {
-        scroll->ScrollBy(-step);
-    } else if (pointer_.y < bottom + kEdge) {
-        scroll->ScrollBy(step);
-    } else {
-        return;
-    }
-    FollowPointer();  // the content moved under the finger: the row stays with it
+    // The content moved under the finger: the row stays with it.
+    if (scroll && scroll->ScrollNearEdge(pointer_, dt, kEdge, kScrollSpeed)) FollowPointer();
 }
 
 void SortItemDraggable::OnPointerUp(const vt::PointerEvent&) {

@@ -106,6 +106,8 @@ TEST(WindowSmoke, OpensARealWindowAndDrawsTheSplash) {
     std::ifstream log(dir / "data" / "vantorel.log");
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Drawing with the software"), std::string::npos) << text.substr(0, 2000);
+    // A data folder given by name has the cache beside the data.
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "cache" / "pictures")) << "the pictures are kept";
     std::filesystem::remove_all(dir);
 }
 

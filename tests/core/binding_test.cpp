@@ -24,6 +24,17 @@ TEST_F(BindingTest, TheShippedLayoutsHoldEveryControlTheCodeBinds) {
     Script::Instance()->MusicButton();
     app->Frame(1.f / 60.f);
     ASSERT_TRUE(Visible("Music UI"));
+    // So do the check-in screen and the house ads' clip screen.
+    Script::Instance()->DailycheckinButton();
+    ASSERT_TRUE(Visible("DailyCheckinUI"));
+    Ui("HouseAdUI").SetActive(true);
+    Ui("HouseAdUI").SetActive(false);
+    // So do the to-do list and the flashcards.
+    Script::Instance()->TodoButton();
+    Script::Instance()->FlashCardsButton();
+    app->Frame(1.f / 60.f);
+    ASSERT_TRUE(Visible("Todo UI"));
+    ASSERT_TRUE(Visible("Flashcard UI"));
     for (const std::string& line : LogSinceLaunch())
         EXPECT_EQ(line.find("could not be bound"), std::string::npos) << line;
 }

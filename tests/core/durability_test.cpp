@@ -149,7 +149,12 @@ TEST_F(Durability, TheAppStartsOnAFullDisk) {
     disk.SetFull(true);
     Launch();
     EXPECT_EQ(St().coins, 7);
-    EXPECT_TRUE(Visible("SaveNotice"));
+    // The start-up saves what it has just read: the store has nothing new to write, so nothing fails.
+    EXPECT_FALSE(Visible("SaveNotice"));
+    Script::Instance()->Bunny().BunnyNameOnEndEdit("Clover");
+    app->Frame(1.f / 60.f);
+    EXPECT_TRUE(Visible("SaveNotice")) << "the first change that cannot be written is told";
+    EXPECT_EQ(St().bunnyName, "Clover");
     app.reset();  // its files are on this disk
 }
 

@@ -180,7 +180,7 @@ TEST_F(StartupTest, FirstRunPanelsCloseAndTheNameIsKept) {
 TEST_F(StartupTest, MenuButtonsOfScreensNotYetBuiltSayComingSoon) {
     Launch();
     Cmd(R"({"cmd":"press","path":"Menu UI/Hamburger"})");
-    Cmd(R"({"cmd":"press","path":"Menu UI/Hamburger/Content/dailycheckinButton"})");
+    Cmd(R"({"cmd":"press","path":"Menu UI/Hamburger/Content/accountButton"})");
     EXPECT_TRUE(Visible("Menu UI/ComingSoonPopUp"));
     Cmd(R"({"cmd":"press","path":"Menu UI/ComingSoonPopUp/Panel/CloseComingSoonPopUp"})");
     EXPECT_FALSE(Visible("Menu UI/ComingSoonPopUp"));

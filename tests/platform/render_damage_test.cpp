@@ -257,3 +257,47 @@ TEST(RenderDamageTracker, OrderChangesAloneAreDamage) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// Many still pictures under particles that move every frame, some of them behind an opaque one:
+// after a while the still ones are copied from a kept layer instead of blended again. Each frame must still
+// match a full draw, when the particles move, when an item under them changes (the layer is stale) and after
+// it is re-made.
+TEST_F(RenderDamageTest, ParticlesOverAStillRoomMatchAFreshDrawWhileTheStillLayerIsKept) {
+    for (int i = 0; i < 24; ++i)
+        Add(*root_, "still" + std::to_string(i), {20.f + 7.f * i, 40.f + 9.f * i}, {41, 33}, "stripes",
+            {1, 1, 1, 0.8f});
+    Node& particles = root_->CreateChild("particles");
+    for (int i = 0; i < 5; ++i) Add(particles, "p" + std::to_string(i), {30.f * i, 50}, {9, 9}, "stripes");
+    Add(*root_, "over", {120, 150}, {50, 50}, "stripes", {1, 1, 1, 0.5f});
+    // Solid inside, see-through at its rim: a box behind its middle repaints from it, one behind the
+    // rim from below.
+    pictures_.Write("disc", R"(<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140">
+<circle cx="70" cy="70" r="70" fill="#3a7"/></svg>)");
+    Add(*root_, "cover", {100, 170}, {140, 140}, "disc");
+    DrawKept();
+    auto step = [&](int frame) {
+        for (int i = 0; i < 5; ++i)
+            particles.Child(static_cast<std::size_t>(i))
+                ->SetLocalPosition(30.f * i + 3.f * static_cast<float>(frame % 17),
+                                   50.f + 11.f * (frame % 23));
+    };
+    // Off the layer's own rhythm, so that the change does not fall on a frame that re-makes it.
+    for (int frame = 0; frame < 3 * Renderer::kSteadyFrames + 3; ++frame) {
+        step(frame);
+        DrawKept();
+        ASSERT_EQ(DifferencesFromFreshDraw(), 0) << "frame " << frame;
+    }
+    // Under the layer: it may no longer be copied from.
+    root_->Find("still3")->SetLocalPosition(61, 70);
+    for (int frame = 0; frame < 3 * Renderer::kSteadyFrames; ++frame) {
+        step(frame + 5);
+        DrawKept();
+        ASSERT_EQ(DifferencesFromFreshDraw(), 0) << "after the change, frame " << frame;
+    }
+}
+
+}  // namespace
+}  // namespace vt

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "platform/engine/Graphic.h"
@@ -531,6 +533,14 @@ TEST_F(RenderTest, AssetNamesResolveToFilesAndGlyphs) {
         EXPECT_NEAR(n.x, c.natural.x, 0.01);
         EXPECT_NEAR(n.y, c.natural.y, 0.01);
     }
+    // An emoji's size is measured without rendering it; rendered, it has that size.
+    for (const char* emoji : {"emoji:1F955", "emoji:1F469-200D-1F393", "emoji:2764-FE0F"}) {
+        Vec2 n = assets_.NaturalSize(emoji);
+        render::SurfacePtr glyph = assets_.LoadSurface(emoji, static_cast<int>(std::max(n.x, n.y)));
+        ASSERT_TRUE(glyph) << emoji;
+        EXPECT_EQ(glyph->w, static_cast<int>(n.x)) << emoji;
+        EXPECT_EQ(glyph->h, static_cast<int>(n.y)) << emoji;
+    }
     render::SurfacePtr icon = assets_.LoadSurface("test/wide", 80);
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->w, 80);
@@ -708,6 +718,37 @@ TEST_F(RenderTest, ScreenshotsReadBackTheRenderersOutput) {
     surface_.reset(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     EXPECT_EQ(surface_->w, 40);
     EXPECT_TRUE(Near(At(20, 15), {10, 200, 30, 255}, 0));
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// An emoji's size is measured without rendering it, for every emoji the app names in its layouts
+// and data: rendered, each has exactly that size.
+TEST(EmojiSizes, EveryShippedEmojiRendersAtTheSizeMeasuredWithoutRendering) {
+    log::SetStderrEnabled(false);
+    std::set<std::string> names;
+    const std::regex emoji("\"(emoji:[0-9A-Fa-f-]+)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VT_ASSET_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string text = ReadWholeFile(entry.path()).value_or("");
+        for (std::sregex_iterator it(text.begin(), text.end(), emoji), end; it != end; ++it)
+            names.insert((*it)[1].str());
+    }
+    ASSERT_GT(names.size(), 50u);
+    AssetLibrary assets(VT_ASSET_DIR);
+    for (const std::string& name : names) {
+        if (!assets.Exists(name)) continue;
+        Vec2 n = assets.NaturalSize(name);
+        render::SurfacePtr glyph = assets.LoadSurface(name, static_cast<int>(std::max(n.x, n.y)));
+        ASSERT_TRUE(glyph) << name;
+        EXPECT_EQ(glyph->w, static_cast<int>(n.x)) << name;
+        EXPECT_EQ(glyph->h, static_cast<int>(n.y)) << name;
+    }
+    log::SetStderrEnabled(true);
 }
 
 }  // namespace

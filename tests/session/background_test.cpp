@@ -45,7 +45,7 @@ TEST_F(BackgroundTest, TimeAwayFollowsTheModeAndItsLimits) {
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " away " + std::to_string(c.away));
         Start(c.mode, 15);
-        Run(c.before);
+        Run(c.before, 1.f);
         if (c.paused) S().PauseButton();
         float left = S().Timer().countdown_studytimeleft;
         app->SetBackground(true);

@@ -100,7 +100,7 @@ TEST_F(HonestyTest, EachSectorTakesItsPenaltyAndTooFewCoinsTakeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE("angle " + std::to_string(c.angle) + " with " + std::to_string(c.coins) + " coins");
         SetCoins(c.coins);
-        S().Engagement().adRewardType = "dailyLuck";
+        S().Rewards().adRewardType = "dailyLuck";
         Ui("HonestyMode UI").SetActive(true);
         std::size_t from = vt::log::LinesFrom(0).next;
         S().HonestyModePunishment(c.angle);
@@ -108,7 +108,7 @@ TEST_F(HonestyTest, EachSectorTakesItsPenaltyAndTooFewCoinsTakeNothing) {
         EXPECT_EQ(St().coins, c.left);
         EXPECT_EQ(StoredCoins(), c.left) << "the penalty is saved";
         EXPECT_EQ(TextAt("Menu UI/MenuCoinText"), std::to_string(c.left));
-        EXPECT_EQ(S().Engagement().adRewardType, c.ad ? "honestyModeAd" : "dailyLuck");
+        EXPECT_EQ(S().Rewards().adRewardType, c.ad ? "honestyModeAd" : "dailyLuck");
         auto lines = vt::log::LinesFrom(from).lines;
         EXPECT_TRUE(std::find(lines.begin(), lines.end(), c.logged) != lines.end());
         EXPECT_TRUE(std::find(lines.begin(), lines.end(), "Showing rewarded ad") == lines.end());

@@ -78,7 +78,7 @@ TEST_F(SessionTest, AStopwatchPaysByTheMinuteAndStopsAtItsCap) {
         S().AccmPageHomeButton();
     }
     Start(ScriptTimer::STOPWATCH, 0);
-    Run(18000, 1.0f);
+    Run(18000, 10.f);                       // whole seconds add up exactly, so the cap is met to the digit
     EXPECT_TRUE(S().Timer().timerStarted);  // exactly at the cap it still runs
     app->Frame(0.5f);
     EXPECT_FALSE(S().Timer().timerStarted);

@@ -1,7 +1,8 @@
 """Tiny vector toolkit: bezier shapes, masking of hidden outlines, SVG writer."""
 import math, os
 
-OUT = "/work/main/assets/pictures"
+# The pictures folder of the tree the script is in (VT_PICTURES can point elsewhere).
+OUT = os.environ.get("VT_PICTURES", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures"))
 INK = "#4A3B47"      # outline
 TEXT = "#3D3340"
 EYE = "#2E2530"

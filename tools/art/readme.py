@@ -1,5 +1,5 @@
 import re, os, glob
-R = "/work/main/assets/pictures"
+R = os.environ.get("VT_PICTURES", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures"))
 def vb(p):
     t = open(os.path.join(R, p)).read(400)
     return re.search(r'viewBox="([^"]+)"', t).group(1)

@@ -3,6 +3,7 @@
 import random
 from store_lib import *
 from store_office import globe_dome
+from plaque import plaque
 
 ITEMS, item = item_registry()
 
@@ -203,15 +204,8 @@ def trophy(i):
 
 @item
 def perfectattendance(s, ids):
-    o = []
-    for sx in (-1, 1):
-        o.append(S(poly([(128 + sx * 10, 140), (128 + sx * 48, 240), (128 + sx * 30, 226), (128 + sx * 14, 244), (128 + sx * 2, 150)]), "#4F86E8"))
-    o.append(S(star5(128, 110, 96, 0.84, 0, 0.35), "#9CC3F5", stroke="#3561B8"))
-    o.append(S(circle(128, 110, 62), "#FFFFFF", stroke="#3561B8"))
-    o.append(S(rrect(96, 80, 64, 60, 8), "#FFFFFF", stroke="#E84A4A", sw=4))
-    o.append(P(rrect(96, 80, 64, 16, 6), fill="#E84A4A"))
-    o.append(P('M108 118L122 130L148 104', stroke="#4FB06A", sw=9))
-    return o
+    # The plaque in its first finish; the room and the store lay the finish earned so far over it.
+    return plaque("wood")
 
 
 # ---------------------------------------------------------------- particles of the room-filling effects

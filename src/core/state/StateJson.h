@@ -47,4 +47,9 @@ std::string ToJson(const R& record);
 template <JsonRecord R = State>
 ParseResult<R> FromJson(std::string_view text);
 
+// The RapidJSON reader alone, which FromJson leaves the texts to that simdjson cannot read the same
+// way; for the tests that hold the two readers to one meaning.
+template <JsonRecord R = State>
+ParseResult<R> FromJsonWithRapidJson(std::string_view text);
+
 }  // namespace vantorel

@@ -89,14 +89,22 @@ void KeepAside(vt::PreferenceStore& prefs, const fs::path& dataFolder, const vt:
     vt::log::Error("The saved state " + why + "; its text was kept " + where + "; " + consequence);
 }
 
-// The number stored under `key`, as text, when the key holds a number rather than a text.
+// The number stored under `key`, as text, when the key holds a number rather than a text. Asked of
+// the typed getters with two defaults each, so that the stored text is not copied to find out.
 std::optional<std::string> NumberStoredAt(const vt::PreferenceStore& prefs, const char* key) {
-    using Type = vt::PreferenceStore::Entry::Type;
     if (!prefs.HasKey(key)) return std::nullopt;
-    for (const auto& e : prefs.Entries())
-        if (e.key == key && e.type != Type::Text)
-            return e.type == Type::Int ? std::to_string(e.i) : fmt::format("{}", e.f);
+    // A getter of another type gives its default, so only then do the two answers differ.
+    if (int32_t i = prefs.GetInt(key, 0); !(i == 0 && prefs.GetInt(key, 1) == 1)) return std::to_string(i);
+    if (float f = prefs.GetFloat(key, 0); !(f == 0 && prefs.GetFloat(key, 1) == 1))
+        return fmt::format("{}", f);
     return std::nullopt;
+}
+
+// The log formats end with the state's JSON: the line is written from its two parts, unjoined.
+static_assert(std::string_view(kLoadLogFormat).ends_with("{0}"));
+static_assert(std::string_view(kSaveLogFormat).ends_with("{1}"));
+void LogWithState(const std::string& head, std::string_view json) {
+    vt::log::Write(vt::log::Level::Info, head, json);
 }
 
 }  // namespace
@@ -127,14 +135,15 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
             }
         }
     }
-    vt::log::Info(fmt::format(kLoadLogFormat, ToJson(out.state)));
+    LogWithState(fmt::format(kLoadLogFormat, ""), ToJson(out.state));
     return out;
 }
 
 void SaveState(vt::PreferenceStore& prefs, const State& state, std::string_view message) {
     std::string json = ToJson(state);
-    prefs.SetString(kStateKey, json);
-    vt::log::Info(fmt::format(kSaveLogFormat, message, json));
+    LogWithState(fmt::format(kSaveLogFormat, message, ""), json);
+    // Moved, not copied: the store's value is the only copy of the text that stays.
+    prefs.SetString(kStateKey, std::move(json));
 }
 
 }  // namespace vantorel

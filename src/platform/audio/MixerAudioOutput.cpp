@@ -11,21 +11,39 @@
 namespace vt {
 
 MixerAudioOutput::MixerAudioOutput(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::Warn(std::string("No sound: ") + SDL_GetError());
-        return;
+    // Opening can block for a tenth of a second (SDL looking for ALSA devices where there are none):
+    // the first sound waits for it, nothing else does. On a thread of SDL's, which frees what SDL keeps
+    // for each thread when it ends.
+    opening_ = SDL_CreateThread(
+        [](void*) -> int {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                log::Warn(std::string("No sound: ") + SDL_GetError());
+                return 0;
+            }
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                log::Warn(std::string("No sound: ") + Mix_GetError());
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return 0;
+            }
+            Mix_AllocateChannels(16);
+            return 1;
+        },
+        "vantorel-audio", nullptr);
+    if (!opening_) log::Warn(std::string("No sound: ") + SDL_GetError());
+}
+
+bool MixerAudioOutput::Ok() {
+    if (opening_) {
+        int opened = 0;
+        SDL_WaitThread(opening_, &opened);
+        opening_ = nullptr;
+        open_ = opened != 0;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::Warn(std::string("No sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(16);
-    open_ = true;
+    return open_;
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
-    if (!open_) return;
+    if (!Ok()) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
@@ -35,7 +53,7 @@ MixerAudioOutput::~MixerAudioOutput() {
 
 void MixerAudioOutput::PlayClip(const std::string& clip, float volume) {
     played_.push_back(clip);
-    if (!open_) return;
+    if (!Ok()) return;
     auto it = chunks_.find(clip);
     if (it == chunks_.end()) {
         // Only plain clip names: a name never reaches outside the sounds folder.

@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace vt {
 
@@ -16,8 +17,9 @@ class MixerAudioOutput final : public AudioOutput {
     explicit MixerAudioOutput(std::filesystem::path soundFolder);
     ~MixerAudioOutput() override;
     MixerAudioOutput(const MixerAudioOutput&) = delete;
-    // False when no audio device could be opened; clips are then only recorded.
-    bool Ok() const { return open_; }
+    // False when no audio device could be opened; clips are then only recorded. Waits for the device,
+    // which opens on a thread of its own.
+    bool Ok();
     void PlayClip(const std::string& clip, float volume) override;
     const std::vector<std::string>& Played() const { return played_; }
 
@@ -26,6 +28,7 @@ class MixerAudioOutput final : public AudioOutput {
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<std::string> played_;
     bool open_ = false;
+    SDL_Thread* opening_ = nullptr;  // opening the device, until Ok() has waited for it
 };
 
 }  // namespace vt

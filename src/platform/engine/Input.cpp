@@ -5,7 +5,13 @@
 namespace vt {
 
 bool Input::KeyPressedThisFrame(Key key) const {
-    return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+    return std::any_of(keysThisFrame_.begin(), keysThisFrame_.end(),
+                       [key](const KeyPress& k) { return k.key == key; });
+}
+
+bool Input::KeyPressedThisFrame(Key key, unsigned mods) const {
+    return std::any_of(keysThisFrame_.begin(), keysThisFrame_.end(),
+                       [key, mods](const KeyPress& k) { return k.key == key && k.mods == mods; });
 }
 
 std::vector<Input::Raw> Input::TakeQueue() {
@@ -50,7 +56,7 @@ void Input::Apply(const Raw& raw) {
             }
             break;
         case Raw::KeyDown:
-            keysThisFrame_.push_back(static_cast<Key>(raw.id));
+            keysThisFrame_.push_back({static_cast<Key>(raw.id), raw.mods});
             break;
         case Raw::TextInput:
             textThisFrame_ += raw.text;

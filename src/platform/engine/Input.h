@@ -17,7 +17,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Backspace, Return, Escape, Other };
+enum class Key { Back, Backspace, Return, Escape, Other, Tab, Up, Down, Space };
+
+// Modifier keys held with a key press.
+enum KeyMods : unsigned { kModNone = 0, kModShift = 1u << 0, kModAlt = 1u << 1, kModCtrl = 1u << 2 };
 
 class Input {
   public:
@@ -26,13 +29,17 @@ class Input {
     void PushMove(int id, Vec2 p) { queue_.push_back({Raw::Move, id, p, 0, {}}); }
     void PushUp(int id, Vec2 p) { queue_.push_back({Raw::Up, id, p, 0, {}}); }
     void PushScroll(Vec2 p, float amount) { queue_.push_back({Raw::Scroll, 0, p, amount, {}}); }
-    void PushKey(Key key) { queue_.push_back({Raw::KeyDown, static_cast<int>(key), {}, 0, {}}); }
+    void PushKey(Key key, unsigned mods = kModNone) {
+        queue_.push_back({Raw::KeyDown, static_cast<int>(key), {}, 0, {}, mods});
+    }
     void PushText(std::string utf8) { queue_.push_back({Raw::TextInput, 0, {}, 0, std::move(utf8)}); }
 
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_[static_cast<std::size_t>(i)]; }
     const std::vector<Touch>& Touches() const { return touches_; }
+    // Pressed with any modifiers, or with exactly the given ones.
     bool KeyPressedThisFrame(Key key) const;
+    bool KeyPressedThisFrame(Key key, unsigned mods) const;
     // Text typed this frame (UTF-8), for the focused input field.
     const std::string& TextThisFrame() const { return textThisFrame_; }
 
@@ -42,6 +49,7 @@ class Input {
         Vec2 position;
         float amount = 0;
         std::string text;
+        unsigned mods = kModNone;
     };
     // The world takes the queued events once per frame; touches are updated as it applies them.
     std::vector<Raw> TakeQueue();
@@ -51,7 +59,11 @@ class Input {
   private:
     std::vector<Raw> queue_;
     std::vector<Touch> touches_;
-    std::vector<Key> keysThisFrame_;
+    struct KeyPress {
+        Key key;
+        unsigned mods;
+    };
+    std::vector<KeyPress> keysThisFrame_;
     std::string textThisFrame_;
 };
 

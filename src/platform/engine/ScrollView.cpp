@@ -51,6 +51,23 @@ void ScrollView::Clamp() {
     }
 }
 
+bool ScrollView::ScrollNearEdge(Vec2 pointer, float dt, float edge, float speed) {
+    if (!HasNode()) return false;
+    Node& view = ViewportNode();
+    Affine toScreen = view.WorldTransform();
+    Rect r = view.LocalRect();
+    float top = toScreen.Apply({0, r.y + r.h}).y, bottom = toScreen.Apply({0, r.y}).y;
+    float step = speed * dt;
+    if (pointer.y > top - edge) {
+        ScrollBy(-step);
+    } else if (pointer.y < bottom + edge) {
+        ScrollBy(step);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void ScrollView::RemapReferences(const NodeMap& map) {
     if (auto it = map.find(content.Get()); it != map.end()) content = it->second;
     if (auto it = map.find(viewport.Get()); it != map.end()) viewport = it->second;

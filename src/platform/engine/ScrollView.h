@@ -24,6 +24,9 @@ class ScrollView : public Cloneable<ScrollView> {
     void ScrollBy(float units);
     // Lays the content out at the current offset (after its size changed).
     void Clamp();
+    // While something is held at `pointer` (canvas units) within `edge` of the view's top or bottom,
+    // scrolls towards that edge at `speed` canvas units a second; true when it scrolled.
+    bool ScrollNearEdge(Vec2 pointer, float dt, float edge, float speed);
 
     NodeRef content;   // pivot at its top; its height is what scrolls
     NodeRef viewport;  // clips the content; the scroll view's own node when unset

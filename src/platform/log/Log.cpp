@@ -1,6 +1,6 @@
 #include "platform/log/Log.h"
 
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -9,49 +9,56 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/log/RotatingFile.h"
+
 namespace vt::log {
 namespace {
-
-// Passes on a line's first line only. A save logs the whole state after its message: kilobytes
-// that the file and the driver keep, and that would bury the terminal.
-class FirstLineSink final : public spdlog::sinks::sink {
-  public:
-    explicit FirstLineSink(std::shared_ptr<spdlog::sinks::sink> inner) : inner_(std::move(inner)) {}
-    void log(const spdlog::details::log_msg& msg) override {
-        std::string_view text(msg.payload.data(), msg.payload.size());
-        std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return inner_->log(msg);
-        spdlog::details::log_msg first = msg;
-        first.payload = spdlog::string_view_t(text.data(), end);
-        inner_->log(first);
-    }
-    void flush() override { inner_->flush(); }
-    void set_pattern(const std::string& pattern) override { inner_->set_pattern(pattern); }
-    void set_formatter(std::unique_ptr<spdlog::formatter> formatter) override {
-        inner_->set_formatter(std::move(formatter));
-    }
-
-  private:
-    std::shared_ptr<spdlog::sinks::sink> inner_;
-};
 
 // The driver reads the history; saves log the whole state, so it is bounded by size as well as count.
 constexpr std::size_t kHistoryLimit = 20000;
 constexpr std::size_t kHistoryBytes = 16 * 1024 * 1024;
+constexpr std::size_t kFileBytes = 5 * 1024 * 1024;
+constexpr int kKeptFiles = 3;
+
+spdlog::level::level_enum ToSpd(Level level) {
+    switch (level) {
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warn:
+            return spdlog::level::warn;
+        case Level::Error:
+            break;
+    }
+    return spdlog::level::err;
+}
 
 struct Sinks {
     std::mutex mutex;  // the readiness check may log from another thread
-    std::shared_ptr<spdlog::logger> logger;
-    std::shared_ptr<spdlog::sinks::sink> stderrSink;
+    // The terminal gets each line's first line only: a save logs the whole state after its message,
+    // kilobytes that the file and the driver keep and that would bury the terminal.
+    std::shared_ptr<spdlog::logger> terminal;
+    std::unique_ptr<RotatingFile> file;
+    spdlog::pattern_formatter fileStamp{"%Y-%m-%d %H:%M:%S.%e %l ", spdlog::pattern_time_type::local, ""};
+    bool historyOn = true;
     std::deque<std::string> history;
     std::size_t firstIndex = 0;  // index of history.front()
     std::size_t bytes = 0;
 
     Sinks() {
-        stderrSink = std::make_shared<FirstLineSink>(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-        logger = std::make_shared<spdlog::logger>("vantorel", stderrSink);
-        logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
-        logger->flush_on(spdlog::level::warn);
+        terminal = std::make_shared<spdlog::logger>("vantorel",
+                                                    std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        terminal->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        terminal->flush_on(spdlog::level::warn);
+    }
+
+    void Remember(std::string line) {
+        bytes += line.size();
+        history.push_back(std::move(line));
+        while (history.size() > 1 && (history.size() > kHistoryLimit || bytes > kHistoryBytes)) {
+            bytes -= history.front().size();
+            history.pop_front();
+            ++firstIndex;
+        }
     }
 };
 
@@ -65,40 +72,57 @@ Sinks& sinks() {
 void OpenFile(const std::filesystem::path& file) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
-    try {
-        auto fileSink =
-            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), 5 * 1024 * 1024, 3);
-        fileSink->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
-        s.logger->sinks().push_back(fileSink);
-    } catch (const spdlog::spdlog_ex& e) {
-        s.logger->warn("Could not open the log file {}: {}", file.string(), e.what());
-    }
+    s.file.reset();
+    auto opened = std::make_unique<RotatingFile>(file, kFileBytes, kKeptFiles);
+    if (opened->Ok())
+        s.file = std::move(opened);
+    else
+        s.terminal->warn("Could not open the log file {}", file.string());
 }
 
 void SetStderrEnabled(bool enabled) {
-    sinks().stderrSink->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+    sinks().terminal->sinks().front()->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
+void SetStderrMinimum(Level level) {
+    sinks().terminal->set_level(ToSpd(level));
+}
+
+void SetHistoryEnabled(bool enabled) {
+    auto& s = sinks();
+    std::lock_guard lock(s.mutex);
+    s.historyOn = enabled;
 }
 
 void Write(Level level, std::string_view line) {
+    Write(level, line, {});
+}
+
+void Write(Level level, std::string_view head, std::string_view body) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
-    switch (level) {
-        case Level::Info:
-            s.logger->info("{}", line);
-            break;
-        case Level::Warn:
-            s.logger->warn("{}", line);
-            break;
-        case Level::Error:
-            s.logger->error("{}", line);
-            break;
+    const spdlog::level::level_enum spd = ToSpd(level);
+    if (s.terminal->should_log(spd)) {
+        std::size_t end = head.find('\n');
+        std::string joined;  // only when the first line runs on into the body
+        std::string_view first = head.substr(0, end);
+        if (end == std::string_view::npos && !body.empty()) {
+            joined.assign(head).append(body.substr(0, body.find('\n')));
+            first = joined;
+        }
+        s.terminal->log(spd, first);
     }
-    s.history.emplace_back(line);
-    s.bytes += line.size();
-    while (s.history.size() > 1 && (s.history.size() > kHistoryLimit || s.bytes > kHistoryBytes)) {
-        s.bytes -= s.history.front().size();
-        s.history.pop_front();
-        ++s.firstIndex;
+    if (s.file) {
+        spdlog::memory_buf_t stamp;
+        s.fileStamp.format(spdlog::details::log_msg("vantorel", spd, {}), stamp);
+        s.file->WriteLine({std::string_view(stamp.data(), stamp.size()), head, body});
+        if (level != Level::Info) s.file->Flush();
+    }
+    if (s.historyOn) {
+        std::string line;
+        line.reserve(head.size() + body.size());
+        line.append(head).append(body);
+        s.Remember(std::move(line));
     }
 }
 

@@ -12,8 +12,6 @@
 namespace vt {
 namespace fs = std::filesystem;
 
-namespace {
-
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     std::vector<char> buf(16384);
@@ -23,8 +21,6 @@ fs::path HomeFolder() {
         return found->pw_dir;
     return fs::current_path();
 }
-
-}  // namespace
 
 fs::path DefaultDataFolder() {
     // A relative XDG_DATA_HOME is invalid and must be ignored.

@@ -5,6 +5,9 @@
 
 namespace vt {
 
+// $HOME, else the home folder from the password database.
+std::filesystem::path HomeFolder();
+
 // $XDG_DATA_HOME/vantorel, else $HOME/.local/share/vantorel (the home folder
 // from the password database when HOME is unset).
 std::filesystem::path DefaultDataFolder();

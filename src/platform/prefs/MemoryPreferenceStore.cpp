@@ -1,5 +1,8 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace vt {
 
 int32_t MemoryPreferenceStore::GetInt(const std::string& key, int32_t def) const {
@@ -66,6 +69,14 @@ const MemoryPreferenceStore::Value* MemoryPreferenceStore::Find(const std::strin
 }
 
 void MemoryPreferenceStore::Put(const std::string& key, Value value) {
+    // The same value again changes nothing, so nothing is written: a start-up that saves the state
+    // it has just read does not rewrite megabytes. Floats compare by their bits (-0 is not 0).
+    if (auto it = values_.find(key); it != values_.end() && it->second.index() == value.index()) {
+        const auto* f = std::get_if<float>(&value);
+        if (f ? std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(it->second))
+              : it->second == value)
+            return;
+    }
     values_.insert_or_assign(key, std::move(value));
     KeyChanged(key);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/LruCache.h"
 #include "platform/render/OpacityTiles.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SurfaceOps.h"
 #include "platform/render/Utf8.h"
@@ -38,6 +40,7 @@ struct NameInfo {
     std::vector<char32_t> codePoints;
     Vec2 natural{kPlaceholderSize, kPlaceholderSize};
     bool warned = false;
+    std::optional<std::uint64_t> cacheKey;  // SVG: its key in the disk cache, once asked
 };
 
 struct StringHash {
@@ -164,6 +167,7 @@ struct AssetLibrary::Impl {
     std::unordered_map<SDL_Renderer*, render::TexturePtr> placeholders;
     render::FontPtr emojiFont;
     bool emojiFontTried = false;
+    render::PictureCache disk;
 
     TTF_Font* EmojiFont() {
         if (!emojiFontTried) {
@@ -226,10 +230,11 @@ struct AssetLibrary::Impl {
         for (char32_t cp : info.codePoints)
             if (!render::IsClusterExtender(cp) && !TTF_GlyphIsProvided32(font, cp)) return;
         for (char32_t cp : info.codePoints) render::AppendUtf8(info.utf8, cp);
-        render::SurfacePtr glyph = RenderEmoji(info);
-        if (!glyph) return;
+        // The size the glyph renders at, measured without rendering it: it is rendered when drawn.
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, info.utf8.c_str(), &w, &h) != 0 || w <= 0 || h <= 0) return;
         info.kind = Kind::Emoji;
-        info.natural = {static_cast<float>(glyph->w), static_cast<float>(glyph->h)};
+        info.natural = {static_cast<float>(w), static_cast<float>(h)};
     }
 
     render::SurfacePtr RenderEmoji(const NameInfo& info) {
@@ -241,10 +246,16 @@ struct AssetLibrary::Impl {
         return render::SurfacePtr(TTF_RenderUTF8_Blended(font, info.utf8.c_str(), white));
     }
 
-    render::SurfacePtr Rasterize(const NameInfo& info, int w, int h) {
+    render::SurfacePtr Rasterize(NameInfo& info, int w, int h) {
         switch (info.kind) {
-            case Kind::Svg:
-                return LoadSvg(info.bytes, w, h);
+            case Kind::Svg: {
+                if (!disk.Enabled()) return LoadSvg(info.bytes, w, h);
+                if (!info.cacheKey) info.cacheKey = render::PictureCache::KeyOf(info.bytes);
+                if (render::SurfacePtr kept = disk.Load(*info.cacheKey, w, h)) return kept;
+                render::SurfacePtr s = LoadSvg(info.bytes, w, h);
+                if (s) disk.Store(*info.cacheKey, w, h, *s);
+                return s;
+            }
             case Kind::Png: {
                 render::SurfacePtr s(IMG_Load_RW(
                     SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size())), 1));
@@ -337,6 +348,10 @@ AssetLibrary::~AssetLibrary() {
 
 const std::filesystem::path& AssetLibrary::AssetDir() const {
     return impl_->assetDir;
+}
+
+void AssetLibrary::UseDiskCache(const std::filesystem::path& folder) {
+    impl_->disk = render::PictureCache(folder);
 }
 
 bool AssetLibrary::Exists(std::string_view name) {

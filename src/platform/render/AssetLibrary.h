@@ -38,6 +38,8 @@ class AssetLibrary {
     AssetLibrary& operator=(const AssetLibrary&) = delete;
 
     const std::filesystem::path& AssetDir() const;
+    // Keeps rasterised SVG pictures in `folder` between runs (see PictureCache); none by default.
+    void UseDiskCache(const std::filesystem::path& folder);
     bool Exists(std::string_view name);
     // Width and height the picture declares (an SVG's width/height, an emoji's glyph box);
     // a placeholder's 64 x 64 for unknown names.

@@ -61,6 +61,7 @@ void Renderer::SetColors(Color letterbox, Color canvas) {
     letterbox_ = letterbox;
     canvasColor_ = canvas;
     repaintAll_ = true;
+    stillItems_.clear();  // painted in the old colours
 }
 
 namespace {
@@ -112,13 +113,11 @@ Vec2 Renderer::NormalizedToCanvas(Vec2 n, Vec2 canvasSize) const {
     return PixelsToCanvas({n.x * static_cast<float>(pw), n.y * static_cast<float>(ph)}, canvasSize);
 }
 
-namespace {
-bool SameFit(const Renderer::Viewport& a, const Renderer::Viewport& b) {
+bool Renderer::SameFit(const Viewport& a, const Viewport& b) {
     return a.scale == b.scale && a.offset.x == b.offset.x && a.offset.y == b.offset.y &&
            a.canvas.x == b.canvas.x && a.canvas.y == b.canvas.y && a.outputWidth == b.outputWidth &&
            a.outputHeight == b.outputHeight;
 }
-}  // namespace
 
 void Renderer::Draw(Node& root, Vec2 canvasSize) {
     stats_ = {};
@@ -149,7 +148,8 @@ void Renderer::Draw(Node& root, Vec2 canvasSize) {
             boxes = &damage_.Compare(previous_, items_, output);
         if (canvas_) SDL_SetRenderTarget(sdl_, canvas_.get());
         appliedClip_ = {0, 0, -1, -1};
-        for (const SDL_Rect& box : *boxes) Paint(box);
+        if (software_ && !boxes->empty()) KeepStillLayer(boxes != &everything_);
+        for (const SDL_Rect& box : *boxes) Paint(box, items_.size());
         Flush();
         SDL_RenderSetClipRect(sdl_, nullptr);
         stats_.damageRects = static_cast<int>(boxes->size());

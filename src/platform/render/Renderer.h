@@ -6,6 +6,7 @@
 // from the last frame's are painted again: a still screen costs one copy, a blinking bunny its face.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -65,7 +66,10 @@ class Renderer {
     // be presented. Where the output does not keep its pixels, a changed frame writes all of it.
     const std::vector<SDL_Rect>& ChangedOutput() const { return changed_; }
     // The next Draw paints everything (after the renderer lost its target textures, say).
-    void Invalidate() { repaintAll_ = true; }
+    void Invalidate() {
+        repaintAll_ = true;
+        stillItems_.clear();
+    }
     // The next Draw writes the whole output even if nothing changed (the window was uncovered, or
     // the output is about to be read), without painting again where a kept picture serves.
     void RefreshOutput() { refreshOutput_ = true; }
@@ -109,7 +113,11 @@ class Renderer {
     void PaintBlit(const render::DrawItem& item, const SDL_Rect& within);
     void BeginCopies(const SDL_Rect& within);  // ends the batch; the next copies clip to `within`
     bool PrepareCanvas();
-    void Paint(const SDL_Rect& box);
+    static bool SameFit(const Viewport& a, const Viewport& b);
+    // Paints items_[0, end) into `box`; above a still layer that holds their start, from there.
+    void Paint(const SDL_Rect& box, std::size_t end);
+    // Software: keeps, drops or makes the still layer before this frame's boxes are painted.
+    void KeepStillLayer(bool compared);
     void Batch(const render::DrawItem& item, const SDL_Rect& box);
     void Flush();
     SDL_Texture* CornerTexture(int radius, SDL_Color& colour);
@@ -141,6 +149,15 @@ class Renderer {
     };
     std::unordered_map<const Node*, DrawnSize> drawnSizes_;  // software: last frame's picture sizes
     Viewport painted_;                                       // the fit the kept picture was painted with
+    // Software: the picture of the items under the lowest one that keeps changing (the room under its
+    // particles), so that a box where particles move starts from a copy instead of blending every
+    // item under them again. It holds stillItems_, which must still begin this frame's list.
+    static constexpr std::size_t kMinStillItems = 16;
+    render::TexturePtr still_;
+    render::DisplayList stillItems_;
+    Viewport stillFit_;
+    std::size_t lowestChange_ = SIZE_MAX;  // the lowest changed index over the frames counted
+    int steadyFrames_ = 0;
 
     SDL_Rect appliedClip_{0, 0, -1, -1};  // what the SDL renderer has
     SDL_Texture* batchTexture_ = nullptr;

@@ -30,28 +30,105 @@ bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
     return within.x == box.x && within.y == box.y && within.w == box.w && within.h == box.h;
 }
 
+// A picture copied 1:1 whose solid tiles hold every pixel of `box`: they are copied without blending,
+// so nothing under the picture shows there. A particle behind a piece of furniture repaints from it.
+bool CoversWithSolidTiles(const render::DrawItem& item, const SDL_Rect& box) {
+    if (!item.tiles) return false;
+    SDL_Rect inClip;
+    if (!SDL_IntersectRect(&item.clip, &box, &inClip) || !SameRect(inClip, box)) return false;
+    const render::OpacityTiles& tiles = *item.tiles;
+    constexpr int kTile = render::OpacityTiles::kTile;
+    const int left = box.x - static_cast<int>(item.vertices[0].position.x),
+              top = box.y - static_cast<int>(item.vertices[0].position.y);
+    const int right = left + box.w - 1, bottom = top + box.h - 1;
+    if (left < 0 || top < 0 || right / kTile >= tiles.Columns() || bottom / kTile >= tiles.Rows())
+        return false;
+    SDL_Rect last = tiles.Texels(right / kTile, bottom / kTile);
+    if (right >= last.x + last.w || bottom >= last.y + last.h) return false;
+    for (int r = top / kTile; r <= bottom / kTile; ++r)
+        for (int c = left / kTile; c <= right / kTile; ++c)
+            if (tiles.At(c, r) != render::OpacityTiles::Solid) return false;
+    return true;
+}
+
 }  // namespace
 
-void Renderer::Paint(const SDL_Rect& box) {
+void Renderer::Paint(const SDL_Rect& box, std::size_t end) {
     Flush();
     SDL_RenderSetClipRect(sdl_, &box);
     appliedClip_ = box;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_Color bars = ToSdl(letterbox_), paper = ToSdl(canvasColor_);
-    SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderFillRect(sdl_, &box);
-    SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
-    SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
+    stats_.damagePixels += std::int64_t{box.w} * box.h;
+    // Whatever lies under an opaque colour or solid picture tiles that fill the whole box cannot show:
+    // start there. A screen-filling panel over a furnished room paints the panel alone.
+    std::size_t from = end;
+    while (from > 0 && !CoversOpaquely(items_[from - 1], box) && !CoversWithSolidTiles(items_[from - 1], box))
+        --from;
+    from = from > 0 ? from - 1 : 0;
+    if (from < stillItems_.size() && stillItems_.size() <= end) {
+        // The still layer holds every pixel of the items under its top: copied, not blended again.
+        SDL_RenderCopy(sdl_, still_.get(), &box, &box);
+        from = stillItems_.size();
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_Color bars = ToSdl(letterbox_), paper = ToSdl(canvasColor_);
+        SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
+        SDL_RenderFillRect(sdl_, &box);
+        SDL_SetRenderDrawColor(sdl_, paper.r, paper.g, paper.b, 255);
+        SDL_RenderFillRect(sdl_, &viewport_.canvasPixels);
+    }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
     opaqueBatch_ = false;
-    stats_.damagePixels += std::int64_t{box.w} * box.h;
-    // Whatever lies under an opaque colour that fills the whole box cannot show: start there. A
-    // screen-filling panel over a furnished room paints the panel alone.
-    std::size_t from = items_.size();
-    while (from > 0 && !CoversOpaquely(items_[from - 1], box)) --from;
-    from = from > 0 ? from - 1 : 0;
-    for (std::size_t i = from; i < items_.size(); ++i)
+    for (std::size_t i = from; i < end; ++i)
         if (SDL_HasIntersection(&items_[i].bounds, &box)) Batch(items_[i], box);
+}
+
+void Renderer::KeepStillLayer(bool compared) {
+    // The layer serves while this frame's list still begins with the items it holds.
+    bool valid = still_ && !stillItems_.empty() && SameFit(stillFit_, viewport_) &&
+                 stillItems_.size() <= items_.size() &&
+                 std::equal(stillItems_.begin(), stillItems_.end(), items_.begin(), render::SameLook);
+    if (!valid) stillItems_.clear();
+    if (!compared) {
+        // A whole repaint says nothing of what keeps changing.
+        steadyFrames_ = 0;
+        lowestChange_ = SIZE_MAX;
+        return;
+    }
+    std::size_t lowest = 0, common = std::min(items_.size(), previous_.size());
+    while (lowest < common && render::SameLook(items_[lowest], previous_[lowest])) ++lowest;
+    lowestChange_ = std::min(lowestChange_, lowest);
+    if (++steadyFrames_ < kSteadyFrames) return;
+    // Made once what lies under the changes has held still for a while, and made again only when
+    // it would hold clearly more: an item that changes every frame low in the list is no reason.
+    const std::size_t count = lowestChange_;
+    steadyFrames_ = 0;
+    lowestChange_ = SIZE_MAX;
+    if (count < kMinStillItems || count > items_.size() ||
+        (valid && count < stillItems_.size() + kMinStillItems))
+        return;
+    const int w = viewport_.outputWidth, h = viewport_.outputHeight;
+    int tw = 0, th = 0;
+    if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &tw, &th);
+    if (!still_ || tw != w || th != h) {
+        // The output's own format, so that copying from the layer is a plain copy of rows.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(sdl_))
+            if (Uint32 own = SDL_GetWindowPixelFormat(window); SDL_BYTESPERPIXEL(own) == 4) format = own;
+        still_.reset(SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (!still_) return;
+        SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
+    }
+    stillItems_.clear();  // not to be copied from while it is made
+    if (SDL_SetRenderTarget(sdl_, still_.get()) != 0) {
+        still_.reset();
+        return;
+    }
+    Paint({0, 0, w, h}, count);
+    Flush();
+    SDL_SetRenderTarget(sdl_, nullptr);
+    appliedClip_ = {0, 0, -1, -1};
+    stillItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
+    stillFit_ = viewport_;
 }
 
 void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {

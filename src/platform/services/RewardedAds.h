@@ -12,6 +12,8 @@ class RewardedAds {
     virtual void Load() = 0;
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
+    // Whether the app went to the background while the ad last shown was on screen.
+    virtual bool PausedAppWhileShowing() const { return false; }
     std::function<void(const std::string& error)> onFailedToLoad;
     std::function<void()> onLoaded;
     std::function<void()> onRewardEarned;

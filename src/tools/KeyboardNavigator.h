@@ -1,0 +1,56 @@
+#pragma once
+// Reaching a screen's controls without a pointer. Tab and Down move the focus forwards in reading order
+// (top to bottom, then left to right), Shift+Tab and Up move it back, Enter and Space use the focused
+// control as a click would, and Alt+Up / Alt+Down are handed to the screen (the to-do list moves the
+// focused row with them). Tab while typing ends the entry and moves on. The focus is kept as the
+// control's path under the screen, so it stays on "row 3's check box" while the rows are rebuilt.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+
+namespace vt {
+class Input;
+}
+
+namespace vantorel {
+
+class KeyboardNavigator {
+  public:
+    // `screen`: the object whose visible controls take part; `ring`: drawn around the focused control
+    // (its children `Top`, `Bottom`, `Left` and `Right` are the four sides).
+    void Attach(vt::Node& screen, vt::Node* ring);
+    // Reads this frame's keys and places the ring. Called once a frame while the screen is shown, before
+    // the screen's input fields read the same keys.
+    void Update(const vt::Input& input);
+    // Forgets the focus and hides the ring (the screen was closed).
+    void Clear();
+
+    vt::Node* Focused() const;
+    // Focuses the control at `path` under the screen (after a rebuild moved it), and shows the ring.
+    void Focus(const std::string& path);
+    // The path of `node` under the screen, as Focus takes it.
+    std::string PathOf(const vt::Node& node) const;
+    // The controls that take part now, in reading order: those of the topmost open panel, if one is open.
+    std::vector<vt::Node*> Controls() const;
+
+    // Alt+Up (-1) or Alt+Down (+1) with a control focused.
+    std::function<void(vt::Node& control, int step)> onMove;
+
+  private:
+    void Step(int by);
+    void Use(vt::Node& control);
+    void ScrollIntoView(vt::Node& control);
+    void PlaceRing();
+    vt::Node* Scope() const;
+
+    vt::NodeRef screen_, ring_;
+    std::string focusPath_;
+    // A control chosen with Enter or Space is used on the next frame: a field it focuses would otherwise
+    // read the same key (Enter ending the entry at once, Space typing a space).
+    vt::NodeRef pending_;
+    bool ringShown_ = false;
+};
+
+}  // namespace vantorel
