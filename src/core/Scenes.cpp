@@ -12,6 +12,7 @@
 #include "engagement/HouseAdClipScreen.h"
 #include "engagement/TutorialManagerScript.h"
 #include "online/Cloud.h"
+#include "online/MultiplayerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
@@ -66,6 +67,7 @@ vt::SceneLoader MakeLoader() {
                          [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
     loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });
     loader.AddController("Cloud", [](vt::Node& n) { n.AddComponent<Cloud>(); });
+    loader.AddController("MultiplayerScript", [](vt::Node& n) { n.AddComponent<MultiplayerScript>(); });
     return loader;
 }
 }  // namespace

@@ -42,6 +42,21 @@ void SetInputText(vt::Node& field, std::string text) {
     f->SetText(std::move(text));
 }
 
+vt::Color HexToRgb(std::string_view hex) {
+    unsigned value = 0;
+    if (hex.size() != 6) return vt::Color::Rgb8(0, 0, 0);
+    for (char c : hex) {
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
+        if (d < 0) return vt::Color::Rgb8(0, 0, 0);
+        value = value * 16 + static_cast<unsigned>(d);
+    }
+    return vt::Color::Rgb8(static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                           static_cast<int>(value & 0xFF));
+}
+
 std::string Trim(std::string_view text) {
     const char* blanks = " \t\r\n\v\f";
     std::size_t b = text.find_first_not_of(blanks);

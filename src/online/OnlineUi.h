@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Node.h"
 
 namespace vantorel::online {
@@ -16,6 +17,9 @@ const std::string& InputText(vt::Node& field);
 void SetInputText(vt::Node& field, std::string text);
 // Without blanks at either end (ASCII white space, as typed addresses carry it).
 std::string Trim(std::string_view text);
+// Six hexadecimal digits, no prefix, as red, green and blue bytes, fully opaque ("BA0004" is red 186,
+// green 0, blue 4); text that is not such digits gives black.
+vt::Color HexToRgb(std::string_view hex);
 // The length in UTF-16 units, as passwords are counted.
 std::size_t Utf16Length(std::string_view text);
 
