@@ -112,6 +112,11 @@ void MultiplayerScript::FillPreviewExceptions() {
 
 void MultiplayerScript::OnEnable() {
     vt::Guarded("Multiplayer On Enable", [&] { online::SetText(GetNode().Require("Message"), ""); });
+    // A cloud load may have replaced the friends and the privacy flag since the page was last shown.
+    if (content_) {
+        GenerateFriendList();
+        DisplayPublicToggle();
+    }
 }
 
 void MultiplayerScript::BindControls() {
