@@ -273,6 +273,33 @@ void MultiplayerScript::DisplayBunnyFriends() {
 
 // ---- the row operations
 
+namespace {
+
+// The friend's published room for an invite or a join, read once: `json` stays empty when there is none
+// to use (a failed read only logs; a room never published says so).
+vt::Task FetchVisitRoom(std::string kind, std::string email, std::optional<std::string>& json) {
+    vt::log::Info(kind + " - fetching bunny friend data");
+    auto task = FetchRoom(email);
+    co_await vt::Until([&task] { return task->IsCompleted(); });
+    co_await vt::Wait(0.3);
+    if (task->IsFaulted()) {
+        vt::log::Info(kind + " - fetch fail");
+        vt::log::Error(kind + " fetch: " + task->ErrorMessage());
+        co_return;
+    }
+    std::optional<std::string> read = task->RawJson();
+    if (EmptyJson(read)) {
+        vt::log::Info(kind + " - no bunny friend data exists");
+        MultiplayerScript::ShowMessage(kind + " failed. " + email + " did not click 'Refresh'!",
+                                       MultiplayerScript::kRed);
+        co_return;
+    }
+    vt::log::Info(kind + " - fetch bunny friend data success");
+    json = std::move(read);
+}
+
+}  // namespace
+
 void MultiplayerScript::StartInvite(const std::string& email) {
     if (!fetching.insert(email).second) return;
     Run(Invite(email));
@@ -297,22 +324,9 @@ vt::Task MultiplayerScript::Invite(std::string email) {
         ShowMessage(why, kRed);
         co_return;
     }
-    vt::log::Info("Invite - fetching bunny friend data");
-    auto task = FetchRoom(email);
-    co_await vt::Until([&task] { return task->IsCompleted(); });
-    co_await vt::Wait(0.3);
-    if (task->IsFaulted()) {
-        vt::log::Info("Invite - fetch fail");
-        vt::log::Error("Invite fetch: " + task->ErrorMessage());
-        co_return;
-    }
-    std::optional<std::string> json = task->RawJson();
-    if (EmptyJson(json)) {
-        vt::log::Info("Invite - no bunny friend data exists");
-        ShowMessage("Invite failed. " + email + " did not click 'Refresh'!", kRed);
-        co_return;
-    }
-    vt::log::Info("Invite - fetch bunny friend data success");
+    std::optional<std::string> json;
+    co_await FetchVisitRoom("Invite", email, json);
+    if (!json) co_return;
     // The rules again: the list may have changed while the room was on its way (a join, a delete, a load).
     if (std::string why = InviteRefusal(email); !why.empty()) {
         ShowMessage(why, kRed);
@@ -356,22 +370,9 @@ vt::Task MultiplayerScript::Join(std::string email) {
         ShowMessage(why, kRed);
         co_return;
     }
-    vt::log::Info("Join - fetching bunny friend data");
-    auto task = FetchRoom(email);
-    co_await vt::Until([&task] { return task->IsCompleted(); });
-    co_await vt::Wait(0.3);
-    if (task->IsFaulted()) {
-        vt::log::Info("Join - fetch fail");
-        vt::log::Error("Join fetch: " + task->ErrorMessage());
-        co_return;
-    }
-    std::optional<std::string> json = task->RawJson();
-    if (EmptyJson(json)) {
-        vt::log::Info("Join - no bunny friend data exists");
-        ShowMessage("Join failed. " + email + " did not click 'Refresh'!", kRed);
-        co_return;
-    }
-    vt::log::Info("Join - fetch bunny friend data success");
+    std::optional<std::string> json;
+    co_await FetchVisitRoom("Join", email, json);
+    if (!json) co_return;
     if (std::string why = JoinRefusal(email); !why.empty()) {
         ShowMessage(why, kRed);
         co_return;
