@@ -3,7 +3,10 @@
 #ifdef VT_CLOUD_BINARY
 #include <gtest/gtest.h>
 
+#include "core/Script.h"
 #include "online/multiplayer_fixture.h"
+#include "platform/engine/Controls.h"
+#include "session/ScriptTimer.h"
 
 namespace vantorel {
 namespace {
@@ -224,6 +227,32 @@ TEST_F(Visits, AVisitingBunnyDraggedKeepsItsPlaceInTheFriendsCopy) {
     EXPECT_NEAR(St().friendList[0].multiplayerData.bunnyOrientation.y, -150, 0.5);
     EXPECT_TRUE(Logged("Saving bunny friend orientation in friendlist multiplayer data bunny orientation"));
     EXPECT_FALSE(app->Session().dragging);
+}
+
+TEST_F(Visits, VisitingBunniesStudyAlongWithTheirOwnBook) {
+    std::string b = NewEmail("study");
+    Published(b, kFriendRoom);
+    Host(NewEmail("student"), {b});
+    Row(0, "InviteButton");
+    Press("Store UI/MenuButton");
+    Script& s = *Script::Instance();
+    s.StudyButton();
+    s.TimerModeButton();
+    Ui("Study Settings UI/TimerModePrompt/RadioButtons/" + std::string(ScriptTimer::STOPWATCH))
+        .GetComponent<vt::Toggle>()
+        ->Press();
+    s.TimerModeOk();
+    s.StartStudyButton();
+    Step();
+    EXPECT_TRUE(Visible(b + "/StudyAccessories"));
+    EXPECT_TRUE(Visible(b + "/StudyAccessories/StudyBookBackup"));
+    EXPECT_TRUE(Visible(b + "/SparkleEffect"));  // still in the friend's gold, not the user's colour
+    EXPECT_FALSE(Visible("Bunny/SparkleEffect"));
+    s.StopStudyingButton();
+    s.StopStudyYes();
+    Step();
+    EXPECT_FALSE(Visible(b + "/StudyAccessories"));
+    EXPECT_TRUE(Visible(b + "/MouthExpressions/HappySmile"));
 }
 
 }  // namespace
