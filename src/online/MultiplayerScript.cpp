@@ -1,6 +1,7 @@
 #include "online/MultiplayerScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 
@@ -168,7 +169,9 @@ vt::Task MultiplayerScript::SaveSnapshot() {
         if (item.visible) record.ownedItems.push_back(item);
     record.publicToggle = s.multiplayerSnapshot.publicToggle;
     record.studyHours = LifetimeStudyHours();
-    vt::log::Info("Lifetime study hours: " + std::to_string(record.studyHours));
+    char hours[32];
+    auto written = std::to_chars(hours, hours + sizeof hours, record.studyHours);
+    vt::log::Info("Lifetime study hours: " + std::string(hours, written.ptr));
     ShowMessage("Refreshing scene...", kGreen);
     auto task = PutRoom(online::RoomKey(user->email), ToJson(record));
     co_await vt::Until([&task] { return task->IsCompleted(); });

@@ -39,7 +39,8 @@ class MultiplayerFixture : public OnlineFixture {
     }
     std::string Message() { return Text(kPage + "/Message"); }
     std::string MessageColour() {
-        auto c = Ask(R"({"cmd":"node","path":"Store UI/MultiplayerUI/Message"})")["color"].GetArray();
+        auto node = Ask(R"({"cmd":"node","path":"Store UI/MultiplayerUI/Message"})");
+        auto c = node["color"].GetArray();
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X%02X%02X", int(std::lround(c[0].GetDouble() * 255)),
                       int(std::lround(c[1].GetDouble() * 255)), int(std::lround(c[2].GetDouble() * 255)));

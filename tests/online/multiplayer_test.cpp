@@ -180,6 +180,17 @@ TEST_F(Multiplayer, AddingAFriendFollowsEveryRule) {
     EXPECT_TRUE(DatabaseRequests().empty());  // the list is the device's own
 }
 
+TEST_F(Multiplayer, HelpOpensTheConfiguredVideo) {
+    LaunchUser(NewEmail("help"));
+    OpenMultiplayer();
+    Press(kPage + "/HelpButton");
+    auto answer = Ask(R"({"cmd":"links"})");
+    auto links = answer["links"].GetArray();
+    ASSERT_EQ(links.Size(), 1u);
+    EXPECT_EQ(std::string(links[0]["target"].GetString()), "https://vantorel.example/help/rooms");
+    EXPECT_TRUE(Logged("Opening yt link"));
+}
+
 TEST_F(Multiplayer, ADeveloperMayAddThemselves) {
     LaunchUser("art@vantorel.example");
     OpenMultiplayer();
