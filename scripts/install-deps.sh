@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
-  libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin
+  libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin libgettextpo-dev
   libvorbis-dev libglib2.0-dev
   # The desktop keyring, where the cloud sign-in and the basic login's password are kept.
   libsecret-1-dev
@@ -47,6 +47,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(python3 python3-icalendar)
   # The credential test keeps secrets in a real keyring on a private session bus.
   packages+=(gnome-keyring)
+  # The translation files are checked with msgfmt as translators' tools check them.
+  packages+=(gettext)
 fi
 if [ "${1:-}" = "--bench" ]; then
   # The window benchmarks run the app under a virtual display.

@@ -71,6 +71,8 @@ Response App::Route(const Call& call) {
     if (p == "/v1/verify" || p == "/v1/reset") return Pages(call, p.substr(4));
     if (StartsWith(p, "/v1/db/")) return Database(call);
     if (p == "/account.php") return AccountServer(call);
+    if (StartsWith(p, "/v1/stats/")) return Stats(call);
+    if (p == "/" || p == "/stats" || StartsWith(p, "/stats/")) return Web(call);
     return ErrorReply(http::status::not_found, "NOT_FOUND", "No such endpoint.");
 }
 

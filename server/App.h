@@ -31,6 +31,8 @@ class App {
     Response Pages(const Call& call, std::string_view page);
     Response Database(const Call& call);
     Response AccountServer(const Call& call);
+    Response Web(const Call& call);
+    Response Stats(const Call& call);
 
     Response Session(http::status status, const std::string& uid, const Tokens& tokens);
     std::optional<Authenticated> Authenticate(const Request& req);

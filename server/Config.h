@@ -21,6 +21,9 @@ struct Config {
     std::vector<std::string> trustedProxies;
     std::filesystem::path portFile;   // the bound address is written here once listening
     std::filesystem::path clockFile;  // tests only: Unix seconds read from this file
+    // The app's assets folder, whose item pictures the statistics page draws rooms with; empty:
+    // found beside the binary (main.cpp); "none": the page draws rooms as labelled places.
+    std::filesystem::path assetsDir;
     std::string logLevel = "info";
     bool accessLog = true;
 

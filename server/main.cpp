@@ -6,15 +6,30 @@
 #include "App.h"
 #include "HttpServer.h"
 #include "Log.h"
+#include "platform/log/Log.h"
 
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
 
+// The app's assets for the web page's room pictures: the setting, else the ones installed beside
+// this binary, else the checkout's it was built from; "none" or nothing found: no pictures.
+std::filesystem::path AssetsDir(const std::filesystem::path& setting) {
+    if (setting == "none") return {};
+    if (!setting.empty()) return setting;
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    for (const auto& dir : {ec ? std::filesystem::path() : self.parent_path() / VT_CLOUD_ASSETS_FROM_BINARY,
+                            std::filesystem::path(VT_CLOUD_CHECKOUT_ASSETS)})
+        if (!dir.empty() && std::filesystem::is_directory(dir / "pictures", ec)) return dir;
+    return {};
+}
+
 void Usage() {
     std::cout
         << "Usage: vantorel-cloud [--config FILE] [--set KEY=VALUE]... [--check] [--help] [--version]\n\n"
-           "Serves Vantorel accounts, cloud saves and shared rooms over HTTP(S) (docs/cloud-api.md).\n\n"
+           "Serves Vantorel accounts, cloud saves and shared rooms over HTTP(S) (docs/cloud-api.md),\n"
+           "and the statistics page at /stats.\n\n"
            "  --config FILE     read settings from FILE (lines of key = value, # comments)\n"
            "  --set KEY=VALUE   one setting, over the file and the environment\n"
            "  --check           read the settings, open the storage, migrate it, and exit\n\n"
@@ -57,11 +72,17 @@ int main(int argc, char** argv) {
     try {
         auto config = vtc::LoadConfig(configFile, overrides);
         vtc::log::Init(config.logLevel);
+        // The app's saved-state reader logs in the app's form; the server reports its own way.
+        vt::log::SetStderrEnabled(false);
+        vt::log::SetHistoryEnabled(false);
+        config.assetsDir = AssetsDir(config.assetsDir);
         vtc::InitCrypto();
         curl_global_init(CURL_GLOBAL_DEFAULT);
         if (config.storage.rfind("sqlite:", 0) == 0) std::filesystem::create_directories(config.dataDir);
         vtc::Clock clock(config.clockFile);
         if (!config.clockFile.empty()) vtc::log::Warn("test_clock", {{"file", config.clockFile.string()}});
+        vtc::log::Info("web_assets",
+                       {{"dir", config.assetsDir.empty() ? "none" : config.assetsDir.string()}});
         vtc::Store store(vtc::OpenStorage(config.storage, config.storage.rfind("sqlite:", 0) == 0
                                                               ? config.workerThreads + config.hashConcurrency
                                                               : config.pgPoolSize));

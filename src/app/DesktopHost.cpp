@@ -14,6 +14,7 @@
 #include "app/WheelScroll.h"
 #include "platform/audio/MixerAudioOutput.h"
 #include "platform/audio/MixerTrackPlayer.h"
+#include "platform/files/FileChooser.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Capture.h"
@@ -87,6 +88,9 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
     };
 
     app.Platform().app.moveTaskToBack = [&] { SDL_MinimizeWindow(win.Window()); };
+    // Backups and card files are chosen with the desktop's chooser where it offers one.
+    std::unique_ptr<vt::FileChooser> chooser = vt::MakePortalFileChooser();
+    vt::FileChooser::Scope chooserScope(chooser.get());
     SDL_StartTextInput();
 
     bool running = true;
@@ -250,6 +254,7 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
             }
         }
 
+        if (chooser) chooser->Poll();
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / freq);
         last = now;

@@ -23,6 +23,10 @@ std::string UsageText() {
            "                        run at once on the app's clock, waiting for no real time\n"
            "  --screenshot FILE     save the last frame as a PNG when quitting (headless: drawn in\n"
            "                        software, 750 px wide)\n"
+           "  --backup FILE         write everything in the data folder to FILE, then exit\n"
+           "  --restore FILE        show what the backup FILE holds and, once confirmed, put it in\n"
+           "                        the data folder's place (the data replaced is kept in backups/)\n"
+           "  --yes                 restore without asking\n"
            "  --frame-stats         log what the window's frames cost every few seconds\n"
            "  --cloud-url URL       the cloud server (https; plain http only on this computer);\n"
            "                        also VANTOREL_CLOUD_URL\n"
@@ -45,6 +49,12 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             out.driver = true;
         } else if (a == "--frame-stats") {
             out.frameStats = true;
+        } else if (a == "--yes") {
+            out.assumeYes = true;
+        } else if (a == "--backup" || a == "--restore") {
+            auto v = value(argv[i]);
+            if (!v || v->empty()) return std::string(a) + " needs a file name";
+            (a == "--backup" ? out.backupFile : out.restoreFile) = std::filesystem::path(std::string(*v));
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--version") {
@@ -93,6 +103,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             return "unknown option " + std::string(a);
         }
     }
+    if (!out.backupFile.empty() && !out.restoreFile.empty()) return "--backup and --restore go one at a time";
     if (out.driver && !out.headless) return "--driver runs without a window: add --headless";
     return std::nullopt;
 }

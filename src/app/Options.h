@@ -24,6 +24,9 @@ struct Options {
     std::optional<std::string> cloudUrl;
     std::filesystem::path cloudConfig;
     bool frameStats = false;  // log what the window's frames cost
+    // Back up or restore the data folder, then leave without opening the app.
+    std::filesystem::path backupFile, restoreFile;
+    bool assumeYes = false;  // restore without asking
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AppRuntime.h"
+#include "app/BackupCommand.h"
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::puts("vantorel " VT_VERSION);
         return 0;
+    }
+    if (!options.backupFile.empty() || !options.restoreFile.empty()) {
+        // The terminal carries the answer, not the saved data the log would show.
+        vt::log::SetStderrMinimum(vt::log::Level::Warn);
+        return vantorel::RunBackupCommand(options, std::cin, std::cout, std::cerr);
     }
 
     // Only the driver reads the log's history; in a window the terminal shows warnings only.

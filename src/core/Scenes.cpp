@@ -7,6 +7,7 @@
 #include "bunny/HappyMeter.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
+#include "core/backup/BackupScreen.h"
 #include "engagement/AnnouncementPanel.h"
 #include "engagement/DailycheckinScript.h"
 #include "engagement/HouseAdClipScreen.h"
@@ -43,6 +44,7 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("TodoScript", [](vt::Node& n) { n.AddComponent<TodoScript>(); });
     loader.AddController("TodoListItemSmartDraggable",
                          [](vt::Node& n) { n.AddComponent<TodoListItemSmartDraggable>(); });
+    loader.AddController("BackupScreen", [](vt::Node& n) { n.AddComponent<BackupScreen>(); });
     loader.AddController("FlashCardsScript", [](vt::Node& n) { n.AddComponent<FlashCardsScript>(); });
     loader.AddController("SmartFlashCardProject",
                          [](vt::Node& n) { n.AddComponent<SmartFlashCardProject>(); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ScriptPart.h"
+#include "engagement/LanguageTable.h"
 
 namespace vantorel {
 
@@ -11,12 +12,14 @@ class ScriptEngagement : public ScriptPart {
     using ScriptPart::ScriptPart;
 
     // The languages the app is translated into, by index (0 is English).
-    static constexpr int kLanguageCount = 14;
+    static constexpr int kLanguageCount = static_cast<int>(lang::kLanguages.size());
 
     void LanguageSelectionToggle();
     void LanguageSelectionChosen(int index);
-    // The built-in English texts stay until the translations table is connected.
-    void LoadLanguage(int /*index*/) {}
+    // Sets every fixed caption from column `index` of the text table (lang/LanguageTable.h). Every
+    // label is looked up and the column read whole before any text changes, so a missing label or an
+    // incomplete column leaves the screens as they were. An index of no language shows English.
+    void LoadLanguage(int index);
     void MochletPromoToggle();
     void CloseAnnouncement();
 };

@@ -5,13 +5,11 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/Utf8.h"
-#include "platform/services/Spawn.h"
 #include "platform/time/Ticks.h"
 #include "stats/SessionColors.h"
 #include "stats/StatsChart.h"
@@ -258,20 +256,6 @@ std::string SessionsIcs(const StatsData& stats, const std::string& stampUtc) {
     }
     out += "END:VCALENDAR\r\n";
     return out;
-}
-
-std::filesystem::path DocumentsFolder() {
-    const std::filesystem::path tool = vt::FindExecutable("xdg-user-dir", vt::ExecutableFolders());
-    if (!tool.empty()) {
-        vt::ProcessResult r = vt::RunProcess({tool.string(), "DOCUMENTS"}, std::chrono::seconds(3));
-        if (r.Succeeded()) {
-            std::string out = r.output;
-            while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-            if (IsFolder(out)) return out;
-        }
-    }
-    if (const char* home = std::getenv("HOME"); home && IsFolder(home)) return home;
-    return {};
 }
 
 ExportResult ExportSessions(const StatsData& stats, const vt::DateTime& today, const vt::DateTime& month,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/state/State.h"
+#include "platform/files/UserFolders.h"
 #include "platform/time/DateTime.h"
 
 namespace vantorel::stats {
@@ -28,9 +29,8 @@ std::string IcsText(std::string_view text);
 // One content line folded at 75 octets, never inside a character, ending in CRLF.
 std::string IcsLine(std::string_view line);
 
-// Where exports go: the folder `xdg-user-dir DOCUMENTS` names, else the home folder; empty when neither
-// is a folder.
-std::filesystem::path DocumentsFolder();
+// Where exports go: the user's documents folder.
+using vt::DocumentsFolder;
 
 struct ExportResult {
     bool ok = false;

@@ -37,7 +37,8 @@ struct CatalogueItem {
     bool carrotOnly = false;
     Availability availability = Availability::Sold;
     std::string lastDay;  // for Dated items: "YYYY-MM-DD", the last day it is sold
-    // How the item looks: a picture name ("emoji:1F34E", "store/wallpapers/beach"), drawn tinted with `tint`.
+    // How the item looks: a picture name ("store/items/apple", "store/wallpapers/beach"), drawn tinted with
+    // `tint`.
     std::string picture;
     std::optional<vt::Color> tint;
     std::string displayName;  // "Flannel shirt"

@@ -61,7 +61,7 @@ void AddObject(vt::Node& container, const CatalogueItem& item, const Catalogue& 
         object.SetSize(kRoomCanvas);
     } else {
         float side = item.roomSize > 0 ? item.roomSize : kRoomItemSize;
-        object.SetSize(side, side);  // item pictures are square, or nearly (emoji glyphs)
+        object.SetSize(side, side);  // item pictures are square
     }
     auto& image =
         object.AddComponent<vt::Image>(layers.front().picture, layers.front().tint.value_or(vt::Color{}));

@@ -87,6 +87,15 @@ RoomEffect ReadEffect(const rapidjson::Value& v, std::string_view source, std::s
         std::vector<float> o = Numbers(v, "offset", 2, source, name);
         e.offset = {o[0], o[1]};
     }
+    if (v.HasMember("spots")) {
+        const char* why = "spots must be a list of [x, y] places";
+        if (!v["spots"].IsArray() || v["spots"].Empty()) Fail(source, name, why);
+        for (const auto& spot : v["spots"].GetArray()) {
+            if (!spot.IsArray() || spot.Size() != 2 || !spot[0].IsNumber() || !spot[1].IsNumber())
+                Fail(source, name, why);
+            e.spots.push_back({spot[0].GetFloat(), spot[1].GetFloat()});
+        }
+    }
     return e;
 }
 
@@ -150,6 +159,7 @@ void RoomParticles::Awake() {
         p.swayRate = Uniform(effect_.minSwayRate, effect_.maxSwayRate);
         p.phase = Uniform(0, 2 * std::numbers::pi_v<float>);
         p.spin = Uniform(-effect_.spin, effect_.spin);
+        if (!effect_.spots.empty()) p.at = effect_.spots[static_cast<std::size_t>(i) % effect_.spots.size()];
         particles_.push_back(p);
 
         vt::Node& node = effect.CreateChild(kParticleName);
@@ -167,12 +177,16 @@ void RoomParticles::Awake() {
 }
 
 void RoomParticles::Place(vt::Node& node, const Particle& p) const {
-    // Sway runs across the direction of travel.
-    vt::Vec2 across{-effect_.direction.y, effect_.direction.x};
-    float s = effect_.sway * std::sin(p.phase + 2 * std::numbers::pi_v<float> * p.swayRate * time_);
-    float margin = kMarginShare * std::max(effect_.area.x, effect_.area.y);
-    node.SetLocalPosition(effect_.offset.x + Wrap(p.at.x + across.x * s, effect_.area.x / 2, margin),
-                          effect_.offset.y + Wrap(p.at.y + across.y * s, effect_.area.y / 2, margin));
+    if (!effect_.spots.empty()) {
+        node.SetLocalPosition(p.at.x, p.at.y);
+    } else {
+        // Sway runs across the direction of travel.
+        vt::Vec2 across{-effect_.direction.y, effect_.direction.x};
+        float s = effect_.sway * std::sin(p.phase + 2 * std::numbers::pi_v<float> * p.swayRate * time_);
+        float margin = kMarginShare * std::max(effect_.area.x, effect_.area.y);
+        node.SetLocalPosition(effect_.offset.x + Wrap(p.at.x + across.x * s, effect_.area.x / 2, margin),
+                              effect_.offset.y + Wrap(p.at.y + across.y * s, effect_.area.y / 2, margin));
+    }
     if (effect_.spin != 0) node.SetRotation(std::fmod(p.spin * time_ + p.phase * 57.3f, 360.f));
     if (effect_.pulse > 0) {
         if (auto* image = node.GetComponent<vt::Image>()) {
@@ -192,9 +206,11 @@ void RoomParticles::Update(float dt) {
         vt::Node& node = *effect.Child(c);
         if (node.Name() != kParticleName) continue;
         Particle& p = particles_[i++];
-        float margin = kMarginShare * std::max(effect_.area.x, effect_.area.y);
-        p.at = {Wrap(p.at.x + effect_.direction.x * p.speed * dt, effect_.area.x / 2, margin),
-                Wrap(p.at.y + effect_.direction.y * p.speed * dt, effect_.area.y / 2, margin)};
+        if (effect_.spots.empty()) {
+            float margin = kMarginShare * std::max(effect_.area.x, effect_.area.y);
+            p.at = {Wrap(p.at.x + effect_.direction.x * p.speed * dt, effect_.area.x / 2, margin),
+                    Wrap(p.at.y + effect_.direction.y * p.speed * dt, effect_.area.y / 2, margin)};
+        }
         Place(node, p);
     }
 }

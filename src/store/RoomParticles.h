@@ -29,7 +29,10 @@ struct RoomEffect {
     float pulse = 0;           // seconds of one fade in and out; 0: always shown whole
     vt::Vec2 area{750, 1334};  // where the particles wrap, centred on `offset` in the object
     vt::Vec2 offset{0, 0};
-    bool FillsRoom() const { return area.x >= 750 && area.y >= 1334; }
+    // Where each particle stays, in the object's units from its middle (the bulbs of a string of
+    // lights): particle i sits on spot i (in turn) and neither moves nor sways. Empty: they travel.
+    std::vector<vt::Vec2> spots;
+    bool FillsRoom() const { return spots.empty() && area.x >= 750 && area.y >= 1334; }
 
     // The installed effects by item name. Throws std::runtime_error naming the file and entry when broken.
     static const std::map<std::string, RoomEffect, std::less<>>& All();

@@ -26,8 +26,8 @@ constexpr const char* kSets = "ProjectsPage/ProjectScroll/ContainerOfElements";
 constexpr const char* kCards = "SelectedProjectPage/FlashcardsScroll/ContainerOfElements";
 constexpr const char* kTitleField = "SelectedProjectPage/EditButton/InputField";
 constexpr const char* kNewSetField = "ProjectsPage/NewFolderInputField";
-constexpr std::array<const char*, 4> kPages = {"ProjectsPage", "SelectedProjectPage", "QuizPage",
-                                               "QuizResultsPage"};
+constexpr std::array<const char*, 5> kPages = {"ProjectsPage", "SelectedProjectPage", "QuizPage",
+                                               "QuizResultsPage", "ReviewPage"};
 
 std::string RecentScoreText(float score) {
     return "Recent quiz score: " + PercentText(score);
@@ -69,6 +69,7 @@ void FlashCardsScript::BindControls(ControlBinder& bind) {
     bind.Click("QuizPage/CorrectWrongFlashCard(true)", [this] { CorrectWrongFlashCard(true); });
     bind.Click("QuizPage/CorrectWrongFlashCard(false)", [this] { CorrectWrongFlashCard(false); });
     bind.Click("QuizResultsPage", [this] { EndQuiz(); });
+    BindReviewAndTransfer(bind);
     bind.Each([&] {
         vt::Node& screen = bind.Root();
         vt::Node& sets = screen.Require("Prefabs/flashCardPrefab");
@@ -281,6 +282,7 @@ void FlashCardsScript::GenerateSelectedProjectPage() {
         if (vt::Node* empty = screen.Find("SelectedProjectPage/EmptyHint"))
             empty->SetActive(set->flashCards.empty());
     });
+    UpdateDueCount();
 }
 
 void FlashCardsScript::DeleteFlashcard(std::int32_t index) {

@@ -4,6 +4,7 @@
 // before a set is deleted (`DeleteConfirm`). A quiz shows the set's cards in a fresh order drawn from the
 // app's random source, front first; its share of right answers becomes the set's recent score.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
 #include "platform/random/Random.h"
+#include "tools/CardText.h"
 #include "tools/KeyboardNavigator.h"
+#include "tools/ReviewSchedule.h"
 
 namespace vantorel {
 
@@ -81,8 +84,29 @@ class FlashCardsScript final : public vt::Component {
     void CorrectWrongFlashCard(bool isCorrect);
     void EndQuiz();
 
+    // ---- the spaced review of the open set (FlashCardsReview.cpp): its due cards, each answered with how
+    // well it was remembered; the schedule is kept under its own preference key.
+    void ReviewDueButton();
+    void FlipReviewCard();
+    void AnswerReviewCard(tools::Grade grade);
+    void BackReview();
+    // "Review due cards (N)" on the set's page.
+    void UpdateDueCount();
+    static tools::ReviewSchedule LoadSchedule();
+    static void SaveSchedule(tools::ReviewSchedule schedule);
+
+    // ---- cards in and out as text files (FlashCardsTransfer.cpp)
+    void ImportCardsButton();
+    void ImportPathOnEndEdit(const std::string& path);
+    // Reads the file and shows what it would add, with the lines it cannot take.
+    void PreviewImport(const std::filesystem::path& file);
+    void ConfirmImport();
+    void ExportCardsButton();
+    void ExportCards(const std::filesystem::path& file);
+    void CloseTransfer();
+
     static void Save();
-    // Shows one of the four pages and hides the other three.
+    // Shows one of the pages (the four of the quiz and the review page) and hides the others.
     void ShowPage(const char* page);
 
     KeyboardNavigator& Keyboard() { return keyboard_; }
@@ -93,6 +117,16 @@ class FlashCardsScript final : public vt::Component {
     void StartEntry(const char* operation, const char* fieldPath);
     void ShowCurrentCard();
     void ShowTitleEditing();
+    void ShowReviewCard();
+    void BindReviewAndTransfer(ControlBinder& bind);
+    void ShowTransfer(const std::string& title, const std::string& message, bool offerImport);
+
+    // The running review: the cards still due, the first one showing.
+    std::vector<FlashCard> reviewQueue_;
+    bool reviewFront_ = true;
+    std::int32_t reviewed_ = 0;
+    // The cards of the last previewed import, waiting for the user's yes.
+    std::vector<FlashCard> pendingImport_;
 
     KeyboardNavigator keyboard_;
 };

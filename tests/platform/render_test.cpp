@@ -9,8 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
-#include <set>
 #include <string>
 
 #include "platform/engine/Graphic.h"
@@ -726,22 +724,15 @@ TEST_F(RenderTest, ScreenshotsReadBackTheRenderersOutput) {
 namespace vt {
 namespace {
 
-// An emoji's size is measured without rendering it, for every emoji the app names in its layouts
-// and data: rendered, each has exactly that size.
-TEST(EmojiSizes, EveryShippedEmojiRendersAtTheSizeMeasuredWithoutRendering) {
+// An emoji's size is measured without rendering it: rendered, each kind of glyph sequence an emoji
+// picture name may hold (one code point, a variation selector, a joined sequence, a skin tone, a
+// flag, a keycap) has exactly that size. The app's own pictures are drawings, so the table names them.
+TEST(EmojiSizes, EmojiRenderAtTheSizeMeasuredWithoutRendering) {
     log::SetStderrEnabled(false);
-    std::set<std::string> names;
-    const std::regex emoji("\"(emoji:[0-9A-Fa-f-]+)\"");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(VT_ASSET_DIR)) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string text = ReadWholeFile(entry.path()).value_or("");
-        for (std::sregex_iterator it(text.begin(), text.end(), emoji), end; it != end; ++it)
-            names.insert((*it)[1].str());
-    }
-    ASSERT_GT(names.size(), 50u);
     AssetLibrary assets(VT_ASSET_DIR);
-    for (const std::string& name : names) {
-        if (!assets.Exists(name)) continue;
+    for (const char* name : {"emoji:1F34E", "emoji:2764-FE0F", "emoji:1F469-200D-1F393", "emoji:1F44B-1F3FD",
+                             "emoji:1F1EF-1F1F5", "emoji:0031-FE0F-20E3", "emoji:1F3DE", "emoji:26A1"}) {
+        ASSERT_TRUE(assets.Exists(name)) << name;
         Vec2 n = assets.NaturalSize(name);
         render::SurfacePtr glyph = assets.LoadSurface(name, static_cast<int>(std::max(n.x, n.y)));
         ASSERT_TRUE(glyph) << name;

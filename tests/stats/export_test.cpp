@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "stats/StatsChart.h"
 #include "stats/StatsExport.h"
 #include "stats/stats_fixture.h"
+#include "support/ScopedHome.h"
 
 namespace vantorel {
 namespace {
@@ -184,32 +186,21 @@ TEST(StatsExportFiles, TheChartIsAPictureOfTheMonth) {
 class DocumentsFolderTest : public testing::StatsFixture {
   protected:
     std::filesystem::path home;
+    std::optional<testing::ScopedHome> scopedHome_;
     void SetUp() override {
         testing::StatsFixture::SetUp();
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
-            if (const char* v = std::getenv(name)) saved_[name] = v;
         home = dataDir / "home";
         std::filesystem::create_directories(home / ".config");
-        ::setenv("HOME", home.c_str(), 1);
-        ::unsetenv("XDG_CONFIG_HOME");
+        scopedHome_.emplace(home);
     }
     void TearDown() override {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
-            auto it = saved_.find(name);
-            if (it == saved_.end())
-                ::unsetenv(name);
-            else
-                ::setenv(name, it->second.c_str(), 1);
-        }
+        scopedHome_.reset();
         testing::StatsFixture::TearDown();
     }
     void DocumentsAt(const std::string& folder) {
         std::ofstream(home / ".config" / "user-dirs.dirs")
             << "XDG_DOCUMENTS_DIR=\"$HOME/" << folder << "\"\n";
     }
-
-  private:
-    std::map<std::string, std::string> saved_;
 };
 
 TEST_F(DocumentsFolderTest, TheUsersDocumentsFolderElseTheHomeFolder) {

@@ -35,6 +35,8 @@ TEST(RoomEffects, BrokenDefinitionsSayWhatIsWrong) {
         {"a colour that is not one", with("#FF0000", "red"), "tints must be colours"},
         {"nowhere to go", with("[0, -1]", "[0, 0]"), "direction must not be 0, 0"},
         {"a speed range of one number", with("[100, 100]", "[100]"), "speed must hold 2 numbers"},
+        {"a spot that is one number", with("\"pulse\": 0", "\"pulse\": 0, \"spots\": [[1, 2], [3]]"),
+         "spots must be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,6 +116,24 @@ TEST(RoomParticles, AnItemsParticlesStayInTheirPatchAroundIt) {
     }
     EXPECT_TRUE(rose);
     EXPECT_NE(item.Child(0)->GetComponent<vt::Image>()->color.a, glowBefore) << "notes fade in and out";
+}
+
+// A string of lights glows on its bulbs: each glow stays on its spot, in turn, and only fades.
+TEST(RoomParticles, ParticlesOnSpotsStayThere) {
+    RoomEffects effects =
+        RoomEffect::Load(R"({"lights": {"count": 3, "pictures": ["g"], "sizes": [20], "speed": [0, 0],
+        "direction": [0, 1], "sway": 10, "swayRate": [1, 1], "spin": 0, "pulse": 1, "spots": [[-30, 10], [25.5, -4]]}})",
+                         "test");
+    EXPECT_FALSE(effects.at("lights").FillsRoom()) << "lights on spots belong to their item";
+    vt::Node item("lights");
+    auto& particles = item.AddComponent<RoomParticles>(effects.at("lights"), 5u);
+    particles.Awake();
+    ASSERT_EQ(item.ChildCount(), 3u);
+    const vt::Vec3 spots[] = {{-30, 10, 0}, {25.5f, -4, 0}, {-30, 10, 0}};
+    for (int frame = 0; frame < 90; ++frame) {
+        for (std::size_t c = 0; c < 3; ++c) ASSERT_EQ(item.Child(c)->LocalPosition(), spots[c]) << frame;
+        particles.Update(1.f / 60.f);
+    }
 }
 
 TEST(RoomParticles, ACopyOfAnEffectMovesItsOwnParticlesInStep) {

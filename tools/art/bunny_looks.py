@@ -304,13 +304,13 @@ def stars():
     for name, fill, stroke in (("star_gold", GOLD, GOLD_D), ("star_white", WHITE, "#9CC3F5"), ("star_pink", PINK_L, PINK_D),
                                ("star_ice", "#E6F7FF", "#8FD3F5")):
         s = SVG(64, 64)
-        s.add(P(circle(32, 32, 16), fill=fill, op=0.35))
+        s.add(glow(s, lambda base: base, 32, 32, 30, fill, 0.7))
         s.add(sparkle(32, 32, 28, fill=fill, stroke=stroke, sw=3))
         s.add(P(circle(32, 32, 4), fill=WHITE, op=0.9))
         s.save("bunny/effects/%s.svg" % name)
 
 
-def glow(s, id, c, op=0.6):
+def aura_glow(s, id, c, op=0.6):
     # The gradient fades out inside the shape, so no edge of the shape shows.
     return P(circle(200, 232, 198), fill=s.rad(id, 200, 232, 196, [(0, c, op), (0.55, c, op * 0.6), (1, c, 0)]))
 
@@ -329,7 +329,7 @@ def auras():
         s.save("bunny/effects/%s.svg" % name)
 
     def emerald_aura(s):
-        o = [glow(s, "g", "#5CE0A0", 0.55)]
+        o = [aura_glow(s, "g", "#5CE0A0", 0.55)]
         for x, y, r in ((40, 150, 16), (362, 120, 13), (30, 330, 12), (372, 300, 15), (84, 50, 10), (318, 40, 9)):
             gem = [(x, y - r * 1.3), (x + r, y), (x, y + r * 1.3), (x - r, y)]
             o.append(P(poly(gem), fill="#3FBF7F", stroke="#1E7A4C", sw=3))
@@ -337,7 +337,7 @@ def auras():
         return o
 
     def diamond_aura(s):
-        o = [glow(s, "g", "#BFE8FF", 0.6)]
+        o = [aura_glow(s, "g", "#BFE8FF", 0.6)]
         for i in range(12):
             a = math.radians(i * 30 + 8)
             tip = (200 + 215 * math.cos(a), 240 + 220 * math.sin(a))
@@ -347,7 +347,7 @@ def auras():
         return o
 
     def cosmic_aura(s):
-        o = [glow(s, "g", "#7B5CE0", 0.65), blob(s, "p", 130, 150, 100, "#F57FB8", 0.35),
+        o = [aura_glow(s, "g", "#7B5CE0", 0.65), blob(s, "p", 130, 150, 100, "#F57FB8", 0.35),
              blob(s, "b", 280, 320, 100, "#6FA8F5", 0.35)]
         for _ in range(60):
             a, r = rnd.uniform(0, 2 * math.pi), 190 * math.sqrt(rnd.uniform(0.05, 1))
@@ -359,7 +359,7 @@ def auras():
         return o + moon
 
     def opal_aura(s):
-        o = [glow(s, "g", "#8A70C8", 0.5)]
+        o = [aura_glow(s, "g", "#8A70C8", 0.5)]
         cols = ["#4FE0C8", "#B388F5", "#F57FB8", "#6FA8F5", "#8EF07A"]
         for i, c in enumerate(cols):
             o.append(P(ellipse(200, 240, 150 + i * 11, 170 + i * 11, i * 7 - 14), stroke=c, sw=5, op=0.35))

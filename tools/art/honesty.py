@@ -4,13 +4,9 @@ The wheel turns counter-clockwise; read from the pointer at the top, its sectors
 one coin lost (0 to 90 degrees of turn), an ad (90 to 180), two coins lost (180 to 270) and an ad (270 to 360).
 """
 import math
-import os
 
-import lib
 from lib import *
 from ui import coin
-
-lib.OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
 
 W = 400
 C = W / 2

@@ -302,7 +302,7 @@ class SVG:
 
     def lin(self, id, x1, y1, x2, y2, stops):
         self.ids.add(id)
-        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (f(o), c, (' stop-opacity="%s"' % f2(a)) if a is not None and a < 1 else "")
+        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (f3(o), c, (' stop-opacity="%s"' % f2(a)) if a is not None and a < 1 else "")
                     for o, c, a in norm_stops(stops))
         self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (id, f(x1), f(y1), f(x2), f(y2), s))
         return "url(#%s)" % id
@@ -333,6 +333,13 @@ class SVG:
         with open(p, "w") as fh:
             fh.write(self.text())
         return p
+
+
+def f3(v):
+    # gradient stops: bands of hard-stop stripes are often narrower than a tenth
+    s = "%.3f" % v
+    s = s.rstrip("0").rstrip(".")
+    return s or "0"
 
 
 def f2(v):
@@ -416,6 +423,13 @@ def union(items, sw, ink=INK):
             back.append(P(segs, fill=ink, stroke=ink, sw=2 * sw))
             front.append(P(segs, fill=fill))
     return "".join(back) + "".join(front)
+
+
+def glow(svg, ids, cx, cy, r, c="#FFE9A8", strength=0.6):
+    """a soft glow: a radial gradient fading to nothing at r, so no edge shows (nanosvg has no blur);
+    ids(name) gives the gradient an id of its own within the picture"""
+    g = svg.rad(ids("glow"), cx, cy, r, [(0, c, strength), (0.45, c, strength * 0.45), (1, c, 0)])
+    return P(circle(cx, cy, r), fill=g)
 
 
 def sparkle(cx, cy, r, fill=GOLD, stroke=None, sw=3, thin=0.28, rot=0):

@@ -1,5 +1,6 @@
 import re, os, glob
-R = os.environ.get("VT_PICTURES", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+R = os.environ.get("VT_PICTURES", os.path.join(HERE, "..", "..", "assets", "pictures"))
 def vb(p):
     t = open(os.path.join(R, p)).read(400)
     return re.search(r'viewBox="([^"]+)"', t).group(1)
@@ -64,6 +65,18 @@ D = {
 "ui/toggle_on.svg": "Switch on: teal track, knob right (knob centre 92,36, r 23).",
 "ui/toggle_off.svg": "Switch off: grey track, knob left (knob centre 36,36, r 23).",
 "ui/slider_handle.svg": "Slider knob: white disc with teal centre (centre 32,32, r 26, soft shadow below).",
+"ui/drag_hand.svg": "A white paw pointing up with one finger, with a tap's ripples: where to drag the carrot.",
+"ui/lock.svg": "Gold padlock over a locked trophy.",
+"ui/tab_bunny.svg": "Store tab Bunny: the bunny's head.",
+"ui/tab_wallpapers.svg": "Store tab Walls: a framed landscape.",
+"ui/tab_office.svg": "Store tab Office: books on a shelf, one leaning.",
+"ui/tab_food.svg": "Store tab Food: a cupcake with a cherry.",
+"ui/tab_pets.svg": "Store tab Pets: a pink paw print.",
+"ui/tab_limited.svg": "Store tab Limited: three sparkles.",
+"ui/tab_trophies.svg": "Store tab Trophies: a gold cup with a star.",
+"ui/tab_friends.svg": "Store tab Friends, and the friends page: two buddy heads under a heart.",
+"ui/honesty_wheel.svg": "Honesty mode's penalty wheel: four sectors (one coin, ad, two coins, ad) read clockwise from the top (400 x 400).",
+"ui/wheel_pointer.svg": "The pointer over the penalty wheel.",
 "room/wallpaper_default.svg": "Default room: cream wall with faint hearts and dots, mint wainscot, white baseboard, wooden floor from y = 900, soft mint rug centred at (375, 1142).",
 "room/splash.svg": "Splash: pink-to-lavender-to-blue gradient, big happy bunny head centred at (375, 560) (spans about y 245-720), sparkles, clouds along the bottom (from y of about 1170). The band y 780-1150 is kept clear for the app name.",
 "room/panel.svg": "Dialog card: white rounded rectangle with a soft shadow (card x 10-590, y 8-380). Plain enough to scale non-uniformly; for strong stretching use 9-slice with 48-unit borders.",
@@ -84,7 +97,7 @@ D = {
 "room/breakover_4.svg": "Break is over: bunny with a coffee mug.",
 }
 import sys
-sys.path.insert(0, "/tmp/art")
+sys.path.insert(0, HERE)
 from posters import POSTERS
 for i, p in enumerate(POSTERS, 1):
     D["room/poster_%d.svg" % i] = "Break poster %d: %s." % (i, p[4])
@@ -103,7 +116,7 @@ def table(prefix):
         if r.startswith(prefix + "/"):
             out.append("| `%s` | %s | %s |" % (r, vb(r), D[r]))
     return "\n".join(out)
-T = open("/tmp/art/readme_template.md").read()
+T = open(os.path.join(HERE, "readme_template.md")).read()
 T = T.replace("{{BUNNY}}", table("bunny")).replace("{{UI}}", table("ui")).replace("{{ROOM}}", table("room"))
 T = T.replace("{{COUNT}}", str(len(rel)))
 open(R + "/README.md", "w").write(T)

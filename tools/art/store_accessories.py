@@ -188,9 +188,9 @@ def halo(s, ids):
 @item
 def headband(s, ids):
     c = "#F6A5C0"
-    o = [P(ellipse(128, 150, 96, 90), stroke=dark(c, 0.35), sw=34)]
-    o.append(P(ellipse(128, 150, 96, 90), stroke=c, sw=26))
-    o.append(P(rrect(0, 150, 256, 110, 0), fill="#FFFFFF"))
+    band = ellipse(128, 150, 96, 90)[2:]  # the upper half only: its arc from the left round to the right
+    o = [P(d(band, closed=False), stroke=dark(c, 0.35), sw=34, cap="butt")]
+    o.append(P(d(band, closed=False), stroke=c, sw=26, cap="butt"))
     for x0 in (32, 224):
         o.append(S(circle(x0, 150, 15), c))
     o.append(dashed([(44, 116), (70, 80), (128, 60), (186, 80), (212, 116)], "#FFFFFF", 5, 6, 10))
@@ -609,28 +609,12 @@ def wings(s, ids):
     return o
 
 
-@item
-def costume_badge(s, ids):
-    pass
-
-
-def hanger_badge():
-    """a little shirt on a hanger: "this is a costume you wear" """
-    o = [P(circle(64, 64, 58), fill="#FFFFFF", stroke="#C9B8F0", sw=6)]
-    o.append(curve([(64, 36), (64, 28), (72, 22), (66, 14), (58, 18)], stroke="#4A3B47", sw=5))
-    tee = [(52, 42), (40, 46), (20, 66), (30, 78), (40, 70), (40, 104), (88, 104), (88, 70), (98, 78), (108, 66), (88, 46), (76, 42), (64, 50)]
-    o.append(P(poly(tee), fill="#F6A5C0", stroke="#4A3B47", sw=4))
-    o.append(P(poly([(64, 36), (104, 58), (24, 58)]), stroke="#4A3B47", sw=5))
-    return o
-
-
 def build():
-    save_items(ITEMS, skip=("costume_badge",), rename=lambda name: name.lstrip("_"))
+    save_items(ITEMS, rename=lambda name: name.lstrip("_"))
     for name, (colors, year) in PARTY.items():
         dots = [(110, 96), (146, 98), (98, 140), (158, 136), (128, 176), (112, 186), (150, 184)]
         ids = Ids()
         save_item("items/" + name, [], setup=lambda s, c=colors, y=year, ids=ids: party_hat(s, ids, c, y, dots))
-    save_item("badges/costume", hanger_badge(), 128, 128)
 
 
 if __name__ == "__main__":

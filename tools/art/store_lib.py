@@ -50,7 +50,7 @@ def light(c, t=0.35):
 
 
 def S(segs, fill, sw=SW, stroke=None, op=None):
-    """a shape outlined in a darker shade of its own colour (the emoji font's look)"""
+    """a shape outlined in a darker shade of its own colour: soft edges that sit beside the bunny's dark line"""
     if stroke is None:
         stroke = dark(fill if fill.startswith("#") else "#888888", 0.38)
     return P(segs, fill=fill, stroke=stroke, sw=sw, op=op)
@@ -153,6 +153,30 @@ def digits(s, cx, cy, h, stroke=INK, sw=None, halo=None, halo_w=None):
             out.insert(0, P(circle(p[0], p[1], (halo_w or sw * 2.2) / 2), fill=halo))
         out.append(P(circle(p[0], p[1], sw * 0.62), fill=stroke))
     return out
+
+
+def band(shape, c, w, edge=None, rim=4, closed=False, cap="round"):
+    """a stroke w wide in colour c with an outline `rim` wide round it: handles, straps, tubes and tails.
+    shape: points of a smooth curve, or segments (an ellipse)"""
+    if isinstance(shape[0][0], (int, float)):
+        shape = spline(shape, closed=closed) if len(shape) > 2 else [(shape[0], shape[0], shape[1], shape[1])]
+    dd = d(shape, closed=closed or None)
+    return [P(dd, stroke=edge or dark(c, 0.38), sw=w + 2 * rim, cap=cap), P(dd, stroke=c, sw=w, cap=cap)]
+
+
+GLASS = "#EEF6FB"
+GLASS_E = "#A9C4D6"
+
+
+def twinkles(spots, fill="#FFE9A8", stroke="#F2B24B"):
+    """small outlined sparkles at (x, y, r) spots: the glint round something magic or new"""
+    return [sparkle(x, y, r, fill=fill, stroke=stroke, sw=2) for x, y, r in spots]
+
+
+def pot(cx, top, w=116, h=76, c="#E8A06A"):
+    """a terracotta flower pot with its rim at `top`"""
+    return [S(spline([(cx - w / 2, top + 10), (cx + w / 2, top + 10), (cx + w / 2 - 10, top + h), (cx - w / 2 + 10, top + h)], t=0.1), c),
+            S(rrect(cx - w / 2 - 8, top, w + 16, 22, 8), dark(c, 0.08))]
 
 
 def ring_of(n, cx, cy, r, fn, start=-90):

@@ -1,6 +1,9 @@
 """Store pictures of the limited edition (mochlets, buddy bunnies, lights) and the trophies
-(256 x 256), and the room-filling effects (750 x 1334)."""
+(256 x 256)."""
+import json
+import os
 import random
+import re
 from store_lib import *
 from store_office import globe_dome
 from plaque import plaque
@@ -116,16 +119,32 @@ def fireflies(s, ids):
     return o
 
 
-def light_string(bulbs, wire_pts, bulb_fn):
-    dd = d(spline(wire_pts, closed=False), closed=False)
-    o = ['<path d="%s" fill="none" stroke="#3E6B4A" stroke-width="5" stroke-linecap="round"/>' % dd]
+def bulb_places(bulbs, wire_pts):
+    """where the bulbs hang on a wire through wire_pts: evenly along it"""
     segs = spline(wire_pts, closed=False)
+    places = []
     for i in range(bulbs):
         t = (i + 0.5) / bulbs * len(segs)
         k = min(int(t), len(segs) - 1)
-        x, y = bez(segs[k], t - k)
+        places.append(bez(segs[k], t - k))
+    return places
+
+
+def light_string(bulbs, wire_pts, bulb_fn):
+    dd = d(spline(wire_pts, closed=False), closed=False)
+    o = ['<path d="%s" fill="none" stroke="#3E6B4A" stroke-width="5" stroke-linecap="round"/>' % dd]
+    for i, (x, y) in enumerate(bulb_places(bulbs, wire_pts)):
         o += bulb_fn(x, y, i)
     return o
+
+
+# The strands of the two strings of lights: (bulbs, wire) each, and how far below its cap a bulb's glass
+# is lit. The room's glows sit on these bulbs (room_effects.json "spots", written by build()).
+HOLIDAY_STRANDS = [(5, [(8, 40), (70, 90), (128, 96), (186, 90), (248, 40)]), (4, [(20, 150), (80, 196), (176, 196), (236, 150)])]
+HOLIDAY_GLASS = 28
+STRING_STRANDS = [(10, [(28, 30), (100, 70), (160, 60), (236, 30)]), (10, [(28, 110), (110, 150), (170, 140), (236, 110)]),
+                  (10, [(28, 190), (96, 222), (168, 220), (236, 190)])]
+STRING_GLASS = 6
 
 
 @item
@@ -136,8 +155,9 @@ def holidaylights(s, ids):
         return [S(rrect(x - 6, y - 4, 12, 12, 3), "#5A5062", sw=3), P(ellipse(x, y + 26, 22, 28), fill=c, op=0.25),
                 S(spline([(x - 11, y + 10), (x + 11, y + 10), (x + 14, y + 30), (x, y + 46), (x - 14, y + 30)], t=0.8), c, sw=3),
                 P(ellipse(x - 4, y + 22, 3, 7), fill=WHITE, op=0.6)]
-    o = light_string(5, [(8, 40), (70, 90), (128, 96), (186, 90), (248, 40)], bulb)
-    o += light_string(4, [(20, 150), (80, 196), (176, 196), (236, 150)], bulb)
+    o = []
+    for n, wire in HOLIDAY_STRANDS:
+        o += light_string(n, wire, bulb)
     return o
 
 
@@ -146,11 +166,30 @@ def stringlights(s, ids):
     def bulb(x, y, i):
         return [P(circle(x, y + 6, 14), fill="#FFE9A8", op=0.35), S(circle(x, y + 6, 7), "#FFF6D6", stroke="#E0B85A", sw=2.5)]
     o = [line((28, 230), (28, 24), stroke="#B8844F", sw=8)]
-    o += light_string(10, [(28, 30), (100, 70), (160, 60), (236, 30)], bulb)
-    o += light_string(10, [(28, 110), (110, 150), (170, 140), (236, 110)], bulb)
-    o += light_string(10, [(28, 190), (96, 222), (168, 220), (236, 190)], bulb)
+    for n, wire in STRING_STRANDS:
+        o += light_string(n, wire, bulb)
     o.append(S(star5(236, 30, 14, 0.5), "#FFD36E", sw=3))
     return o
+
+
+def room_spots(strands, glass, side=180):
+    """the bulbs' places in the room object's units: from its middle, y up, the picture `side` units wide"""
+    k = side / N
+    return [[round((x - N / 2) * k, 1), round((N / 2 - y - glass) * k, 1)] for n, wire in strands for x, y in bulb_places(n, wire)]
+
+
+def write_spots(path):
+    """puts the bulbs' places into the lights' lines of room_effects.json"""
+    text = open(path).read()
+    for name, strands, glass in (("holidaylights", HOLIDAY_STRANDS, HOLIDAY_GLASS), ("stringlights", STRING_STRANDS, STRING_GLASS)):
+        spots = json.dumps(room_spots(strands, glass), separators=(", ", ": ")).replace(".0,", ",").replace(".0]", "]")
+        head = '  "%s": {' % name
+        start = text.index(head)
+        end = text.index("\n", start)
+        line = re.sub(r', "spots": \[.*\]\]', "", text[start:end])
+        line = line[:line.rindex("}")] + ', "spots": %s}' % spots + line[line.rindex("}") + 1:]
+        text = text[:start] + line + text[end:]
+    open(path, "w").write(text)
 
 
 @item
@@ -208,26 +247,6 @@ def perfectattendance(s, ids):
     return plaque("wood")
 
 
-# ---------------------------------------------------------------- particles of the room-filling effects
-# The room moves them about (src/store/RoomParticles.cpp, assets/data/room_effects.json).
-def particle(name, size, items):
-    s = SVG(size, size)
-    for it in items:
-        s.add(it)
-    s.save("store/effects/particles/%s.svg" % name)
-
-
-def particles():
-    # White, so that the room gives each leaf its own autumn colour.
-    particle("leaf", 48, leaf(24, 24, 44, 22, -40, WHITE, sw=3))
-    particle("firefly", 52, [P(circle(26, 26, 26), fill="#FFF27A", op=0.18), P(circle(26, 26, 12), fill="#FFF27A", op=0.35),
-                             P(circle(26, 26, 5), fill="#FFFCE0")])
-    particle("bubble", 48, [P(circle(24, 24, 21), fill="#CFEFFF", op=0.25, stroke="#9FD8F5", sw=3),
-                            P(ellipse(16.5, 15.5, 5, 3, -30), fill=WHITE, op=0.8)])
-    particle("snowflake", 24, [P(circle(12, 12, 8), fill=WHITE, op=0.9, stroke="#DDE8F5", sw=1.5)])
-    particle("raindrop", 48, [line((30, 3), (18, 45), stroke="#8FB8E8", sw=4, op=0.7)])
-
-
 def build():
     save_items(ITEMS, rename=lambda name: "2019plushie" if name == "plushie2019" else name)
     for name, (c, topper, year) in MOCHLETS.items():
@@ -237,7 +256,7 @@ def build():
         save_item("items/buddy%sNormal" % colour, buddy(fur, False))
     for i, t in enumerate(TROPHIES):
         save_item("items/%shrs" % t, trophy(i))
-    particles()
+    write_spots(os.path.join(OUT, "..", "data", "room_effects.json"))
 
 
 if __name__ == "__main__":

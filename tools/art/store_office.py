@@ -808,8 +808,7 @@ def beachtowel(s, ids):
 
 @item
 def succulent(s, ids):
-    o = [S(spline([(70, 150), (186, 150), (176, 226), (80, 226)], t=0.1), "#E8A06A")]
-    o.append(S(rrect(62, 140, 132, 22, 8), "#D98A52"))
+    o = pot(128, 140)
     for ring, (n, r, c) in enumerate(((9, 62, "#7BC8A4"), (7, 44, "#8FD6B2"), (5, 24, "#A8E6C4"))):
         for i in range(n):
             a = math.radians(-180 + (i + 0.5) * 180 / n + ring * 8)

@@ -240,13 +240,6 @@ def build():
     save_items(ITEMS)
     for name, (fur, stripe, patches) in CATS.items():
         save_item("items/sleepingcat_" + name, sleeping_cat(fur, stripe, patches))
-    # googly eyes over the rock glyph (136 x 128, the emoji box)
-    eyes = []
-    for x, y, r in ((54, 58, 15), (86, 56, 17)):
-        eyes.append(P(circle(x, y, r), fill=WHITE, stroke=INK, sw=3))
-        eyes.append(P(circle(x + r * 0.25, y + r * 0.3, r * 0.5), fill=EYE))
-    eyes.append(curve([(58, 84), (70, 92), (82, 84)], stroke=INK, sw=4))
-    save_item("badges/googlyeyes", eyes, 136, 128)
 
 
 if __name__ == "__main__":

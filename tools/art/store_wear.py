@@ -216,18 +216,6 @@ def graduationgown(s, ids):
     return o
 
 
-@item
-def mummycostume(s, ids):
-    c = "#F2EBDD"
-    o = [S(rrect(48, 24, 160, 212, 76), c, stroke="#B8AC96")]
-    for i, y in enumerate(range(44, 232, 22)):
-        o.append(curve([(52 + (i % 2) * 6, y), (128, y + 10 - (i % 3) * 6), (204 - (i % 2) * 6, y - 4)], stroke="#CFC3AC", sw=5))
-    o.append(P(rrect(64, 96, 128, 44, 20), fill="#3B3338"))
-    o += [P(circle(100, 118, 13), fill=WHITE), P(circle(156, 118, 13), fill=WHITE), P(circle(104, 120, 6), fill=EYE), P(circle(152, 120, 6), fill=EYE)]
-    o.append(curve([(60, 150), (128, 146), (196, 160)], stroke="#CFC3AC", sw=7))
-    return o
-
-
 def build():
     save_items(ITEMS)
 

@@ -638,13 +638,14 @@ def park(s):
 
 
 # ---------------------------------------------------------------- plain colours
-PLAIN = {"bgWhite": "#FBF8F4", "bgBlack": "#2E2A33", "bgBlue": "#9CC3F5", "bgPurple": "#C2ABEE", "bgGreen": "#9FD8B4",
+PLAIN = {"bgWhite": "#FFFFFF", "bgBlack": "#2E2A33", "bgBlue": "#9CC3F5", "bgPurple": "#C2ABEE", "bgGreen": "#9FD8B4",
          "bgYellow": "#FFE48A", "bgOrange": "#FFBE85", "bgPink": "#F8BBD0", "bgRed": "#EE8080"}
 
 
 def plain(c):
     o = [rect(0, 0, W, H, c)]
-    mark = light(c, 0.25) if c != "#FBF8F4" else "#EFE8E0"
+    # White's marks are a warm grey, so that the wall still shows on the store's cream tile.
+    mark = light(c, 0.25) if c != "#FFFFFF" else "#E6DCD2"
     for row in range(20):
         for col in range(7):
             x = 54 + col * 107 + (53 if row % 2 else 0)

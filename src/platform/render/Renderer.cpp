@@ -303,17 +303,7 @@ void Renderer::DrawText(const Node& node, const Text& text, const Affine& m) {
         ++stats_.culled;
         return;
     }
-    TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y)));
-    style.bold = text.bold;
-    style.align = text.align;
-    int boxW = std::max(1, static_cast<int>(std::lround(std::fabs(r.w) * scale.x)));
-    int boxH = std::max(1, static_cast<int>(std::lround(std::fabs(r.h) * scale.y)));
-    if (text.wrap) style.wrapWidth = boxW;
-    if (text.bestFit) {
-        style.fitWidth = boxW;
-        style.fitHeight = boxH;
-    }
+    TextStyle style = StyleForText(text, r.w, r.h, scale);
     TextTexture block = text_.Get(sdl_, text.text, style);
     if (!block.mask) return;
 

@@ -309,10 +309,29 @@ TextSurfaces TextRenderer::RenderSurfaces(std::string_view text, const TextStyle
     return impl_->Draw(text, style);
 }
 
-Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style) {
+Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, int* pixelSize) {
     impl_->fonts.NewFrame();
     int used = 0;
-    return impl_->LayOutFitted(text, style, used);
+    Vec2 size = impl_->LayOutFitted(text, style, used);
+    if (pixelSize) *pixelSize = used;
+    return size;
+}
+
+TextStyle StyleForText(const Text& text, float w, float h, Vec2 scale, int* boxW, int* boxH) {
+    TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale.y)));
+    style.bold = text.bold;
+    style.align = text.align;
+    int bw = std::max(1, static_cast<int>(std::lround(std::fabs(w) * scale.x)));
+    int bh = std::max(1, static_cast<int>(std::lround(std::fabs(h) * scale.y)));
+    if (text.wrap) style.wrapWidth = bw;
+    if (text.bestFit) {
+        style.fitWidth = bw;
+        style.fitHeight = bh;
+    }
+    if (boxW) *boxW = bw;
+    if (boxH) *boxH = bh;
+    return style;
 }
 
 bool TextRenderer::Covers(std::string_view text) {

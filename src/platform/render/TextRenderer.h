@@ -45,6 +45,12 @@ struct FontFiles {
     std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 };
 
+// How a Text on a rectangle of `w` x `h` own units, drawn at `scale` pixels per unit, is laid out: one
+// place for the renderer and for what measures labels as it draws them. *boxW, *boxH get the box in
+// pixels.
+TextStyle StyleForText(const Text& text, float w, float h, Vec2 scale, int* boxW = nullptr,
+                       int* boxH = nullptr);
+
 class TextRenderer {
   public:
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t{32} << 20;
@@ -61,8 +67,8 @@ class TextRenderer {
     TextTexture Get(SDL_Renderer* renderer, std::string_view text, const TextStyle& style);
     // The same pixels on the CPU, uncached.
     TextSurfaces RenderSurfaces(std::string_view text, const TextStyle& style);
-    // Block size in pixels (after fitting), without drawing.
-    Vec2 Measure(std::string_view text, const TextStyle& style);
+    // Block size in pixels (after fitting), without drawing; *pixelSize gets the size used.
+    Vec2 Measure(std::string_view text, const TextStyle& style, int* pixelSize = nullptr);
 
     // Whether some font of the chain draws every character (so nothing shows as a box).
     bool Covers(std::string_view text);
