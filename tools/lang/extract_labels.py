@@ -41,6 +41,9 @@ LEFT_OUT = [
     "Newstats UI/WeekView/Hamburger/content/timeFormatToggle/Text",
     "Newstats UI/WeekView/Hamburger/content/monthDayFormatToggle/Text",
     "LanguageSelectionUI/Panel/Languages/",
+    "Store UI/MultiplayerUI/PrivacyDescription", "Store UI/MultiplayerUI/Message",
+    "Store UI/MultiplayerUI/Prefabs/FriendRow/EmailText", "Store UI/MultiplayerUI/Prefabs/FriendRow/StudyHoursText",
+    "Store UI/MultiplayerUI/Prefabs/FriendRow/BunnyNameText",
 ]
 # Texts with no word to translate: numbers, times, arrows, signs.
 NO_WORDS = re.compile(r"^[\d\s:/+\-–‹›?.,%()h]*$|^HH:mm$|^M/D$")
