@@ -65,6 +65,7 @@ TEST_F(Accounts, SignUpChecksInOrderAndSendsTheTrimmedAddress) {
     ASSERT_NE(User(), nullptr);  // the new, unverified user stays signed in
     EXPECT_EQ(User()->email, email);
     EXPECT_FALSE(User()->emailVerified);
+    server->WaitMail(email);                       // the server's mailer writes the outbox beside the request
     EXPECT_EQ(server->MailsTo(email).size(), 1u);  // one verification mail, not two
 
     // Back to the log-in panel and to sign-up again: an empty form.
