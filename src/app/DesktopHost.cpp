@@ -218,6 +218,12 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                         case SDLK_SPACE:
                             in.PushKey(vt::Key::Space, mods);
                             break;
+                        case SDLK_LEFT:
+                            in.PushKey(vt::Key::Left, mods);
+                            break;
+                        case SDLK_RIGHT:
+                            in.PushKey(vt::Key::Right, mods);
+                            break;
                         // The keyboard's media keys reach the window itself where no desktop player
                         // service takes them (MPRIS answers them otherwise).
                         case SDLK_AUDIOPLAY:
@@ -227,6 +233,9 @@ bool RunDesktop(AppRuntime& app, std::string* error) {
                             app.Music().MediaRequest(false);
                             break;
                         default:
+                            // The main screen's shortcuts; a field being typed in takes the text instead.
+                            if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                                in.PushLetter(static_cast<char>(e.key.keysym.sym), mods);
                             break;
                     }
                     break;

@@ -32,7 +32,13 @@ std::string UsageText() {
            "                        also VANTOREL_CLOUD_URL\n"
            "  --cloud-config FILE   cloud settings read over the shipped ones (default\n"
            "                        $XDG_CONFIG_HOME/vantorel/cloud.json, or cloud.json in --data-dir)\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "Keys: Tab / Shift+Tab (or Down / Up) move the focus frame, Enter or Space uses the framed\n"
+           "control, Left / Right move a framed slider, Esc sends the app to the background.\n"
+           "On the main screen: S starts, pauses or resumes a session; B opens the store, G the\n"
+           "statistics, T the to-do list; R frames the room's objects in turn and the arrows\n"
+           "(with Shift, further) move the framed one.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {

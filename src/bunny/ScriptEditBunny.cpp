@@ -1,5 +1,6 @@
 #include "bunny/ScriptEditBunny.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -21,6 +22,9 @@ constexpr const char* kScreen = "EditBunnyUI";
 constexpr const char* kCopy = "EditBunnyUI/Bunny";
 constexpr const char* kCopyPicture = "Picture";
 constexpr const char* kStudyBook = "DraggableItems/StudyBook";
+// From the bunny's rectangle to the name plate's centre, as the main screen places it at rest.
+constexpr float kNamePlateGap = 67.8f;
+constexpr float kNamePlateMargin = 8;
 
 PlayerOwnedItem PlaceOf(const vt::Node& n) {
     PlayerOwnedItem place;
@@ -116,7 +120,27 @@ void ScriptEditBunny::MoveBunnyOrientation() {
         // The areas follow the bunny but stay upright: their rectangles are not turned.
         Put(Find("BunnyAnimationTapArea"), pose, false);
         Put(Find("BunnyEatingArea"), pose, false);
+        PlaceNamePlate();
     });
+}
+
+void ScriptEditBunny::PlaceNamePlate() {
+    // The name plate sits under the bunny wherever it was moved, so it never covers the bunny; above
+    // it when there is no room below.
+    vt::Node& bunny = Find("Bunny");
+    vt::Node& plate = Find("Menu UI/BunnyName");
+    const vt::Node* canvas = bunny.Root()->FindChild("Canvas");
+    const vt::Vec2 screen = canvas ? canvas->Size() : vt::Vec2{750, 1334};
+    const vt::Vec2 at = bunny.ScreenPosition(), half = plate.Size() * 0.5f;
+    const float reach = bunny.Size().y * 0.5f * std::fabs(bunny.LocalScale().y);
+    // Nor under the happy meter's bar at the bottom, while it shows.
+    float floor = 0;
+    if (vt::Node* meter = Find("Menu UI").FindChild("HappyMeterUI"); meter && meter->ActiveSelf())
+        floor = meter->ScreenPosition().y + meter->Size().y / 2 + kNamePlateMargin;
+    float y = at.y - reach - kNamePlateGap;
+    if (y - half.y < floor) y = at.y + reach + kNamePlateGap;
+    const float x = std::clamp(at.x, half.x, screen.x - half.x);
+    plate.SetScreenPosition({x, std::clamp(y, half.y, screen.y - half.y)});
 }
 
 void ScriptEditBunny::SaveStudyBookPosition() {

@@ -41,6 +41,8 @@ class ScriptEditBunny : public ScriptPart {
   private:
     // The edit screen shows the bunny as it looks now (colour and face), drawn on the copy.
     void DrawBunnyCopy();
+    // Puts the menu's name plate under the bunny where the orientation placed it.
+    void PlaceNamePlate();
 
     ScriptBunny& bunny_;
     BunnyHost& host_;

@@ -5,6 +5,7 @@
 #include "bunny/EditBunnyDragScript.h"
 #include "bunny/Feeding.h"
 #include "bunny/HappyMeter.h"
+#include "core/ScreenKeyboard.h"
 #include "core/Script.h"
 #include "core/SplashScript.h"
 #include "core/backup/BackupScreen.h"
@@ -36,6 +37,7 @@ vt::SceneLoader MakeLoader() {
     vt::SceneLoader loader(vt::Platform::Current().assetFolder / "layout");
     loader.AddController("Script", [](vt::Node& n) { n.AddComponent<Script>(); });
     loader.AddController("SplashScript", [](vt::Node& n) { n.AddComponent<SplashScript>(); });
+    loader.AddController("ScreenKeyboard", [](vt::Node& n) { n.AddComponent<ScreenKeyboard>(); });
     loader.AddController("ShopManagerScript", [](vt::Node& n) { n.AddComponent<ShopManagerScript>(); });
     loader.AddController("HappyMeter", [](vt::Node& n) { n.AddComponent<HappyMeter>(); });
     loader.AddController("UltimateStatsUI", [](vt::Node& n) { n.AddComponent<UltimateStatsUI>(); });

@@ -23,7 +23,7 @@
 namespace vantorel {
 namespace {
 
-const vt::Color kOpenColour = vt::Color::Rgb8(0x7B, 0xC8, 0xA4);
+const vt::Color kOpenColour = vt::Color::Rgb8(0x2F, 0x7D, 0x5C);
 const vt::Color kDoneColour = vt::Color::Rgb8(0xEF, 0xE7, 0xF0);
 constexpr std::array<std::int32_t, 10> kChecklist = {7, 14, 30, 60, 100, 150, 200, 250, 300, 365};
 

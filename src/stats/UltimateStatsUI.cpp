@@ -32,7 +32,7 @@ constexpr const char* kGrid = "WeekView/scrollable/content/gridsystem";
 constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 const vt::Color kLabelColor = vt::Color::Rgb8(61, 51, 64);
-const vt::Color kDayNameColor = vt::Color::Rgb8(138, 122, 142);
+const vt::Color kDayNameColor = vt::Color::Rgb8(0x6B, 0x5E, 0x6F);
 const vt::Color kTodayLabelColor = vt::Color::Rgb8(255, 255, 255);
 
 void DepthFirst(vt::Node& n, std::vector<vt::Node*>& out) {

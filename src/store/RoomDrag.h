@@ -26,6 +26,8 @@ class DragScript : public vt::Cloneable<DragScript> {
     void OnPointerUp(const vt::PointerEvent& e) override;
     void Update(float dt) override;
     void OnDisable() override;
+    // Stores where the object now is, as after a drag (the keyboard moves it too).
+    void SavePlace() { SaveDraggedItem(); }
 
     bool dragging = false;
     float countdown = 0;

@@ -235,6 +235,14 @@ void ShopManagerScript::HideAllItemButtons() {
     for (auto& list : tabLists_)
         for (auto& ref : list)
             if (vt::Node* n = ref.Get()) n->SetActive(false);
+    ShowEmptyOwnedMessage(false);
+}
+
+void ShopManagerScript::ShowEmptyOwnedMessage(bool show) {
+    // Says why the Owned list of a tab is blank instead of showing an empty panel.
+    if (vt::Node* ui = Session().FindUI())
+        if (vt::Node* message = ui->Find(std::string(store::kStoreUI) + "/EmptyOwnedMessage"))
+            message->SetActive(show);
 }
 
 void ShopManagerScript::MarkSelectedTab(std::string_view key) {
@@ -328,6 +336,7 @@ void ShopManagerScript::UpdateScrollableList(const std::vector<vt::NodeRef>& ctg
             button->SetLocalPosition(x, y);
             ++passed;
         }
+        ShowEmptyOwnedMessage(filter == "owned" && passed == 0);
         float height = static_cast<float>((passed + 1) / 2) * kRowHeight;
         ui.Require(store::kContainerPath).SetSize(kContentWidth, height);
         ui.Require(store::kGridPath).SetSize(kContentWidth, height);

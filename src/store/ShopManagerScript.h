@@ -95,6 +95,9 @@ class ShopManagerScript final : public vt::Component {
 
     // ---- the settings screen
     void SettingsButton();
+    // The settings' larger-text switch: kept in the preferences, applied to every text of the scene.
+    static void LargerTextToggle(bool on);
+    static void ApplyLargerText();
     void SettingsExitButton();
     // Settings handlers that only save their field, each with its message. The bunny's name controls and
     // the happy meter's bind themselves (ScriptBunny, HappyMeter); challenge mode's toggle opens its goal
@@ -115,6 +118,7 @@ class ShopManagerScript final : public vt::Component {
     static std::unordered_set<std::string_view> OwnedNames();
     void BindStoreControls(ControlBinder& bind);
     void BindSettingsControls(ControlBinder& bind);
+    void ShowEmptyOwnedMessage(bool show);
     void ShowForPreview(vt::Node& original, bool onTop);
     void PreviewColor(const std::string& itemName);
 

@@ -4,9 +4,12 @@
 #include "bunny/HappyMeter.h"
 #include "core/AppSession.h"
 #include "core/ControlBinder.h"
+#include "platform/Platform.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/InputField.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "store/ScriptRoom.h"
 #include "store/ShopManagerScript.h"
 #include "store/StoreFormat.h"
@@ -24,6 +27,15 @@ vt::Toggle& ToggleAt(vt::Node& panel, const char* name) {
     auto* t = panel.Require(name).GetComponent<vt::Toggle>();
     if (!t) throw std::runtime_error(std::string(name) + " is not a toggle");
     return *t;
+}
+
+// Larger text is this device's display setting, not part of the saved (and cloud-saved) state.
+constexpr const char* kLargerTextKey = "largerText";
+constexpr float kLargerTextScale = 1.25f;
+
+bool LargerTextOn() {
+    vt::PreferenceStore* prefs = vt::Platform::Current().prefs;
+    return prefs && prefs->GetInt(kLargerTextKey, 0) == 1;
 }
 
 void ShowFreezeLabel(vt::Node& panel, bool frozen) {
@@ -49,6 +61,21 @@ void ShopManagerScript::BindSettingsControls(ControlBinder& bind) {
     bind.Click(panel + "HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
     bind.Click(panel + "HonestyModeHelpPop/HonestyModeHelpToggle", [this] { HonestyModeHelpToggle(); });
     bind.Click(panel + "freezeButton", [this] { FreezeRoom(); });
+    bind.Toggle(panel + "LargerTextToggle", [](bool on) { LargerTextToggle(on); });
+    ApplyLargerText();
+}
+
+void ShopManagerScript::LargerTextToggle(bool on) {
+    if (vt::PreferenceStore* prefs = vt::Platform::Current().prefs) {
+        prefs->SetInt(kLargerTextKey, on ? 1 : 0);
+        prefs->Flush();
+    }
+    ApplyLargerText();
+}
+
+void ShopManagerScript::ApplyLargerText() {
+    if (vt::World* world = vt::Platform::Current().world)
+        world->textScale = LargerTextOn() ? kLargerTextScale : 1.f;
 }
 
 void ShopManagerScript::SettingsButton() {
@@ -65,6 +92,7 @@ void ShopManagerScript::SettingsButton() {
         ToggleAt(panel, "ChallengeToggle").SetIsOnWithoutNotify(HappyMeter::IsChallengeModeOn());
         ToggleAt(panel, "HonestyModeToggle").SetIsOnWithoutNotify(st.honestyModeToggle);
         ToggleAt(panel, "PowerSaveToggle").SetIsOnWithoutNotify(st.powerSaverToggle);
+        ToggleAt(panel, "LargerTextToggle").SetIsOnWithoutNotify(LargerTextOn());
         panel.Require("HonestyModeHelpPop").SetActive(false);
         Session().Find("Settings UI").SetActive(true);
     });

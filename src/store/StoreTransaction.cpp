@@ -66,6 +66,17 @@ std::string Carrots(std::int32_t n) {
     return std::to_string(n) + " carrots";
 }
 
+// Of the two room choices only the one that applies can be used; it is drawn as the main button and the
+// other as faded text without a button behind it (still readable), so the popup never offers both.
+void StyleRoomChoice(vt::Node& button, bool usable) {
+    if (auto* b = button.GetComponent<vt::Button>()) b->interactable = usable;
+    if (auto* image = button.GetComponent<vt::Image>())
+        image->color = usable ? vt::Color::Rgb8(0x2F, 0x7D, 0x5C) : vt::Color::Rgb8(0xEF, 0xE7, 0xF0, 0x59);
+    if (vt::Node* label = button.FindChild("Label"))
+        if (auto* t = label->GetComponent<vt::Text>())
+            t->color = usable ? vt::Color::Rgb8(0xFF, 0xFF, 0xFF) : vt::Color::Rgb8(0x6B, 0x5E, 0x6F);
+}
+
 // The card's own picture and name, which every part of the popup sits under.
 void FillHeader(const CatalogueItem& item) {
     vt::Node& card = Popup().Require("Card");
@@ -91,6 +102,13 @@ void ShopManagerScript::HideTransactionUI() {
 
 void ShopManagerScript::ShowAddToRoomUI() {
     ShowParts("Show Add To Room UI", {"AddToRoomButton", "RemoveFromRoomButton"});
+    vt::Guarded("Show Add To Room UI", [&] {
+        bool inRoom = false;
+        for (const PlayerOwnedItem& owned : Session().state->ownedItems)
+            if (owned.name == Session().recentStoreItemClicked) inRoom = owned.visible;
+        StyleRoomChoice(Part(Popup(), "AddToRoomButton"), !inRoom);
+        StyleRoomChoice(Part(Popup(), "RemoveFromRoomButton"), inRoom);
+    });
     if (Session().recentStoreItemClicked != "alarmclock") return;
     ShowParts("Show Add To Room UI", {"AlarmClockToggle"});
     vt::Guarded("Show Add To Room UI", [&] {

@@ -12,10 +12,10 @@
 
 #include "core/state/State.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/KeyboardNavigator.h"
 #include "platform/engine/Node.h"
 #include "platform/random/Random.h"
 #include "tools/CardText.h"
-#include "tools/KeyboardNavigator.h"
 #include "tools/ReviewSchedule.h"
 
 namespace vantorel {
@@ -109,7 +109,7 @@ class FlashCardsScript final : public vt::Component {
     // Shows one of the pages (the four of the quiz and the review page) and hides the others.
     void ShowPage(const char* page);
 
-    KeyboardNavigator& Keyboard() { return keyboard_; }
+    vt::KeyboardNavigator& Keyboard() { return keyboard_; }
 
   private:
     void BindControls(ControlBinder& bind);
@@ -128,7 +128,7 @@ class FlashCardsScript final : public vt::Component {
     // The cards of the last previewed import, waiting for the user's yes.
     std::vector<FlashCard> pendingImport_;
 
-    KeyboardNavigator keyboard_;
+    vt::KeyboardNavigator keyboard_;
 };
 
 }  // namespace vantorel

@@ -10,8 +10,8 @@
 
 #include "core/state/State.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/KeyboardNavigator.h"
 #include "platform/engine/Node.h"
-#include "tools/KeyboardNavigator.h"
 
 namespace vantorel {
 
@@ -61,7 +61,7 @@ class TodoScript final : public vt::Component {
     // A row was being dragged when the screen went away: it goes back to its place when the screen returns.
     void DragInterrupted() { dragInterrupted_ = true; }
 
-    KeyboardNavigator& Keyboard() { return keyboard_; }
+    vt::KeyboardNavigator& Keyboard() { return keyboard_; }
 
   private:
     void BindControls(ControlBinder& bind);
@@ -72,7 +72,7 @@ class TodoScript final : public vt::Component {
     void CancelEdit();
     vt::Node& Content() const;
 
-    KeyboardNavigator keyboard_;
+    vt::KeyboardNavigator keyboard_;
     bool cancellingEdit_ = false;
     bool dragInterrupted_ = false;
     std::int32_t markedRow_ = -1;

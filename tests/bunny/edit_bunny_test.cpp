@@ -231,6 +231,41 @@ TEST_F(EditBunny, ResetPutsTheCopyAndTheBookBackAndStoresOnlyTheBook) {
     EXPECT_FLOAT_EQ(Stored().bunnyOrientation.y, -23.6f);
 }
 
+TEST_F(EditBunny, TheNamePlateFollowsTheBunnyAndNeverCoversIt) {
+    struct Case {
+        Pose pose;
+        bool below;
+    } cases[] = {
+        {{0, -23.6f, 1, 1, 0}, true},  // where the main screen has it at rest
+        {{-200, 260, 0.6f, 0.6f, 0}, true},
+        {{150, -480, 1, 1, 0}, false},  // no room below: above it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pose.x);
+        LaunchWith("");
+        const vt::Vec2 rest = Ui("Menu UI/BunnyName").ScreenPosition();
+        OpenEditor();
+        Place(Copy(), c.pose);
+        ASSERT_TRUE(Press("EditBunnyUI/ConfirmEditBunnyButton"));
+        vt::Node& bunny = Ui("Bunny");
+        vt::Node& plate = Ui("Menu UI/BunnyName");
+        const float reach = bunny.Size().y / 2 * bunny.LocalScale().y;
+        const vt::Vec2 at = bunny.ScreenPosition(), p = plate.ScreenPosition();
+        EXPECT_NEAR(p.x, at.x, 0.5);
+        if (c.below) {
+            EXPECT_LT(p.y + plate.Size().y / 2, at.y - reach);
+        } else {
+            EXPECT_GT(p.y - plate.Size().y / 2, at.y + reach);
+        }
+        vt::Node& meter = Ui("Menu UI/HappyMeterUI");
+        EXPECT_GE(p.y - plate.Size().y / 2,
+                  meter.ScreenPosition().y + meter.Size().y / 2);  // clear of the bar
+        if (c.pose.x == 0) {
+            EXPECT_NEAR(p.y, rest.y, 0.5);
+        }
+    }
+}
+
 TEST_F(EditBunny, TheCarrotIsEatenWhereTheBunnyNowStands) {
     LaunchWith(R"("carrots": 3, "hmPoints": 100)");
     vt::Vec2 oldMouth = Mouth();

@@ -2,6 +2,10 @@
 #include <string>
 
 #include "platform/engine/InputField.h"
+#include "platform/engine/World.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/TextPlacement.h"
+#include "platform/render/TextRenderer.h"
 #include "store_fixture.h"
 
 namespace vantorel {
@@ -95,6 +99,35 @@ TEST_F(StoreSettingsTest, ControlsAlsoChangeWhatTheyShow) {
     Cmd(R"({"cmd":"press","path":"Settings UI/Panel/Help"})");
     EXPECT_FALSE(Visible("Settings UI"));
     EXPECT_TRUE(Visible("HappyMeterPromptUI"));
+}
+
+TEST_F(StoreSettingsTest, LargerTextGrowsEveryTextWithinItsBoxAndIsKeptOnTheDevice) {
+    LaunchWith(R"("bunnyName": "Pom")");
+    vt::RenderSystem render;
+    vt::TextRenderer text;
+    vt::Node& title = Ui("Settings UI/Panel/Title");
+    auto drawn = [&] {
+        return *vt::DrawnTextRect(title, *title.GetComponent<vt::Text>(), text, app->World().textScale);
+    };
+    ASSERT_TRUE(Press("Menu UI/Hamburger"));
+    ASSERT_TRUE(Press("Menu UI/Hamburger/Content/settingsButton"));
+    const vt::Rect normal = drawn();
+    EXPECT_FALSE(Ui(std::string(kPanel) + "LargerTextToggle").GetComponent<vt::Toggle>()->IsOn());
+    ASSERT_TRUE(Ok(Cmd(R"({"cmd":"set","path":"Settings UI/Panel/LargerTextToggle","value":true})")));
+    EXPECT_FLOAT_EQ(app->World().textScale, 1.25f);
+    const vt::Rect larger = drawn();
+    EXPECT_GT(larger.h, normal.h * 1.15f);
+    EXPECT_LE(larger.w, title.Size().x);  // fitted to its box
+    EXPECT_LE(larger.h, title.Size().y);
+    // Not part of the saved state: it stays with this device, also across a cloud load.
+    EXPECT_EQ(app->Platform().prefs->GetInt("largerText", 0), 1);
+    Relaunch();
+    EXPECT_FLOAT_EQ(app->World().textScale, 1.25f);
+    ASSERT_TRUE(Press("Menu UI/Hamburger"));
+    ASSERT_TRUE(Press("Menu UI/Hamburger/Content/settingsButton"));
+    EXPECT_TRUE(Ui(std::string(kPanel) + "LargerTextToggle").GetComponent<vt::Toggle>()->IsOn());
+    ASSERT_TRUE(Ok(Cmd(R"({"cmd":"set","path":"Settings UI/Panel/LargerTextToggle","value":false})")));
+    EXPECT_FLOAT_EQ(app->World().textScale, 1.f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bunny/HappyMeter.h"
+#include "platform/engine/Controls.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/time/Ticks.h"
 #include "store/StoreFormat.h"
@@ -77,6 +78,52 @@ TEST_F(StoreTest, BuyingPaysThePriceOfTheMethodOrChangesNothing) {
             EXPECT_EQ(ShownParts(), offered);
             EXPECT_FALSE(Logged("Saving owneditems"));
         }
+    }
+}
+
+TEST_F(StoreTest, TheOwnedItemPopupOffersOnlyTheRoomChoiceThatApplies) {
+    LaunchWith("\"coins\": 40");
+    OpenStore();
+    const std::string buttons = kCard + std::string("genericPopupButtons/");
+    auto usable = [&](const char* part) {
+        return Ui(buttons + part).GetComponent<vt::Button>()->interactable;
+    };
+    ASSERT_TRUE(OpenItem("pizza"));
+    ASSERT_TRUE(Press(buttons + "BuywithcoinButton"));
+    // Both are shown, as for every owned item, but only putting it in can be pressed.
+    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"AddToRoomButton", "RemoveFromRoomButton"}));
+    EXPECT_TRUE(usable("AddToRoomButton"));
+    EXPECT_FALSE(usable("RemoveFromRoomButton"));
+    EXPECT_FALSE(Press(buttons + "RemoveFromRoomButton"));
+    ASSERT_TRUE(Press(buttons + "AddToRoomButton"));
+    ASSERT_TRUE(OpenItem("pizza"));
+    EXPECT_FALSE(usable("AddToRoomButton"));
+    EXPECT_TRUE(usable("RemoveFromRoomButton"));
+    ASSERT_TRUE(Press(buttons + "RemoveFromRoomButton"));
+    ASSERT_TRUE(OpenItem("pizza"));
+    EXPECT_TRUE(usable("AddToRoomButton"));
+}
+
+TEST_F(StoreTest, AnEmptyOwnedListSaysThatNothingOfItsKindIsOwnedYet) {
+    LaunchWith(OwnedMembers({{"pizza", "food"}}));
+    OpenStore();
+    struct Case {
+        const char* tabButton;
+        const char* filter;
+        bool message;
+    } cases[] = {
+        {"FoodCtgButton", "owned", false},    {"PetsCtgButton", "owned", true},
+        {"PetsCtgButton", "notowned", false}, {"OfficeCtgButton", "owned", true},
+        {"TrophyCtgButton", "owned", false},  // the trophies list every trophy
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tabButton) + " " + c.filter);
+        ASSERT_TRUE(Press(std::string("Store UI/Tabs/") + c.tabButton));
+        if (Visible("Store UI/FilterOwnedItems")) {
+            ASSERT_TRUE(
+                Press(std::string("Store UI/FilterOwnedItems/FilterScrollableList(") + c.filter + ")"));
+        }
+        EXPECT_EQ(Visible("Store UI/EmptyOwnedMessage"), c.message);
     }
 }
 

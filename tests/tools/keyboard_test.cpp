@@ -15,7 +15,7 @@ using Texts = std::vector<std::string>;
 
 struct KeyboardTest : testing::ToolsFixture {
     // The focused control's path under its screen, or "".
-    std::string FocusedIn(KeyboardNavigator& keys) {
+    std::string FocusedIn(vt::KeyboardNavigator& keys) {
         vt::Node* n = keys.Focused();
         return n ? keys.PathOf(*n) : "";
     }

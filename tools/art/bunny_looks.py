@@ -285,8 +285,8 @@ def study_pieces():
     gl.append(curve([(144, 262), (162, 254), (179, 261)], sw=5))
     gl.append(curve([(233, 262), (262, 252), (288, 240)], sw=5))
     save("study_glasses", gl)
-    # a pencil tucked behind the ear
-    a, b = (214, 150), (298, 112)
+    # a pencil tucked in at the side of the head, under the back ear (never across an ear)
+    a, b = (258, 214), (330, 186)
     ang = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
     L = dist(a, b)
     pc = []

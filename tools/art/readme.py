@@ -59,6 +59,7 @@ D = {
 "ui/stop.svg": "Round pink stop button.",
 "ui/check.svg": "Round teal button with a white tick.",
 "ui/radio_on.svg": "Radio button, selected (teal dot).",
+"ui/swatch_ring.svg": "Selection ring drawn around a colour swatch; open in the middle.",
 "ui/radio_off.svg": "Radio button, not selected.",
 "ui/checkbox_on.svg": "Checkbox, ticked.",
 "ui/checkbox_off.svg": "Checkbox, empty.",

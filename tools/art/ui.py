@@ -266,6 +266,11 @@ def radio(on):
     return o
 
 
+def swatch_ring():
+    # Drawn around a colour swatch: open in the middle so the chosen colour shows whole.
+    return [P(circle(64, 64, 60), stroke=INK, sw=5), P(circle(64, 64, 55.5), stroke=WHITE, sw=4)]
+
+
 def checkbox(on):
     if on:
         return [P(rrect(18, 18, 92, 92, 20), fill=TEAL, stroke=INK, sw=S),
@@ -297,7 +302,8 @@ def build():
                      ("carrot", carrot), ("heart", heart_icon), ("close", close), ("back", back), ("play", play),
                      ("pause", pause), ("stop", stop), ("check", check),
                      ("radio_on", lambda: radio(True)), ("radio_off", lambda: radio(False)),
-                     ("checkbox_on", lambda: checkbox(True)), ("checkbox_off", lambda: checkbox(False))):
+                     ("checkbox_on", lambda: checkbox(True)), ("checkbox_off", lambda: checkbox(False)),
+                     ("swatch_ring", swatch_ring)):
         save(name + ".svg", fn())
     save("toggle_on.svg", toggle(True), 128, 72)
     save("toggle_off.svg", toggle(False), 128, 72)

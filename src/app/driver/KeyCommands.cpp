@@ -11,11 +11,17 @@ namespace {
 
 vt::Key KeyNamed(const std::string& name) {
     static const std::map<std::string, vt::Key, std::less<>> keys = {
-        {"tab", vt::Key::Tab},     {"up", vt::Key::Up},        {"down", vt::Key::Down},
-        {"space", vt::Key::Space}, {"enter", vt::Key::Return}, {"backspace", vt::Key::Backspace},
+        {"tab", vt::Key::Tab},      {"up", vt::Key::Up},
+        {"down", vt::Key::Down},    {"left", vt::Key::Left},
+        {"right", vt::Key::Right},  {"space", vt::Key::Space},
+        {"enter", vt::Key::Return}, {"backspace", vt::Key::Backspace},
+        {"escape", vt::Key::Back},
     };
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return vt::Key::Letter;
     auto it = keys.find(name);
-    if (it == keys.end()) throw CommandError("\"key\" must be tab, up, down, space, enter or backspace");
+    if (it == keys.end())
+        throw CommandError(
+            "\"key\" must be tab, up, down, left, right, space, enter, backspace, escape or a letter a to z");
     return it->second;
 }
 
@@ -36,7 +42,10 @@ void AddKeyCommands(FeatureCommandTable& table) {
         const vt::Key key = KeyNamed(it->value.GetString());
         const unsigned mods = (Flag(a, "shift") ? vt::kModShift : 0u) | (Flag(a, "alt") ? vt::kModAlt : 0u) |
                               (Flag(a, "ctrl") ? vt::kModCtrl : 0u);
-        app.World().GetInput().PushKey(key, mods);
+        if (key == vt::Key::Letter)
+            app.World().GetInput().PushLetter(it->value.GetString()[0], mods);
+        else
+            app.World().GetInput().PushKey(key, mods);
         app.Frame(1.f / 60.f);
         w.Key("frame"), w.Uint64(app.World().FrameCount());
     };

@@ -43,6 +43,8 @@ class Text : public Cloneable<Text> {
     // Shrinks the text to fit its rectangle instead of overflowing it.
     bool bestFit = true;
     bool raycastTarget = false;
+    // Canvas units kept clear inside the rectangle on every side (text on its own pill or button).
+    float padding = 0;
 };
 
 // Writes the text of a node's Text, if it has one; an unchanged text is left alone so that nothing

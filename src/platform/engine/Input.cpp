@@ -14,6 +14,12 @@ bool Input::KeyPressedThisFrame(Key key, unsigned mods) const {
                        [key, mods](const KeyPress& k) { return k.key == key && k.mods == mods; });
 }
 
+bool Input::LetterPressedThisFrame(char letter, unsigned mods) const {
+    return std::any_of(keysThisFrame_.begin(), keysThisFrame_.end(), [letter, mods](const KeyPress& k) {
+        return k.key == Key::Letter && k.letter == letter && k.mods == mods;
+    });
+}
+
 std::vector<Input::Raw> Input::TakeQueue() {
     std::vector<Raw> out;
     out.swap(queue_);
@@ -56,7 +62,8 @@ void Input::Apply(const Raw& raw) {
             }
             break;
         case Raw::KeyDown:
-            keysThisFrame_.push_back({static_cast<Key>(raw.id), raw.mods});
+            keysThisFrame_.push_back(
+                {static_cast<Key>(raw.id), raw.mods, raw.text.size() == 1 ? raw.text[0] : '\0'});
             break;
         case Raw::TextInput:
             textThisFrame_ += raw.text;

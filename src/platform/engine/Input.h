@@ -17,7 +17,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Backspace, Return, Escape, Other, Tab, Up, Down, Space };
+// `Letter` is a letter key (a to z), told apart by the letter it carries.
+enum class Key { Back, Backspace, Return, Escape, Other, Tab, Up, Down, Space, Left, Right, Letter };
 
 // Modifier keys held with a key press.
 enum KeyMods : unsigned { kModNone = 0, kModShift = 1u << 0, kModAlt = 1u << 1, kModCtrl = 1u << 2 };
@@ -32,6 +33,10 @@ class Input {
     void PushKey(Key key, unsigned mods = kModNone) {
         queue_.push_back({Raw::KeyDown, static_cast<int>(key), {}, 0, {}, mods});
     }
+    // A letter key (lower case a to z) as a key press, beside any text it types.
+    void PushLetter(char letter, unsigned mods = kModNone) {
+        queue_.push_back({Raw::KeyDown, static_cast<int>(Key::Letter), {}, 0, std::string(1, letter), mods});
+    }
     void PushText(std::string utf8) { queue_.push_back({Raw::TextInput, 0, {}, 0, std::move(utf8)}); }
 
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -40,6 +45,8 @@ class Input {
     // Pressed with any modifiers, or with exactly the given ones.
     bool KeyPressedThisFrame(Key key) const;
     bool KeyPressedThisFrame(Key key, unsigned mods) const;
+    // The letter key pressed this frame with exactly these modifiers.
+    bool LetterPressedThisFrame(char letter, unsigned mods = kModNone) const;
     // Text typed this frame (UTF-8), for the focused input field.
     const std::string& TextThisFrame() const { return textThisFrame_; }
 
@@ -62,6 +69,7 @@ class Input {
     struct KeyPress {
         Key key;
         unsigned mods;
+        char letter = 0;
     };
     std::vector<KeyPress> keysThisFrame_;
     std::string textThisFrame_;

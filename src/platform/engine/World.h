@@ -53,6 +53,9 @@ class World {
     std::uint64_t FrameCount() const { return frame_; }
 
     Input& GetInput() { return input_; }
+    // Every text of the scene is drawn this much larger (the larger-text setting); a text that would no
+    // longer fit its box is shrunk back, never below its own size.
+    float textScale = 1;
     Coroutines& GetCoroutines() { return coroutines_; }
     PointerRouter& Pointers() { return pointers_; }
 

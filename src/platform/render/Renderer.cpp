@@ -7,8 +7,10 @@
 
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/World.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/RendererShared.h"
+#include "platform/render/TextPlacement.h"
 #include "platform/render/TextRenderer.h"
 
 namespace vt {
@@ -132,6 +134,7 @@ void Renderer::Draw(Node& root, Vec2 canvasSize) {
     text_.NewFrame();
     viewport_ = ComputeViewport(canvasSize);
     view_ = ViewTransform(viewport_);
+    textScale_ = root.GetWorld() ? root.GetWorld()->textScale : 1.f;
 
     items_.clear();
     clip_ = viewport_.canvasPixels;
@@ -303,18 +306,13 @@ void Renderer::DrawText(const Node& node, const Text& text, const Affine& m) {
         ++stats_.culled;
         return;
     }
-    TextStyle style = StyleForText(text, r.w, r.h, scale);
-    TextTexture block = text_.Get(sdl_, text.text, style);
+    r = TextArea(text, r);
+    TextTexture block = text_.Get(sdl_, text.text, TextStyleFor(text, r, scale, textScale_));
     if (!block.mask) return;
 
     float bw = static_cast<float>(block.width) / scale.x, bh = static_cast<float>(block.height) / scale.y;
-    float bx = text.align == TextAlign::Left    ? r.x
-               : text.align == TextAlign::Right ? r.x + r.w - bw
-                                                : r.x + (r.w - bw) / 2;
-    float by = text.valign == TextVAlign::Bottom ? r.y
-               : text.valign == TextVAlign::Top  ? r.y + r.h - bh
-                                                 : r.y + (r.h - bh) / 2;
-    Rect local{bx, by, bw, bh};
+    Rect local = PlaceTextBlock(text, r, bw, bh);
+    const float bx = local.x, by = local.y;
     if (!Visible(m, local)) {
         ++stats_.culled;
         return;

@@ -141,6 +141,7 @@ class Renderer {
     std::vector<SDL_Rect> everything_, changed_;
     std::uint32_t frame_ = 0;
     int unsteadyRasters_ = 0;
+    float textScale_ = 1;  // the scene's larger-text setting
     struct DrawnSize {
         int w, h;
         SDL_Color tint;

@@ -33,7 +33,7 @@ struct FaceMetrics {
 struct KeyView {
     SDL_Renderer* renderer;
     std::string_view text;
-    int px, wrap, fitW, fitH;
+    int px, wrap, fitW, fitH, minPx;
     bool bold;
     TextAlign align;
     friend bool operator==(const KeyView&, const KeyView&) = default;
@@ -42,10 +42,10 @@ struct KeyView {
 struct TextKey {
     SDL_Renderer* renderer;
     std::string text;
-    int px, wrap, fitW, fitH;
+    int px, wrap, fitW, fitH, minPx;
     bool bold;
     TextAlign align;
-    KeyView View() const { return {renderer, text, px, wrap, fitW, fitH, bold, align}; }
+    KeyView View() const { return {renderer, text, px, wrap, fitW, fitH, minPx, bold, align}; }
 };
 
 KeyView ViewOf(const KeyView& k) {
@@ -61,9 +61,9 @@ struct KeyHash {
     std::size_t operator()(const K& key) const {
         KeyView k = ViewOf(key);
         std::size_t h = std::hash<std::string_view>{}(k.text);
-        for (std::size_t v :
-             {std::hash<const void*>{}(k.renderer), std::size_t(k.px), std::size_t(k.wrap),
-              std::size_t(k.fitW), std::size_t(k.fitH), std::size_t(k.bold), std::size_t(k.align)})
+        for (std::size_t v : {std::hash<const void*>{}(k.renderer), std::size_t(k.px), std::size_t(k.wrap),
+                              std::size_t(k.fitW), std::size_t(k.fitH), std::size_t(k.minPx),
+                              std::size_t(k.bold), std::size_t(k.align)})
             h = h * 1000003u ^ v;
         return h;
     }
@@ -205,7 +205,9 @@ struct TextRenderer::Impl final : render::GlyphSource {
         bool fitting = style.fitWidth > 0 && style.fitHeight > 0;
         auto fits = [&](Vec2 s) { return s.x <= style.fitWidth + 0.5f && s.y <= style.fitHeight + 0.5f; };
         if (!fitting || fits(size)) return size;
-        int lo = std::max(1, static_cast<int>(std::ceil(full * kMinFitScale))), hi = full - 1, best = lo;
+        int lo = std::max(
+                {1, static_cast<int>(std::ceil(full * kMinFitScale)), std::min(style.minPixelSize, full)}),
+            hi = full - 1, best = lo;
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
             if (fits(LayOutAt(text, mid, style))) {
@@ -275,8 +277,9 @@ TextRenderer::~TextRenderer() {
 
 TextTexture TextRenderer::Get(SDL_Renderer* renderer, std::string_view text, const TextStyle& style) {
     Impl& m = *impl_;
-    KeyView key{renderer,        text,       style.pixelSize, style.wrapWidth, style.fitWidth,
-                style.fitHeight, style.bold, style.align};
+    KeyView key{renderer,           text,           style.pixelSize,
+                style.wrapWidth,    style.fitWidth, style.fitHeight,
+                style.minPixelSize, style.bold,     style.align};
     if (CachedText* hit = m.cache.Find(key))
         return {hit->mask.get(), hit->colour.get(), hit->width, hit->height, hit->pixelSize};
 
@@ -300,7 +303,8 @@ TextTexture TextRenderer::Get(SDL_Renderer* renderer, std::string_view text, con
     }
     std::size_t bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4 *
                         (entry.colour ? 2 : 1);
-    TextKey stored{renderer, std::string(text), key.px, key.wrap, key.fitW, key.fitH, key.bold, key.align};
+    TextKey stored{renderer, std::string(text), key.px,   key.wrap, key.fitW,
+                   key.fitH, key.minPx,         key.bold, key.align};
     CachedText& e = m.cache.Insert(std::move(stored), std::move(entry), bytes + text.size() + 64);
     return {e.mask.get(), e.colour.get(), e.width, e.height, e.pixelSize};
 }

@@ -22,8 +22,9 @@ struct TextStyle {
     bool bold = false;
     TextAlign align = TextAlign::Center;  // of lines within the block
     int wrapWidth = 0;                    // pixels; 0 breaks lines only at "\n"
-    // Pixels; when set, the size shrinks (down to 40%) until the block fits.
+    // Pixels; when set, the size shrinks (down to 40%, and never below minPixelSize) until the block fits.
     int fitWidth = 0, fitHeight = 0;
+    int minPixelSize = 0;
 };
 
 struct TextTexture {

@@ -236,6 +236,7 @@ class Builder {
                 t.bold = Bool(o, "bold", false);
                 t.wrap = Bool(o, "wrap", true);
                 t.bestFit = Bool(o, "bestFit", true);
+                t.padding = Float(o, "padding", 0, at);
                 t.raycastTarget = Bool(o, "raycast", false);
             }
         }
