@@ -11,6 +11,8 @@ packages=(
   libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin libgettextpo-dev
   libvorbis-dev libglib2.0-dev libxcb1-dev
+  # The desktop keyring, where the cloud sign-in and the basic login's password are kept.
+  libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji
@@ -49,6 +51,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev file dbus-daemon libglib2.0-bin)
   # The exports are read back with Python's csv module and the icalendar package.
   packages+=(python3 python3-icalendar)
+  # The credential test keeps secrets in a real keyring on a private session bus.
+  packages+=(gnome-keyring)
   # The translation files are checked with msgfmt as translators' tools check them.
   packages+=(gettext)
 fi

@@ -1,5 +1,7 @@
 #include "app/AppRuntime.h"
 
+#include <cstdlib>
+
 #include "app/AssetFolder.h"
 #include "core/Scenes.h"
 #include "core/Script.h"
@@ -102,6 +104,7 @@ bool AppRuntime::Start(std::string* error) {
             prefs_->DamagedCopy().string() + ".";
     }
     platform_.prefs = prefs_.get();
+    StartCloud(data);
     if (!notifications_) {
         notifications_ =
             vt::MakeDesktopNotifications(data, AppIconFile(platform_.assetFolder), *platform_.clock);
@@ -116,8 +119,47 @@ bool AppRuntime::Start(std::string* error) {
     return true;
 }
 
+void AppRuntime::StartCloud(const std::filesystem::path& data) {
+    std::vector<std::filesystem::path> files = {platform_.assetFolder / "data/cloud.json"};
+    if (!options_.cloudConfig.empty()) {
+        files.push_back(options_.cloudConfig);
+    } else if (options_.dataDir.empty()) {
+        const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg) {
+            files.push_back(std::filesystem::path(xdg) / "vantorel/cloud.json");
+        } else if (home && *home) {
+            files.push_back(std::filesystem::path(home) / ".config/vantorel/cloud.json");
+        }
+    } else {
+        // A run on a folder of its own (the driver, the tests) reads no settings from elsewhere.
+        files.push_back(data / "cloud.json");
+    }
+    std::optional<std::string> url = options_.cloudUrl;
+    if (const char* env = std::getenv("VANTOREL_CLOUD_URL"); !url && env && *env) url = env;
+    std::vector<std::string> problems;
+    cloudConfig_ = vt::LoadCloudConfig(files, url, &problems);
+    for (const std::string& p : problems) vt::log::Warn("Cloud settings: " + p);
+    vt::log::Info("Cloud server: " + (cloudConfig_.server.empty() ? "none" : cloudConfig_.server));
+    // Automation runs keep their secrets beside their data unless told otherwise: never the desktop's
+    // keyring.
+    vt::CredentialBackend backend = cloudConfig_.credentials;
+    if (backend == vt::CredentialBackend::Auto && options_.driver) backend = vt::CredentialBackend::File;
+    credentials_ = vt::OpenCredentialStore(data, backend);
+    http_ = std::make_unique<vt::HttpClient>(cloudConfig_.timeouts, cloudConfig_.caFile);
+    auth_ = std::make_unique<vt::AuthService>(*http_, *credentials_, cloudConfig_.server);
+    database_ = std::make_unique<vt::CloudDatabase>(*auth_);
+    platform_.cloud = &cloudConfig_;
+    platform_.credentials = credentials_.get();
+    platform_.http = http_.get();
+    platform_.auth = auth_.get();
+    platform_.database = database_.get();
+}
+
 void AppRuntime::Frame(float dt) {
     if (manualClock_) manualClock_->Advance(dt);
+    // Requests that ended since the last frame complete now, so that this frame's waiting steps see them.
+    if (http_) http_->Poll();
     ads_->Update(dt);
     music_->Advance(dt);
     if (mediaControls_) mediaControls_->Pump();
@@ -158,6 +200,8 @@ void AppRuntime::SetFocus(bool focused) {
 void AppRuntime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // A request still under way ends now, so that nothing waits for a server at exit.
+    if (http_) http_->Close();
     HostedServices::Join();
     // The scene ends as any scene does, so that what its components keep for their OnDisable (a room
     // item let go a moment ago, waiting to be saved) is saved with the rest.

@@ -11,7 +11,12 @@
 #include "platform/audio/TrackPlayer.h"
 #include "platform/engine/World.h"
 #include "platform/random/Random.h"
+#include "platform/services/AuthService.h"
+#include "platform/services/CloudConfig.h"
+#include "platform/services/CloudDatabase.h"
+#include "platform/services/CredentialStore.h"
 #include "platform/services/HouseAds.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/Links.h"
 #include "platform/services/Notifications.h"
 #include "platform/time/Clock.h"
@@ -56,10 +61,14 @@ class AppRuntime {
     void StartMediaControls();
     // What this run's screens share: the saved state, the drag flag, the selections.
     vantorel::AppSession& Session() { return session_; }
+    // The cloud's HTTP client (null before Start).
+    vt::HttpClient* Http() { return http_.get(); }
     // Our own rewarded clips; the driver decides how their loads end and finishes or closes them.
     vt::HouseAds& Ads() { return *ads_; }
 
   private:
+    void StartCloud(const std::filesystem::path& data);
+
     Options options_;
     // Outlives the world, whose components reach it until they are gone.
     AppSession session_;
@@ -79,6 +88,12 @@ class AppRuntime {
     vt::RecordingAudioOutput audio_;
     std::unique_ptr<vt::TrackPlayer> music_;
     std::unique_ptr<vt::MprisBridge> mediaControls_;
+    // The cloud, made in Start once the data folder is known; each one uses those above it.
+    vt::CloudConfig cloudConfig_;
+    std::unique_ptr<vt::CredentialStore> credentials_;
+    std::unique_ptr<vt::HttpClient> http_;
+    std::unique_ptr<vt::AuthService> auth_;
+    std::unique_ptr<vt::CloudDatabase> database_;
     std::string assetFoldersTried_;
     bool shutDown_ = false;
 };

@@ -28,6 +28,10 @@ std::string UsageText() {
            "                        the data folder's place (the data replaced is kept in backups/)\n"
            "  --yes                 restore without asking\n"
            "  --frame-stats         log what the window's frames cost every few seconds\n"
+           "  --cloud-url URL       the cloud server (https; plain http only on this computer);\n"
+           "                        also VANTOREL_CLOUD_URL\n"
+           "  --cloud-config FILE   cloud settings read over the shipped ones (default\n"
+           "                        $XDG_CONFIG_HOME/vantorel/cloud.json, or cloud.json in --data-dir)\n"
            "  --help, --version\n"
            "\n"
            "Keys: Tab / Shift+Tab (or Down / Up) move the focus frame, Enter or Space uses the framed\n"
@@ -65,6 +69,15 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             auto v = value(argv[i]);
             if (!v || v->empty()) return std::string(a) + " needs a folder";
             (a == "--data-dir" ? out.dataDir : out.assetDir) = std::filesystem::path(std::string(*v));
+        } else if (a == "--cloud-url") {
+            auto v = value("--cloud-url");
+            if (!v || v->empty())
+                return "--cloud-url needs the server's address, such as https://cloud.example.org";
+            out.cloudUrl = std::string(*v);
+        } else if (a == "--cloud-config") {
+            auto v = value("--cloud-config");
+            if (!v || v->empty()) return "--cloud-config needs a file name";
+            out.cloudConfig = std::filesystem::path(std::string(*v));
         } else if (a == "--clock") {
             auto v = value("--clock");
             auto t = v ? vt::DateTime::ParseIso(*v) : std::nullopt;

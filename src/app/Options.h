@@ -20,6 +20,9 @@ struct Options {
     // For smoke tests of the window: stop after this many frames, saving the last one as a PNG.
     int exitAfterFrames = 0;
     std::filesystem::path screenshotAtExit;
+    // The cloud server's address, and a settings file read over the shipped one.
+    std::optional<std::string> cloudUrl;
+    std::filesystem::path cloudConfig;
     bool frameStats = false;  // log what the window's frames cost
     // Back up or restore the data folder, then leave without opening the app.
     std::filesystem::path backupFile, restoreFile;

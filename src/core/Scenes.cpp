@@ -13,6 +13,8 @@
 #include "engagement/DailycheckinScript.h"
 #include "engagement/HouseAdClipScreen.h"
 #include "engagement/TutorialManagerScript.h"
+#include "online/Cloud.h"
+#include "online/MultiplayerScript.h"
 #include "platform/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/scene/SceneLoader.h"
@@ -68,6 +70,8 @@ vt::SceneLoader MakeLoader() {
     loader.AddController("TutorialManagerScript",
                          [](vt::Node& n) { n.AddComponent<TutorialManagerScript>(); });
     loader.AddController("AnnouncementPanel", [](vt::Node& n) { n.AddComponent<AnnouncementPanel>(); });
+    loader.AddController("Cloud", [](vt::Node& n) { n.AddComponent<Cloud>(); });
+    loader.AddController("MultiplayerScript", [](vt::Node& n) { n.AddComponent<MultiplayerScript>(); });
     return loader;
 }
 }  // namespace

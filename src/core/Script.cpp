@@ -25,6 +25,8 @@ Script::Script()
       engagement_(session_, *this),
       rewards_(session_, *this, coins_, honesty_),
       sharing_(session_, *this),
+      account_(session_, *this),
+      basicCloud_(session_, *this),
       menu_(session_, *this, timer_, bunny_, engagement_, rewards_),
       startup_(session_, *this, *this) {
     Controllers& c = session_.controllers;
@@ -58,6 +60,8 @@ void Script::BindControls() {
     honesty_.BindControls(bind);
     challenge_.BindControls(bind);
     sharing_.BindControls(bind);
+    account_.BindControls(bind);
+    basicCloud_.BindControls(bind);
     rewards_.BindControls(bind);
     bind.Report("Bind Controls");
 }

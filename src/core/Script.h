@@ -16,6 +16,8 @@
 #include "engagement/ScriptEngagement.h"
 #include "engagement/ScriptRewards.h"
 #include "engagement/ScriptSharing.h"
+#include "online/ScriptAccount.h"
+#include "online/ScriptBasicCloud.h"
 #include "platform/engine/Component.h"
 #include "session/ScriptBackground.h"
 #include "session/ScriptChallenge.h"
@@ -65,6 +67,8 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptEngagement& Engagement() { return engagement_; }
     ScriptRewards& Rewards() { return rewards_; }
     ScriptSharing& Sharing() { return sharing_; }
+    ScriptAccount& Account() { return account_; }
+    ScriptBasicCloud& BasicCloud() { return basicCloud_; }
 
     // ---- start-up and app-wide settings
     void SetFPS() { startup_.SetFPS(); }
@@ -165,6 +169,22 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     void ToggleMusicCreditPopUp(bool flag) { sharing_.ToggleMusicCreditPopUp(flag); }
     void ToggleFaqPopUp(bool flag) { sharing_.ToggleFaqPopUp(flag); }
 
+    // ---- the basic login and its cloud save
+    void AccountUIToggle(bool on) { account_.AccountUIToggle(on); }
+    void SignupUIButton() { account_.SignupUIButton(); }
+    void SignupClose() { account_.SignupClose(); }
+    void ForgotButton() { account_.ForgotButton(); }
+    void ResetClose() { account_.ResetClose(); }
+    void RegisterButton() { account_.RegisterButton(); }
+    void LoginButton() { account_.LoginButton(); }
+    void ResetLoginAttempts() { account_.ResetLoginAttempts(); }
+    void LogOffButton() { account_.LogOffButton(); }
+    void CloudSaveUIToggle(bool on) { basicCloud_.CloudSaveUIToggle(on); }
+    void CloudSaveUIHelpToggle() { basicCloud_.CloudSaveUIHelpToggle(); }
+    void CloudSave() { basicCloud_.CloudSave(); }
+    void CloudLoadUIToggle(bool on) { basicCloud_.CloudLoadUIToggle(on); }
+    void CloudLoad() { basicCloud_.CloudLoad(); }
+    void LoadSet(const std::string& jsonData, vt::Node& msg) { basicCloud_.LoadSet(jsonData, msg); }
     // ---- rewarded video and the free-rewards page
     bool IsRewardedAdVideoNotLoaded() const { return rewards_.IsRewardedAdVideoNotLoaded(); }
     void ToggleAdLoadingStatus(std::string_view status) { rewards_.ToggleAdLoadingStatus(status); }
@@ -208,6 +228,8 @@ class Script final : public vt::Component, public BunnyHost, public StoreHost, p
     ScriptEngagement engagement_;
     ScriptRewards rewards_;
     ScriptSharing sharing_;
+    ScriptAccount account_;
+    ScriptBasicCloud basicCloud_;
     ScriptMenu menu_;
     ScriptStartup startup_;
 };

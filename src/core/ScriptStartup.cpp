@@ -22,10 +22,10 @@ void ScriptStartup::RunStartupSequence() {
     auto& platform = vt::Platform::Current();
     vt::PreferenceStore& prefs = *platform.prefs;
 
-    HostedServices::CheckReadinessAsync(nullptr);                        // 1
-    session_.LoadState();                                                // 2
-    SetFPS();                                                            // 3
-    if (vt::Node* shop = s.GetNode().Root()->FindChild("Shop Manager"))  // 4
+    HostedServices::CheckReadinessAsync(HostedServices::ServerReadiness());  // 1
+    session_.LoadState();                                                    // 2
+    SetFPS();                                                                // 3
+    if (vt::Node* shop = s.GetNode().Root()->FindChild("Shop Manager"))      // 4
         shopManager_ = shop->GetComponent<ShopManagerScript>();
     platform.app.screenNeverSleeps = true;  // 5
     State& st = state();

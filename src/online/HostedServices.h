@@ -14,6 +14,8 @@ class HostedServices {
   public:
     // The check runs on another thread; `done` is called there and must only log.
     static void CheckReadinessAsync(std::function<ReadinessResult()> check);
+    // Asks the configured cloud server whether it is ready; null when there is no server to ask.
+    static std::function<ReadinessResult()> ServerReadiness();
     // Waits for a running check to finish (at exit, so the thread is never left behind).
     static void Join();
     static bool AnalyticsEnabled();

@@ -15,6 +15,11 @@ class Links;
 class RewardedAds;
 class TrackPlayer;
 class World;
+class HttpClient;
+class AuthService;
+class CloudDatabase;
+class CredentialStore;
+struct CloudConfig;
 
 struct Platform {
     PreferenceStore* prefs = nullptr;
@@ -25,6 +30,12 @@ struct Platform {
     RewardedAds* ads = nullptr;
     TrackPlayer* music = nullptr;
     World* world = nullptr;
+    // The cloud: HTTP, the hosted accounts and database, where secrets are kept, and the settings.
+    HttpClient* http = nullptr;
+    AuthService* auth = nullptr;
+    CloudDatabase* database = nullptr;
+    CredentialStore* credentials = nullptr;
+    const CloudConfig* cloud = nullptr;
     AppControl app;
     std::filesystem::path dataFolder;
     // The user's own cache folder, for files handed to other apps (a shared picture).

@@ -289,7 +289,7 @@ void ShopManagerScript::TrophyCtgButton() {
     ShowTab("trophies");
 }
 
-// Friends' rooms are reached from this tab; its page says what is coming until visits exist.
+// Friends' rooms are reached from this tab: publishing the room, the friend list and visits.
 void ShopManagerScript::MultiplayerButton() {
     vt::Guarded("Multiplayer Button", [&] {
         vt::Node& store = UI().Require(store::kStoreUI);

@@ -88,8 +88,8 @@ TEST_F(LayoutFaultsTest, TheTimerModeDialogDimsTheVolumeReminderToo) {
 }
 
 TEST_F(LayoutFaultsTest, TheComingSoonDimmingCoversTheWholeScreen) {
-    Press("Menu UI/Hamburger");
-    Press("Menu UI/Hamburger/Content/accountButton");
+    // Every menu button has its screen now; the notice stays for a screen that a build lacks.
+    Ui("Menu UI/ComingSoonPopUp").SetActive(true);
     vt::Node& popup = Ui("Menu UI/ComingSoonPopUp");
     ASSERT_TRUE(popup.ActiveInHierarchy());
     EXPECT_NEAR(popup.ScreenPosition().x, 375, 0.5);

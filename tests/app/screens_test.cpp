@@ -46,7 +46,8 @@ const std::string kStudy = "Study Settings UI/";
 std::vector<Screen> Screens() {
     return {
         {"MainScreen", {"Menu UI/Hamburger"}, "Menu UI"},
-        {"ComingSoon", {"Menu UI/Hamburger", kMenu + "accountButton"}, "Menu UI"},
+        {"Cloud", {"Menu UI/Hamburger", kMenu + "accountButton"}, "Cloud"},
+        {"Friends", {kMenu + "shopButton", "Store UI/Tabs/MultiplayerButton"}, "Store UI"},
         {"StudySettings", {kMenu + "studyButton"}, "Study Settings UI"},
         {"TimerMode", {kMenu + "studyButton", kStudy + "TimerSettings/TimerModeButton"}, "Study Settings UI"},
         {"ColourPicker",

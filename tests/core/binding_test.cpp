@@ -35,6 +35,15 @@ TEST_F(BindingTest, TheShippedLayoutsHoldEveryControlTheCodeBinds) {
     app->Frame(1.f / 60.f);
     ASSERT_TRUE(Visible("Todo UI"));
     ASSERT_TRUE(Visible("Flashcard UI"));
+    // So do the cloud account screen, the store's friends page and each friend row.
+    Ui("Cloud").SetActive(true);
+    Friend f;
+    f.email = "row@example.org";
+    St().friendList.push_back(f);
+    Ui("Store UI").SetActive(true);
+    Ui("Store UI/MultiplayerUI").SetActive(true);
+    app->Frame(1.f / 60.f);
+    ASSERT_TRUE(Visible("Store UI/MultiplayerUI/FriendList/Scrollable/Content/0/InviteButton"));
     for (const std::string& line : LogSinceLaunch())
         EXPECT_EQ(line.find("could not be bound"), std::string::npos) << line;
 }

@@ -177,12 +177,12 @@ TEST_F(StartupTest, FirstRunPanelsCloseAndTheNameIsKept) {
     EXPECT_EQ(Ui("Menu UI/BunnyName/BunnyNameText").GetComponent<vt::Text>()->text, "Mochi");
 }
 
-TEST_F(StartupTest, MenuButtonsOfScreensNotYetBuiltSayComingSoon) {
+// Every screen of the menu exists now: the account button opens the cloud account screen, not the notice.
+TEST_F(StartupTest, TheAccountButtonOpensTheCloudScreen) {
     Launch();
     Cmd(R"({"cmd":"press","path":"Menu UI/Hamburger"})");
     Cmd(R"({"cmd":"press","path":"Menu UI/Hamburger/Content/accountButton"})");
-    EXPECT_TRUE(Visible("Menu UI/ComingSoonPopUp"));
-    Cmd(R"({"cmd":"press","path":"Menu UI/ComingSoonPopUp/Panel/CloseComingSoonPopUp"})");
+    EXPECT_TRUE(Visible("Cloud"));
     EXPECT_FALSE(Visible("Menu UI/ComingSoonPopUp"));
 }
 

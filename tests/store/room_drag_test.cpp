@@ -75,7 +75,9 @@ TEST_F(RoomDragTest, InAFriendsRoomThePreviewShowsTheFriendsWallpaper) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.friendWallpapers);
-        LaunchWith(Members() + R"(, "friendList": [{"email": "a@example.com", "joined": false},
+        // Joined, the room shows only the user's own cosmetics: one of them is held.
+        LaunchWith(Owned({{"flannelshirt", "cosmetics", kLeft.x - 375, kLeft.y - 667}}) +
+                   R"(, "friendList": [{"email": "a@example.com", "joined": false},
                    {"email": "b@example.com", "joined": true, "multiplayerData": {"ownedItems": )" +
                    c.friendWallpapers + "}}]");
         Down(0, kLeft);

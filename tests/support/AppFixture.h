@@ -37,6 +37,8 @@ class AppFixture : public ::testing::Test {
     const Catalogue* storeCatalogue = nullptr;
     // The assets the next launch reads instead of the installed ones.
     std::filesystem::path assetDir;
+    // The cloud server the next launch speaks to.
+    std::optional<std::string> cloudUrl;
 
     void SetUp() override {
         vt::log::SetStderrEnabled(false);
@@ -80,6 +82,7 @@ class AppFixture : public ::testing::Test {
         o.clock = vt::DateTime::ParseIso(clock);
         o.seed = 7;
         o.assetDir = assetDir;
+        o.cloudUrl = cloudUrl;
         app = std::make_unique<AppRuntime>(o);
         app->Session().catalogueOverride = storeCatalogue;
         std::string error;

@@ -43,6 +43,9 @@ LEFT_OUT = [
     "LanguageSelectionUI/Panel/Languages/", "Flashcard UI/SelectedProjectPage/ReviewDueButton/Label",
     "Flashcard UI/ReviewPage/ReviewCard/SideText", "Flashcard UI/TransferPanel/Panel/Title",
     "Flashcard UI/TransferPanel/Panel/CloseTransfer/Label", "Flashcard UI/TransferPanel/Panel/ConfirmImport/Label",
+    "Store UI/MultiplayerUI/PrivacyDescription", "Store UI/MultiplayerUI/Message",
+    "Store UI/MultiplayerUI/Prefabs/FriendRow/EmailText", "Store UI/MultiplayerUI/Prefabs/FriendRow/StudyHoursText",
+    "Store UI/MultiplayerUI/Prefabs/FriendRow/BunnyNameText",
 ]
 # Texts with no word to translate: numbers, times, arrows, signs.
 NO_WORDS = re.compile(r"^[\d\s:/+\-–‹›?.,%()h]*$|^HH:mm$|^M/D$")

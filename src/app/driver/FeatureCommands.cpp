@@ -6,6 +6,7 @@ void AddAdsCommands(FeatureCommandTable& table);
 void AddMusicCommands(FeatureCommandTable& table);
 void AddHonestyCommands(FeatureCommandTable& table);
 void AddStatsCommands(FeatureCommandTable& table);
+void AddNetCommands(FeatureCommandTable& table);
 void AddKeyCommands(FeatureCommandTable& table);
 void AddToolsCommands(FeatureCommandTable& table);
 
@@ -17,6 +18,7 @@ const FeatureCommandTable& FeatureCommands() {
         AddMusicCommands(t);
         AddHonestyCommands(t);
         AddStatsCommands(t);
+        AddNetCommands(t);
         AddKeyCommands(t);
         AddToolsCommands(t);
         return t;

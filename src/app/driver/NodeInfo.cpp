@@ -53,7 +53,11 @@ void WriteNodeInfo(JsonWriter& w, const vt::Node& n) {
     }
     if (image) w.Key("sprite"), w.String(image->sprite.c_str());
     if (input) {
-        w.Key("text"), w.String(input->GetText().c_str());
+        // A password is shown as the screen shows it: never in the driver's output.
+        std::string entry = input->GetText();
+        if (input->contentType == vt::InputField::ContentType::Password)
+            entry = std::string(entry.size(), '*');
+        w.Key("text"), w.String(entry.c_str());
     } else if (text) {
         w.Key("text"), w.String(text->text.c_str());
     }
