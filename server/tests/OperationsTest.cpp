@@ -312,11 +312,24 @@ TEST_P(Operations, TermDrainsAndTls) {
     auto colon = hostPort.rfind(':');
     sock.connect({asio::ip::make_address(hostPort.substr(0, colon)),
                   static_cast<unsigned short>(std::stoi(hostPort.substr(colon + 1)))});
+    boost::system::error_code ec;
+    // One request served first on this connection, so that the server has surely taken it in before
+    // SIGTERM comes (a connection still in the listen backlog would just be refused).
+    asio::write(sock, asio::buffer(std::string("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n")), ec);
+    std::string first;
+    auto headEnd = asio::read_until(sock, asio::dynamic_buffer(first), "\r\n\r\n", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    auto lengthAt = first.find("Content-Length: ");
+    std::size_t length = lengthAt == std::string::npos ? 0 : std::stoul(first.substr(lengthAt + 16));
+    if (first.size() < headEnd + length)
+        asio::read(sock, asio::dynamic_buffer(first), asio::transfer_exactly(headEnd + length - first.size()),
+                   ec);
+    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_EQ(first.rfind("HTTP/1.1 200", 0), 0u) << first;
     std::string body = R"({"coins":1})";
     std::string head = "PUT /v1/db/users/" + acct.uid +
                        "/gameData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + acct.access +
                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    boost::system::error_code ec;
     asio::write(sock, asio::buffer(head + body.substr(0, 4)), ec);
     std::thread stopper([&] { EXPECT_EQ(s.Terminate(), 0); });
     Eventually([&] { return s.Log().find("\"draining\"") != std::string::npos; });
