@@ -203,18 +203,23 @@ std::shared_ptr<CloudTask> AuthService::SendAuthorized(std::string method, std::
         return attempt->task;
     }
     if (accessToken_.empty()) {
-        attempt->renewed = true;
-        Renew([this, attempt](bool renewed) {
-            if (!renewed) {
-                attempt->task->Fail("UNAUTHORIZED", "the sign-in could not be renewed");
-                return;
-            }
-            Try(attempt);
-        });
+        RenewThenTry(attempt);
     } else {
         Try(attempt);
     }
     return attempt->task;
+}
+
+// One renewal per request: a second 401 after renewing is the server's answer, not a stale token.
+void AuthService::RenewThenTry(std::shared_ptr<Attempt> attempt) {
+    attempt->renewed = true;
+    Renew([this, attempt](bool renewed) {
+        if (!renewed) {
+            attempt->task->Fail("UNAUTHORIZED", "the sign-in could not be renewed");
+            return;
+        }
+        Try(attempt);
+    });
 }
 
 void AuthService::Try(std::shared_ptr<Attempt> attempt) {
@@ -230,14 +235,7 @@ void AuthService::Try(std::shared_ptr<Attempt> attempt) {
     r.body = attempt->body;
     http_.Send(std::move(r))->Then([this, attempt](const HttpResponse& reply) {
         if (reply.status == 401 && !attempt->renewed && user_) {
-            attempt->renewed = true;
-            Renew([this, attempt](bool renewed) {
-                if (!renewed) {
-                    attempt->task->Fail("UNAUTHORIZED", "the sign-in could not be renewed");
-                    return;
-                }
-                Try(attempt);
-            });
+            RenewThenTry(attempt);
             return;
         }
         attempt->task->Complete(reply);

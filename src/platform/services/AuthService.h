@@ -58,6 +58,7 @@ class AuthService {
     void Forget();
     void Store();
     void Renew(std::function<void(bool renewed)> then);
+    void RenewThenTry(std::shared_ptr<Attempt> attempt);
     void Try(std::shared_ptr<Attempt> attempt);
 
     HttpClient& http_;
