@@ -45,6 +45,25 @@ TEST(TextFitTest, FindsMissingGlyphsOverflowShrinkingAndBrokenWords) {
     }
 }
 
+TEST(TextFitTest, MeasuresInTheBoxLessItsPadding) {
+    vt::TextRenderer renderer;
+    TextFit fit(renderer);
+    vt::Node label("Label");
+    auto& text = label.AddComponent<vt::Text>("Start studying", 24);
+    text.wrap = false;
+    text.bestFit = false;
+    vt::TextStyle style;
+    style.pixelSize = 24;
+    const vt::Vec2 size = renderer.Measure(text.text, style);
+    // Room for the text in the whole rectangle, but not once the padding is taken off.
+    label.SetSize(size.x + 4, size.y + 4);
+    EXPECT_FALSE(fit.Problem(label));
+    text.padding = 10;
+    auto problem = fit.Problem(label);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("is cut off"), std::string::npos) << *problem;
+}
+
 TEST(TextFitTest, FindsATextRunIntoAnIconOrOutOfItsPill) {
     vt::TextRenderer renderer;
     TextFit fit(renderer);

@@ -5,21 +5,25 @@
 
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
+#include "platform/render/TextPlacement.h"
 
 namespace vantorel::testing {
 
 namespace {
-// The canvas drawn at one pixel per unit, as a 750-pixel screenshot is.
+// The canvas drawn at one pixel per unit, as a 750-pixel screenshot is; the text's box is the area
+// the renderer lays it out in (the rectangle less its padding).
 vt::TextStyle StyleOf(const vt::Node& label, const vt::Text& text, int& boxW, int& boxH) {
-    vt::Rect r = label.LocalRect();
+    vt::Rect r = vt::TextArea(text, label.LocalRect());
     return vt::StyleForText(text, r.w, r.h, label.WorldTransform().Scale(), &boxW, &boxH);
 }
-// The node's rectangle in canvas units (the screens have no turned labels).
-vt::Rect CanvasRect(const vt::Node& node) {
-    vt::Rect r = node.LocalRect();
+// A rectangle in the node's local units, in canvas units (the screens have no turned labels).
+vt::Rect CanvasRect(const vt::Node& node, vt::Rect r) {
     vt::Affine m = node.WorldTransform();
     vt::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+vt::Rect CanvasRect(const vt::Node& node) {
+    return CanvasRect(node, node.LocalRect());
 }
 
 float Overlap(const vt::Rect& a, const vt::Rect& b, bool vertical) {
@@ -41,20 +45,10 @@ bool OnPath(const vt::Node& node, const vt::Node& to) {
 
 vt::Rect TextFit::DrawnText(const vt::Node& node) {
     const auto* text = node.GetComponent<vt::Text>();
-    if (!text || text->text.empty() || text->color.a <= 0) return {};
-    int boxW = 0, boxH = 0;
-    vt::Rect box = CanvasRect(node);
-    vt::TextStyle style = StyleOf(node, *text, boxW, boxH);
-    vt::Vec2 size = text_.Measure(text->text, style);
-    vt::Vec2 scale = node.WorldTransform().Scale();
-    float w = size.x / scale.x, h = size.y / scale.y;
-    float x = text->align == vt::TextAlign::Left    ? box.x
-              : text->align == vt::TextAlign::Right ? box.x + box.w - w
-                                                    : box.x + (box.w - w) / 2;
-    float y = text->valign == vt::TextVAlign::Bottom ? box.y
-              : text->valign == vt::TextVAlign::Top  ? box.y + box.h - h
-                                                     : box.y + (box.h - h) / 2;
-    return {x, y, w, h};
+    if (!text) return {};
+    // Placed as the renderer places it, then taken to canvas units.
+    std::optional<vt::Rect> local = vt::DrawnTextRect(node, *text, text_, 1.f);
+    return local ? CanvasRect(node, *local) : vt::Rect{};
 }
 
 std::optional<std::string> TextFit::Crowding(const vt::Node& label) {
