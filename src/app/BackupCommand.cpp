@@ -38,6 +38,12 @@ int RunBackupCommand(const Options& options, std::istream& in, std::ostream& out
         err << "vantorel: the saved data in " << data.string() << " could not be read; it was kept as "
             << current.keptAside << "\n";
         if (!options.restoreFile.empty()) err << "vantorel: restoring leaves that copy where it is\n";
+        // A backup of the default state in its place would pass for the user's data, and could replace an
+        // older backup that still holds it.
+        if (!options.backupFile.empty()) {
+            err << "vantorel: nothing was backed up\n";
+            return 1;
+        }
     }
 
     if (!options.backupFile.empty()) {

@@ -243,5 +243,22 @@ TEST_F(BackupFolders, TheCommandLineMovesEverythingToAnotherFolder) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "b" / "backups"), {}), 1);
 }
 
+// Data that cannot be read gives no backup: one of the default state would pass for the user's data.
+TEST_F(BackupFolders, TheCommandLineBacksUpNoUnreadableData) {
+    std::string error;
+    {
+        auto a = vt::SqlitePreferenceStore::Open(dir / "preferences.sqlite3", &error);
+        ASSERT_TRUE(a) << error;
+        a->SetString("STATE", "{\"coins\":");
+        ASSERT_TRUE(a->Flush());
+    }
+    const std::filesystem::path file = dir / "b.vantorel-backup";
+    auto backup =
+        testing::RunProgram({VT_APP_BINARY, "--backup", file.string(), "--data-dir", dir.string()}, dir);
+    EXPECT_TRUE(backup.ExitedWith(1)) << backup.Describe();
+    EXPECT_TRUE(backup.err.ends_with("vantorel: nothing was backed up\n")) << backup.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 }  // namespace
 }  // namespace vantorel::backup

@@ -1,5 +1,6 @@
 #include "core/backup/BackupFiles.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,6 +50,16 @@ FileOutcome WriteBackupFile(const std::filesystem::path& file, const std::string
         if (std::fclose(f) != 0 && !err) err = errno;
     }
     if (!err && std::rename(temp.c_str(), file.c_str()) != 0) err = errno;
+    // The renamed entry is only on disk once its folder is: a restore replaces the data right after
+    // keeping it, so a power cut must not find the new data committed and the kept copy gone.
+    if (!err) {
+        const std::filesystem::path folder = file.parent_path();
+        if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
     if (err) {
         std::error_code ec;
         std::filesystem::remove(temp, ec);
