@@ -19,10 +19,6 @@ def legs(xs, y0, y1, c, w=22):
     return [S(rrect(x - w / 2, y0, w, y1 - y0, w / 2.4), c) for x in xs]
 
 
-def tail(pts, c, w, edge=None):
-    return band(pts, c, w, edge)
-
-
 @item
 def sheep(s, ids):
     wool, face = "#FFFFFF", "#5A5062"
@@ -47,7 +43,7 @@ def sloth(s, ids):
     o = [S(rotate(rrect(6, 30, 244, 26, 12), -6, (128, 43)), "#8A6A4A")]  # the branch it hangs from
     o += leaf(40, 66, 36, 16, 30, "#62B57A", sw=2.5) + leaf(214, 40, 36, 16, -30, "#62B57A", sw=2.5)
     for x0, x1 in ((80, 70), (176, 186)):
-        o += tail([(x0, 140), (x1, 50)], c, 26, edge)
+        o += band([(x0, 140), (x1, 50)], c, 26, edge)
         for dx in (-8, 0, 8):
             o.append(curve([(x1 + dx, 44), (x1 + dx + 2, 30)], stroke="#F2EBDD", sw=4))
     o.append(S(ellipse(128, 170, 62, 58), c, stroke=edge))
@@ -94,7 +90,7 @@ def elephant(s, ids):
         o.append(S(ellipse(98 + sx * 42, 96, rx, 50, sx * 10), c, stroke=edge))
         o.append(P(ellipse(98 + sx * 42, 98, rx - 14, 34, sx * 10), fill="#F2C4CF"))
     o.append(S(circle(98, 100, 50), c, stroke=edge))
-    o += tail([(98, 126), (90, 170), (60, 184), (44, 160)], c, 22, edge)  # trunk curling up
+    o += band([(98, 126), (90, 170), (60, 184), (44, 160)], c, 22, edge)  # trunk curling up
     o += eye(80, 92, 6) + eye(118, 92, 6)
     o.append(P(ellipse(70, 112, 8, 5), fill=BLUSH, op=0.6))
     o.append(P(ellipse(126, 112, 8, 5), fill=BLUSH, op=0.6))
@@ -228,7 +224,7 @@ def labrador(s, ids):
     c = "#E8C27A"
     edge = dark(c, 0.42)
     o = [shadow(128, 232, 90, 10)]
-    o += tail([(176, 214), (212, 196), (226, 168)], c, 16, edge)
+    o += band([(176, 214), (212, 196), (226, 168)], c, 16, edge)
     o.append(S(spline([(74, 230), (70, 160), (128, 128), (186, 160), (182, 230)], t=0.6), c, stroke=edge))
     o.append(P(ellipse(128, 196, 30, 30), fill=light(c, 0.35)))
     for x in (100, 156):
@@ -271,7 +267,7 @@ def monkey(s, ids):
     edge = dark(c, 0.42)
     face = "#F2D3B0"
     o = [shadow(128, 232, 80, 10)]
-    o += tail([(170, 210), (220, 200), (230, 150), (206, 130), (196, 150)], c, 12, edge)
+    o += band([(170, 210), (220, 200), (230, 150), (206, 130), (196, 150)], c, 12, edge)
     o.append(S(ellipse(128, 180, 50, 50), c, stroke=edge))
     o.append(S(ellipse(128, 188, 30, 32), face, stroke=edge, sw=3))
     for sx in (-1, 1):

@@ -1,7 +1,7 @@
 """Store pictures of birds, sea creatures, reptiles, bugs and the pet rock (256 x 256), in the
 pets' own style."""
 from store_lib import *
-from store_animals import smile, tail
+from store_animals import smile
 from store_pets import eye
 
 ITEMS, item = item_registry()
@@ -157,9 +157,10 @@ def crab(s, ids):
     o = [shadow(128, 226, 100, 10)]
     for sx in (-1, 1):
         for k in range(3):
-            o.append(curve([(128 + sx * 50, 170 + k * 10), (128 + sx * (80 + k * 6), 176 + k * 12), (128 + sx * (96 + k * 6), 214 + k * 4)], stroke=edge, sw=9))
-            o.append(curve([(128 + sx * 50, 170 + k * 10), (128 + sx * (80 + k * 6), 176 + k * 12), (128 + sx * (96 + k * 6), 214 + k * 4)], stroke=c, sw=4))
-        o += tail([(128 + sx * 56, 150), (128 + sx * 86, 120), (128 + sx * 88, 88)], c, 10, edge)
+            leg = [(128 + sx * 50, 170 + k * 10), (128 + sx * (80 + k * 6), 176 + k * 12), (128 + sx * (96 + k * 6), 214 + k * 4)]
+            o.append(curve(leg, stroke=edge, sw=9))  # outline, then the leg's colour inside it
+            o.append(curve(leg, stroke=c, sw=4))
+        o += band([(128 + sx * 56, 150), (128 + sx * 86, 120), (128 + sx * 88, 88)], c, 10, edge)
         claw = [(128 + sx * 88, 90), (128 + sx * 110, 70), (128 + sx * 104, 30), (128 + sx * 86, 56), (128 + sx * 70, 36), (128 + sx * 68, 72)]
         o.append(S(spline(claw, t=0.7), c, stroke=edge))
     o.append(S(ellipse(128, 164, 70, 46), c, stroke=edge))

@@ -1,7 +1,6 @@
 """Store pictures of the limited edition's animated items and room effects (256 x 256), and the
 particles the room moves about for them (src/store/RoomParticles.cpp, assets/data/room_effects.json)."""
 from store_lib import *
-from store_animals import tail
 from store_pets import eye
 
 ITEMS, item = item_registry()
@@ -193,7 +192,7 @@ def puppy(s, ids):
     edge = "#A9A2B4"
     brown = "#C9885A"
     o = [shadow(128, 234, 90, 10)]
-    o += tail([(170, 212), (204, 196), (214, 168)], brown, 14, dark(brown, 0.4))
+    o += band([(170, 212), (204, 196), (214, 168)], brown, 14, dark(brown, 0.4))
     o.append(S(spline([(78, 232), (72, 160), (128, 136), (184, 160), (178, 232)], t=0.6), c, stroke=edge))
     o.append(P(ellipse(160, 190, 18, 22), fill=brown))
     for x in (102, 154):
