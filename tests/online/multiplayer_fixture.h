@@ -25,7 +25,8 @@ class MultiplayerFixture : public OnlineFixture {
         cloudUrl = server->url();
         if (!accounts.count(email)) accounts[email] = vtc::test::SignUp(*server, email, true);
         if (app) app->Shutdown();
-        folders.push_back(dataDir = FreshFolder("user"));
+        if (folders.empty()) folders.push_back(dataDir);  // the fixture's own, made before any user
+        folders.push_back(dataDir = FreshFolder("user-" + std::to_string(Serial())));
         LaunchOnline(members);
         LoggedIn(typed.empty() ? email : typed, false);
         ASSERT_TRUE(Visible("Cloud/Loggedin")) << email;

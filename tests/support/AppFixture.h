@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,9 +20,11 @@ namespace vantorel::testing {
 
 inline std::filesystem::path FreshFolder(const std::string& tag) {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir =
-        std::filesystem::temp_directory_path() / ("vantorel-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                                                  info->test_suite_name() + "-" + info->name());
+    // Parameterised tests have a '/' in their names; one folder per test, so removing it leaves nothing behind.
+    auto leaf = "vantorel-" + tag + "-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
+                info->name();
+    std::replace(leaf.begin(), leaf.end(), '/', '_');
+    auto dir = std::filesystem::temp_directory_path() / leaf;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
