@@ -60,6 +60,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
     {
         vt::Renderer renderer(sdl, assets, text);
+        renderer.SetOutputSurface(target);
         renderer.Draw(app.World().Root(), {750, 1334});
         for (auto _ : state) {
             app.Frame(1.f / 60.f);

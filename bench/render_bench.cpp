@@ -98,6 +98,7 @@ void DrawScreen(benchmark::State& state) {
     render::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     render::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
     Renderer renderer(sdl.get(), scene.assets, scene.text);
+    renderer.SetOutputSurface(target.get());
     renderer.Draw(scene.root);  // warm the caches
     SDL_RenderFlush(sdl.get());
     long allocations = 0;
@@ -128,6 +129,7 @@ void TraverseCulledScreen(benchmark::State& state) {
     render::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888));
     render::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
     Renderer renderer(sdl.get(), scene.assets, scene.text);
+    renderer.SetOutputSurface(target.get());
     for (auto _ : state) {
         renderer.Draw(root);
         SDL_RenderFlush(sdl.get());

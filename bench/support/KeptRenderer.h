@@ -22,7 +22,9 @@ struct KeptRenderer {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
     std::unique_ptr<vt::Renderer> renderer = std::make_unique<vt::Renderer>(sdl, assets, text);
 
-    explicit KeptRenderer(vantorel::AppRuntime& app) : assets(app.Platform().assetFolder.string()) {}
+    explicit KeptRenderer(vantorel::AppRuntime& app) : assets(app.Platform().assetFolder.string()) {
+        renderer->SetOutputSurface(target);
+    }
     ~KeptRenderer() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);

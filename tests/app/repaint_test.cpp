@@ -39,6 +39,7 @@ class RepaintTest : public testing::AppFixture {
         assets_ = std::make_unique<vt::AssetLibrary>(app->Platform().assetFolder.string());
         text_ = std::make_unique<vt::TextRenderer>();
         kept_ = std::make_unique<vt::Renderer>(sdl_.get(), *assets_, *text_);
+        kept_->SetOutputSurface(target_.get());
     }
     // Frames as the window runs them: update, then draw into the kept picture.
     void Frames(int n) {

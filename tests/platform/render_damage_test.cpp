@@ -38,7 +38,7 @@ class RenderDamageTest : public ::testing::Test {
         assets_ = std::make_unique<AssetLibrary>(pictures_.Dir());
         target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 200, 300, 32, SDL_PIXELFORMAT_ARGB8888));
         sdl_.reset(SDL_CreateSoftwareRenderer(target_.get()));
-        kept_ = std::make_unique<Renderer>(sdl_.get(), *assets_, text_);
+        NewKeptRenderer();
         BuildScene();
     }
     ~RenderDamageTest() override {
@@ -78,6 +78,11 @@ class RenderDamageTest : public ::testing::Test {
             Add(content, "row" + std::to_string(i), {0, 30.f - 22.f * i}, {58, 20}, "stripes");
     }
 
+    // Blending into the target itself where it can, as a window's renderer does.
+    void NewKeptRenderer() {
+        kept_ = std::make_unique<Renderer>(sdl_.get(), *assets_, text_);
+        kept_->SetOutputSurface(target_.get());
+    }
     // The kept renderer's picture.
     const SDL_Surface& DrawKept() {
         kept_->Draw(*root_, kCanvas);
@@ -140,7 +145,7 @@ TEST_F(RenderDamageTest, ChangedFramesMatchAFreshDrawPixelForPixel) {
         SCOPED_TRACE(c.what);
         root_ = std::make_unique<Node>("root");
         BuildScene();
-        kept_ = std::make_unique<Renderer>(sdl_.get(), *assets_, text_);
+        NewKeptRenderer();
         DrawKept();
         c.change(*root_);
         DrawKept();

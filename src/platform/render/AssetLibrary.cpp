@@ -21,6 +21,7 @@
 #include "platform/render/OpacityTiles.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SoftwareBlend.h"
 #include "platform/render/SurfaceOps.h"
 #include "platform/render/Utf8.h"
 
@@ -302,7 +303,7 @@ struct AssetLibrary::Impl {
                              static_cast<Uint8>(key.tint));
         }
         CachedTexture entry;
-        if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        if (surface) entry.texture.reset(render::CreateReadableTexture(renderer, surface.get()));
         if (!entry.texture) {
             WarnOnce(name, info, std::string("could not be drawn (") + SDL_GetError() + ")");
             return Placeholder(renderer);

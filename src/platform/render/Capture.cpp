@@ -43,6 +43,7 @@ render::SurfacePtr RenderToSurface(Node& root, Vec2 canvasSize, int pixelWidth, 
     }
     {
         Renderer renderer(software.get(), assets, text);
+        renderer.SetOutputSurface(surface.get());
         renderer.Draw(root, canvasSize);
         SDL_RenderFlush(software.get());
     }

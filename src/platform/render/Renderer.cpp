@@ -151,7 +151,10 @@ void Renderer::Draw(Node& root, Vec2 canvasSize) {
             boxes = &damage_.Compare(previous_, items_, output);
         if (canvas_) SDL_SetRenderTarget(sdl_, canvas_.get());
         appliedClip_ = {0, 0, -1, -1};
-        if (software_ && !boxes->empty()) KeepStillLayer(boxes != &everything_);
+        if (software_ && !boxes->empty()) {
+            FindBlendTarget();
+            KeepStillLayer(boxes != &everything_);
+        }
         for (const SDL_Rect& box : *boxes) Paint(box, items_.size());
         Flush();
         SDL_RenderSetClipRect(sdl_, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/render/DamageTracker.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/SdlHandles.h"
+#include "platform/render/SoftwareBlend.h"
 
 namespace vt {
 
@@ -74,6 +75,10 @@ class Renderer {
     // the output is about to be read), without painting again where a kept picture serves.
     void RefreshOutput() { refreshOutput_ = true; }
 
+    // The surface a software renderer made by SDL_CreateSoftwareRenderer draws into, so that pictures
+    // copied 1:1 are blended by our own code straight into it (a window's surface is found without).
+    void SetOutputSurface(SDL_Surface* surface) { outputSurface_ = surface; }
+
     // The fit of a canvas into the current output size (Draw uses the same).
     Viewport ComputeViewport(Vec2 canvasSize = kDefaultCanvas) const;
     // The fit of the last Draw.
@@ -110,6 +115,10 @@ class Renderer {
     void Append(SDL_Texture* texture, const SDL_FPoint (&p)[4], const SDL_FPoint (&uv)[4], SDL_Color c,
                 const render::OpacityTiles* tiles = nullptr);
     void PaintTiles(const render::DrawItem& item, const SDL_Rect& within);
+    // Blends texels of a picture 1:1 at `at` into the output, clipped to `within`, by our own code;
+    // false where it cannot (SDL must blit it).
+    bool BlendOwn(SDL_Texture* texture, const SDL_Rect& texels, SDL_Point at, const SDL_Rect& within);
+    void FindBlendTarget();
     void PaintBlit(const render::DrawItem& item, const SDL_Rect& within);
     void BeginCopies(const SDL_Rect& within);  // ends the batch; the next copies clip to `within`
     bool PrepareCanvas();
@@ -159,6 +168,13 @@ class Renderer {
     Viewport stillFit_;
     std::size_t lowestChange_ = SIZE_MAX;  // the lowest changed index over the frames counted
     int steadyFrames_ = 0;
+
+    // Software: the output's pixels where our own blend may write them (not while the still layer is
+    // painted, which is a texture of SDL's), and how each picture format blends onto them.
+    SDL_Surface* outputSurface_ = nullptr;
+    SDL_Surface* blendTarget_ = nullptr;
+    Uint32 blendTargetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    render::BlendKind blendArgb_ = render::BlendKind::None, blendAbgr_ = render::BlendKind::None;
 
     SDL_Rect appliedClip_{0, 0, -1, -1};  // what the SDL renderer has
     SDL_Texture* batchTexture_ = nullptr;

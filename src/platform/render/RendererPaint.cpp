@@ -123,9 +123,12 @@ void Renderer::KeepStillLayer(bool compared) {
         still_.reset();
         return;
     }
+    SDL_Surface* output = blendTarget_;
+    blendTarget_ = nullptr;  // the layer is SDL's texture: SDL paints it
     Paint({0, 0, w, h}, count);
     Flush();
     SDL_SetRenderTarget(sdl_, nullptr);
+    blendTarget_ = output;
     appliedClip_ = {0, 0, -1, -1};
     stillItems_.assign(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count));
     stillFit_ = viewport_;
@@ -178,6 +181,10 @@ void Renderer::PaintBlit(const render::DrawItem& item, const SDL_Rect& within) {
     SDL_Rect dst{static_cast<int>(item.vertices[0].position.x), static_cast<int>(item.vertices[0].position.y),
                  item.texels.w, item.texels.h};
     bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (!tinted && BlendOwn(item.texture, item.texels, {dst.x, dst.y}, within)) {
+        ++stats_.painted;
+        return;
+    }
     if (tinted) {
         SDL_SetTextureColorMod(item.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(item.texture, c.a);
@@ -200,8 +207,8 @@ void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) 
     int c0 = first(within.x, x0), r0 = first(within.y, y0);
     int c1 = std::min(tiles.Columns() - 1, (within.x + within.w - 1 - x0) / kTile);
     int r1 = std::min(tiles.Rows() - 1, (within.y + within.h - 1 - y0) / kTile);
-    // Solid tiles first, copied; then the see-through ones, blended. Tiles do not overlap, so their
-    // order does not matter.
+    // Solid tiles first, copied; then the see-through ones, blended (by our own code where it can).
+    // Tiles do not overlap, so their order does not matter.
     for (auto kind : {render::OpacityTiles::Solid, render::OpacityTiles::Partial}) {
         SDL_SetTextureBlendMode(
             item.texture, kind == render::OpacityTiles::Solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -210,12 +217,58 @@ void Renderer::PaintTiles(const render::DrawItem& item, const SDL_Rect& within) 
                 if (tiles.At(c, r) != kind) continue;
                 SDL_Rect src = tiles.Texels(c, r);
                 SDL_Rect dst{x0 + src.x, y0 + src.y, src.w, src.h};
-                SDL_RenderCopy(sdl_, item.texture, &src, &dst);
+                if (kind == render::OpacityTiles::Solid ||
+                    !BlendOwn(item.texture, src, {dst.x, dst.y}, within))
+                    SDL_RenderCopy(sdl_, item.texture, &src, &dst);
                 ++stats_.tiles;
             }
     }
     SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
     ++stats_.painted;
+}
+
+void Renderer::FindBlendTarget() {
+    SDL_Surface* s = outputSurface_;
+    if (SDL_Window* window = SDL_RenderGetWindow(sdl_)) s = SDL_GetWindowSurface(window);
+    blendTarget_ = nullptr;
+    if (!s || s->w != viewport_.outputWidth || s->h != viewport_.outputHeight || SDL_MUSTLOCK(s) ||
+        s->format->BytesPerPixel != 4 || s->pitch % 4 != 0)
+        return;
+    if (s->format->format != blendTargetFormat_) {
+        blendTargetFormat_ = s->format->format;
+        blendArgb_ = render::BlendKindFor(SDL_PIXELFORMAT_ARGB8888, blendTargetFormat_);
+        blendAbgr_ = render::BlendKindFor(SDL_PIXELFORMAT_ABGR8888, blendTargetFormat_);
+    }
+    blendTarget_ = s;
+}
+
+bool Renderer::BlendOwn(SDL_Texture* texture, const SDL_Rect& texels, SDL_Point at, const SDL_Rect& within) {
+    if (!blendTarget_) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+        return false;
+    render::BlendKind kind = format == SDL_PIXELFORMAT_ARGB8888   ? blendArgb_
+                             : format == SDL_PIXELFORMAT_ABGR8888 ? blendAbgr_
+                                                                  : render::BlendKind::None;
+    if (kind == render::BlendKind::None) return false;
+    SDL_Rect dst{at.x, at.y, texels.w, texels.h}, target{0, 0, blendTarget_->w, blendTarget_->h}, cut;
+    if (!SDL_IntersectRect(&dst, &within, &cut) || !SDL_IntersectRect(&cut, &target, &cut)) return true;
+    SDL_Rect src{texels.x + cut.x - dst.x, texels.y + cut.y - dst.y, cut.w, cut.h};
+    if (src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return false;
+    // What SDL has queued lands first.
+    Flush();
+    SDL_RenderFlush(sdl_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &src, &pixels, &pitch) != 0) return false;
+    auto* out = static_cast<std::uint32_t*>(blendTarget_->pixels) + cut.y * (blendTarget_->pitch / 4) + cut.x;
+    render::Blend(kind, static_cast<const std::uint32_t*>(pixels), pitch / 4, out, blendTarget_->pitch / 4,
+                  cut.w, cut.h);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void Renderer::Flush() {
