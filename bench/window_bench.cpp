@@ -152,6 +152,13 @@ void BM_WindowRoomFrame(benchmark::State& st) {
     if (whole == std::string::npos) return st.SkipWithError("no frame report in the log");
     double processMs = std::atof(log.c_str() + whole + std::strlen("ms present; "));
     st.counters["process_cpu_ms_per_frame"] = processMs;
+    // The renderer's share and the window's, from the same report.
+    for (const char* phase : {"update", "draw", "present"}) {
+        std::size_t end = log.find(std::string(" ms ") + phase, at);
+        std::size_t start = end == std::string::npos ? end : log.rfind(' ', end - 1);
+        if (start != std::string::npos)
+            st.counters[std::string(phase) + "_ms"] = std::atof(log.c_str() + start + 1);
+    }
     st.counters["ratio_to_goal_2ms"] = processMs / 2.0;
     fs::remove_all(dir);
 }

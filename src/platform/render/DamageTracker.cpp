@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/render/RendererShared.h"
+
 namespace vt::render {
 namespace {
 
@@ -10,19 +12,9 @@ std::int64_t Area(const SDL_Rect& r) {
     return std::int64_t{r.w} * r.h;
 }
 
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
-}
-
 // Two boxes are painted as one when that costs no more pixels than painting both.
 bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
-    return SDL_HasIntersection(&a, &b) || Area(Union(a, b)) <= Area(a) + Area(b);
-}
-
-bool SameArea(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    return Overlaps(a, b) || Area(Union(a, b)) <= Area(a) + Area(b);
 }
 
 }  // namespace
@@ -94,8 +86,7 @@ void DamageTracker::HoldWhole(const DisplayList& now) {
             if (!item.wholeOnly) continue;
             for (std::size_t k = 0; k < rects_.size(); ++k) {
                 SDL_Rect both;
-                if (!SDL_IntersectRect(&rects_[k], &item.bounds, &both) || SameArea(both, item.bounds))
-                    continue;
+                if (!Intersect(rects_[k], item.bounds, both) || SameRect(both, item.bounds)) continue;
                 SDL_Rect r = Union(rects_[k], item.bounds);
                 rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(k));
                 Add(r);
@@ -107,7 +98,7 @@ void DamageTracker::HoldWhole(const DisplayList& now) {
 }
 
 void DamageTracker::Add(SDL_Rect r) {
-    if (!SDL_IntersectRect(&r, &area_, &r)) return;
+    if (!Intersect(r, area_, r)) return;
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t k = 0; k < rects_.size(); ++k) {

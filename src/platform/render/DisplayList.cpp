@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/render/RendererShared.h"
+
 namespace vt::render {
 namespace {
 
@@ -37,7 +39,7 @@ bool Seal(DrawItem& item) {
     int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
     SDL_Rect box{ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0,
                  static_cast<int>(std::ceil(y1)) + 1 - iy0};
-    if (!SDL_IntersectRect(&box, &item.clip, &item.bounds)) return false;
+    if (!Intersect(box, item.clip, item.bounds)) return false;
     LookBytes bytes = Look(item);
     item.hash =
         std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&bytes), sizeof bytes));

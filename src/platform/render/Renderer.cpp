@@ -208,7 +208,7 @@ void Renderer::Visit(const Node& node, const Affine& parent) {
     SDL_Rect saved = clip_;
     if (node.ClipsChildren()) {
         SDL_Rect own = Bounds(m, node.LocalRect()), both;
-        if (!SDL_IntersectRect(&clip_, &own, &both)) return;
+        if (!render::Intersect(clip_, own, both)) return;
         clip_ = both;
     }
     for (std::size_t i = 0; i < count; ++i) Visit(*node.Child(i), m);
@@ -219,7 +219,7 @@ bool Renderer::Visible(const Affine& m, Rect local) const {
     SDL_Rect b = Bounds(m, local);
     ++b.w;  // a sliver still counts: rounding must not drop hairlines
     ++b.h;
-    return SDL_HasIntersection(&b, &clip_) == SDL_TRUE;
+    return render::Overlaps(b, clip_);
 }
 
 void Renderer::DrawImage(const Node& node, const Image& image, const Affine& m) {

@@ -25,7 +25,7 @@ bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
     fill.w = static_cast<int>(std::floor(x1)) - fill.x;
     fill.h = static_cast<int>(std::floor(y1)) - fill.y;
     SDL_Rect covered, within;
-    if (!SDL_IntersectRect(&fill, &item.clip, &covered) || !SDL_IntersectRect(&covered, &box, &within))
+    if (!render::Intersect(fill, item.clip, covered) || !render::Intersect(covered, box, within))
         return false;
     return within.x == box.x && within.y == box.y && within.w == box.w && within.h == box.h;
 }
@@ -35,7 +35,7 @@ bool CoversOpaquely(const render::DrawItem& item, const SDL_Rect& box) {
 bool CoversWithSolidTiles(const render::DrawItem& item, const SDL_Rect& box) {
     if (!item.tiles) return false;
     SDL_Rect inClip;
-    if (!SDL_IntersectRect(&item.clip, &box, &inClip) || !SameRect(inClip, box)) return false;
+    if (!render::Intersect(item.clip, box, inClip) || !SameRect(inClip, box)) return false;
     const render::OpacityTiles& tiles = *item.tiles;
     constexpr int kTile = render::OpacityTiles::kTile;
     const int left = box.x - static_cast<int>(item.vertices[0].position.x),
@@ -79,7 +79,7 @@ void Renderer::Paint(const SDL_Rect& box, std::size_t end) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // plain quads blend by the draw mode
     opaqueBatch_ = false;
     for (std::size_t i = from; i < end; ++i)
-        if (SDL_HasIntersection(&items_[i].bounds, &box)) Batch(items_[i], box);
+        if (render::Overlaps(items_[i].bounds, box)) Batch(items_[i], box);
 }
 
 void Renderer::KeepStillLayer(bool compared) {
@@ -136,7 +136,7 @@ void Renderer::KeepStillLayer(bool compared) {
 
 void Renderer::Batch(const render::DrawItem& item, const SDL_Rect& box) {
     SDL_Rect within;
-    if (!SDL_IntersectRect(&item.clip, &box, &within)) return;
+    if (!render::Intersect(item.clip, box, within)) return;
     if (item.tiles) {
         PaintTiles(item, within);
         return;
@@ -255,7 +255,7 @@ bool Renderer::BlendOwn(SDL_Texture* texture, const SDL_Rect& texels, SDL_Point 
                                                                   : render::BlendKind::None;
     if (kind == render::BlendKind::None) return false;
     SDL_Rect dst{at.x, at.y, texels.w, texels.h}, target{0, 0, blendTarget_->w, blendTarget_->h}, cut;
-    if (!SDL_IntersectRect(&dst, &within, &cut) || !SDL_IntersectRect(&cut, &target, &cut)) return true;
+    if (!render::Intersect(dst, within, cut) || !render::Intersect(cut, target, cut)) return true;
     SDL_Rect src{texels.x + cut.x - dst.x, texels.y + cut.y - dst.y, cut.w, cut.h};
     if (src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return false;
     // What SDL has queued lands first.

@@ -27,4 +27,32 @@ inline bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+// SDL's rectangle tests with SDL's results, inline: the painter and the damage tracker make tens of
+// thousands a frame, and each of SDL's is a call through its dynamic API table.
+inline bool EmptyRect(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+inline bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    if (EmptyRect(a) || EmptyRect(b)) return false;
+    return std::max(a.x, b.x) < std::min(a.x + a.w, b.x + b.w) &&
+           std::max(a.y, b.y) < std::min(a.y + a.h, b.y + b.h);
+}
+// As SDL_IntersectRect: `out` may be `a` or `b`.
+inline bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    if (EmptyRect(a) || EmptyRect(b)) {
+        out.w = out.h = 0;
+        return false;
+    }
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const int w = std::min(a.x + a.w, b.x + b.w) - x, h = std::min(a.y + a.h, b.y + b.h) - y;
+    out = {x, y, w, h};
+    return !EmptyRect(out);
+}
+inline SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (EmptyRect(a)) return EmptyRect(b) ? SDL_Rect{0, 0, 0, 0} : b;
+    if (EmptyRect(b)) return a;
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
 }  // namespace vt::render
