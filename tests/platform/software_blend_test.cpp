@@ -33,6 +33,38 @@ std::vector<std::uint32_t> SourcePixels(int w, int h, std::mt19937& random) {
     return p;
 }
 
+// Pixels where our blend of `source` onto random target pixels differs from SDL's software renderer
+// blending it, as the renderer would have drawn it; the first few are reported.
+int DifferencesFromSdl(const std::vector<std::uint32_t>& source, int w, int h, Uint32 sourceFormat,
+                       Uint32 targetFormat, std::mt19937& random) {
+    render::SurfacePtr sdl(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, targetFormat));
+    if (!sdl) return -1;
+    auto at = [&](int x, int y) -> std::uint32_t& {
+        return static_cast<std::uint32_t*>(sdl->pixels)[y * sdl->pitch / 4 + x];
+    };
+    std::vector<std::uint32_t> ours(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) at(x, y) = ours[static_cast<std::size_t>(y * w + x)] = random();
+    render::RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
+    render::TexturePtr texture(
+        SDL_CreateTexture(renderer.get(), sourceFormat, SDL_TEXTUREACCESS_STREAMING, w, h));
+    if (!texture) return -1;
+    SDL_UpdateTexture(texture.get(), nullptr, source.data(), w * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    SDL_RenderFlush(renderer.get());
+    render::Blend(render::BlendKindFor(sourceFormat, targetFormat), source.data(), w, ours.data(), w, w, h);
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::size_t i = static_cast<std::size_t>(y * w + x);
+            if (at(x, y) != ours[i] && ++differ <= 3)
+                ADD_FAILURE() << "at " << x << "," << y << " source " << std::hex << source[i] << ": SDL "
+                              << at(x, y) << ", ours " << ours[i];
+        }
+    return differ;
+}
+
 TEST(SoftwareBlend, EqualsSdlsOwnBlendForEveryPairOfFormats) {
     constexpr int kW = 263, kH = 300;  // not a multiple of four: the last pixels of a row go one by one
     struct Case {
@@ -54,37 +86,7 @@ TEST(SoftwareBlend, EqualsSdlsOwnBlendForEveryPairOfFormats) {
                      SDL_GetPixelFormatName(c.target));
         ASSERT_EQ(render::BlendKindFor(c.source, c.target), c.kind);
         if (c.kind == render::BlendKind::None) continue;
-        std::vector<std::uint32_t> source = SourcePixels(kW, kH, random);
-        render::SurfacePtr sdl(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.target));
-        ASSERT_TRUE(sdl);
-        std::vector<std::uint32_t> ours(static_cast<std::size_t>(kW * kH));
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                std::uint32_t d = random();
-                static_cast<std::uint32_t*>(sdl->pixels)[y * sdl->pitch / 4 + x] = d;
-                ours[static_cast<std::size_t>(y * kW + x)] = d;
-            }
-        // Through the software renderer, as the renderer would have drawn it.
-        render::RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
-        render::TexturePtr texture(
-            SDL_CreateTexture(renderer.get(), c.source, SDL_TEXTUREACCESS_STREAMING, kW, kH));
-        ASSERT_TRUE(texture);
-        SDL_UpdateTexture(texture.get(), nullptr, source.data(), kW * 4);
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
-        SDL_RenderFlush(renderer.get());
-        render::Blend(c.kind, source.data(), kW, ours.data(), kW, kW, kH);
-        int differ = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                std::uint32_t want = static_cast<std::uint32_t*>(sdl->pixels)[y * sdl->pitch / 4 + x];
-                std::uint32_t got = ours[static_cast<std::size_t>(y * kW + x)];
-                if (want != got && ++differ <= 3)
-                    ADD_FAILURE() << "at " << x << "," << y << " source " << std::hex
-                                  << source[static_cast<std::size_t>(y * kW + x)] << ": SDL " << want
-                                  << ", ours " << got;
-            }
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(DifferencesFromSdl(SourcePixels(kW, kH, random), kW, kH, c.source, c.target, random), 0);
     }
 }
 

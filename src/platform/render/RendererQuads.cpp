@@ -52,7 +52,7 @@ SDL_Texture* Renderer::CornerTexture(int radius, SDL_Color& colour) {
     render::SurfacePtr s = render::MakeRoundedCorners(size);
     if (s && software_) render::Tint(s.get(), bake.r, bake.g, bake.b, bake.a);
     render::TexturePtr tex;
-    if (s) tex.reset(SDL_CreateTextureFromSurface(sdl_, s.get()));
+    if (s) tex.reset(render::CreateReadableTexture(sdl_, s.get()));
     if (tex) {
         SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
@@ -196,7 +196,7 @@ SDL_Texture* Renderer::FillTile(SDL_Color c) {
     auto it = fills_.find(key);
     if (it != fills_.end()) return it->second.get();
     render::TexturePtr tex(
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kFillTile, kFillTile));
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kFillTile, kFillTile));
     if (tex) {
         std::vector<std::uint32_t> pixels(kFillTile * kFillTile, (std::uint32_t{c.a} << 24) | (key >> 8));
         SDL_UpdateTexture(tex.get(), nullptr, pixels.data(), kFillTile * 4);

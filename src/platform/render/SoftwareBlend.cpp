@@ -42,14 +42,15 @@ std::uint32_t BlendPixel(BlendKind kind, std::uint32_t s, std::uint32_t d) {
 }
 
 // Two pixels unpacked to 16-bit lanes (B G R A, B G R A).
-__m128i BlendHalf(BlendKind kind, __m128i s, __m128i d) {
+template <BlendKind kind>
+[[gnu::always_inline]] inline __m128i BlendHalf(__m128i s, __m128i d) {
     // Each pixel's alpha in all four of its lanes.
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
     const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i k255 = _mm_set1_epi16(255);
-    if (kind == BlendKind::Swapped) s = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xC6), 0xC6);
+    if constexpr (kind == BlendKind::Swapped) s = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xC6), 0xC6);
     const __m128i inverse = _mm_sub_epi16(k255, a);  // 255 - a
-    if (kind == BlendKind::Same) {
+    if constexpr (kind == BlendKind::Same) {
         // Colour: (s * a >> 8) + (d * (255 - a) >> 8); alpha: (s * 255 >> 8) + (d * (255 - a) >> 8).
         __m128i sm = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, k255));
         return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sm), 8),
@@ -61,36 +62,36 @@ __m128i BlendHalf(BlendKind kind, __m128i s, __m128i d) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, sm), _mm_mullo_epi16(d, dm)), 8);
 }
 
-void BlendRow(BlendKind kind, const std::uint32_t* src, std::uint32_t* dst, int w) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlpha));
-    int x = 0;
-    for (; x + 4 <= w; x += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i alpha = _mm_and_si128(s, alphaMask);
-        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-        const int clearBits = _mm_movemask_epi8(clear);
-        if (clearBits == 0xFFFF) continue;  // scattered leaves: most of a particle is empty
-        __m128i opaque = s;
-        if (kind == BlendKind::Swapped) {
-            const __m128i rb = _mm_and_si128(s, _mm_set1_epi32(0x00FF00FF));
-            opaque = _mm_or_si128(_mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(0x0000FF00)), alphaMask),
-                                  _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
+template <BlendKind kind>
+void BlendRows(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch, int w, int h) {
+    for (int y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlpha));
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+            const __m128i alpha = _mm_and_si128(s, alphaMask);
+            const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+            const int clearBits = _mm_movemask_epi8(clear);
+            if (clearBits == 0xFFFF) continue;  // scattered leaves: most of a particle is empty
+            __m128i opaque = s;
+            if constexpr (kind == BlendKind::Swapped) {
+                const __m128i rb = _mm_and_si128(s, _mm_set1_epi32(0x00FF00FF));
+                opaque = _mm_or_si128(_mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(0x0000FF00)), alphaMask),
+                                      _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
+            }
+            // No branch on opaque pixels: in a picture's edge they alternate with see-through ones.
+            const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+            __m128i mixed =
+                _mm_packus_epi16(BlendHalf<kind>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                 BlendHalf<kind>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+            mixed = _mm_or_si128(_mm_and_si128(full, opaque), _mm_andnot_si128(full, mixed));
+            mixed = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mixed);
         }
-        const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
-        if (_mm_movemask_epi8(full) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), opaque);
-            continue;
-        }
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-        __m128i mixed =
-            _mm_packus_epi16(BlendHalf(kind, _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                             BlendHalf(kind, _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-        mixed = _mm_or_si128(_mm_and_si128(full, opaque), _mm_andnot_si128(full, mixed));
-        mixed = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, mixed));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mixed);
+        for (; x < w; ++x) dst[x] = BlendPixel(kind, src[x], dst[x]);
     }
-    for (; x < w; ++x) dst[x] = BlendPixel(kind, src[x], dst[x]);
 }
 
 }  // namespace
@@ -130,8 +131,9 @@ SDL_Texture* CreateReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface)
 
 void Blend(BlendKind kind, const std::uint32_t* source, int sourcePitch, std::uint32_t* target,
            int targetPitch, int w, int h) {
-    if (kind == BlendKind::None) return;
-    for (int y = 0; y < h; ++y) BlendRow(kind, source + y * sourcePitch, target + y * targetPitch, w);
+    if (kind == BlendKind::Same) BlendRows<BlendKind::Same>(source, sourcePitch, target, targetPitch, w, h);
+    if (kind == BlendKind::Swapped)
+        BlendRows<BlendKind::Swapped>(source, sourcePitch, target, targetPitch, w, h);
 }
 
 }  // namespace vt::render
