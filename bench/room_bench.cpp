@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/Script.h"
@@ -70,13 +71,18 @@ void FurnishedFrames(benchmark::State& state, const std::function<void()>& setUp
     if (setUp) setUp();
     KeptRenderer draw(room.App());
     draw.Draw(room.App());
+    double repainted = 0, painted = 0;
     for (auto _ : state) {
         room.App().Frame(1.f / 60.f);
         if (beforeDraw) beforeDraw(draw);
         draw.Draw(room.App());
+        repainted += static_cast<double>(draw.renderer->LastStats().damagePixels);
+        painted += draw.renderer->LastStats().painted;
     }
-    state.counters["repainted_px"] = static_cast<double>(draw.renderer->LastStats().damagePixels);
-    state.counters["painted_quads"] = draw.renderer->LastStats().painted;
+    // Means over the frames measured: one frame's figures spread widely as particles cross.
+    const double frames = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["repainted_px"] = repainted / frames;
+    state.counters["painted_quads"] = painted / frames;
     state.counters["items"] = static_cast<double>(vantorel::Script::state().ownedItems.size());
 }
 

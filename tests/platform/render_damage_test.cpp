@@ -9,7 +9,6 @@
 #include "platform/engine/Node.h"
 #include "platform/log/Log.h"
 #include "platform/render/AssetLibrary.h"
-#include "platform/render/Capture.h"
 #include "platform/render/DamageTracker.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
@@ -88,12 +87,19 @@ class RenderDamageTest : public ::testing::Test {
         kept_->Draw(*root_, kCanvas);
         return *target_;
     }
-    // Pixels that differ between the kept renderer's picture and a fresh full draw.
+    // Pixels that differ between the kept renderer's picture and a fresh full draw, which leaves every
+    // blend to SDL: our own blending into the kept picture must give SDL's pixels.
     int DifferencesFromFreshDraw() {
-        std::string error;
-        render::SurfacePtr fresh = RenderToSurface(*root_, kCanvas, 200, *assets_, text_, &error);
-        EXPECT_TRUE(fresh) << error;
-        return fresh ? vantorel::testing::DifferentPixels(*target_, *fresh) : -1;
+        render::SurfacePtr fresh(SDL_CreateRGBSurfaceWithFormat(0, 200, 300, 32, SDL_PIXELFORMAT_ARGB8888));
+        render::RendererPtr sdl(SDL_CreateSoftwareRenderer(fresh.get()));
+        EXPECT_TRUE(sdl) << SDL_GetError();
+        if (!sdl) return -1;
+        {
+            Renderer full(sdl.get(), *assets_, text_);
+            full.Draw(*root_, kCanvas);
+            SDL_RenderFlush(sdl.get());
+        }
+        return vantorel::testing::DifferentPixels(*target_, *fresh);
     }
 
     vantorel::testing::TempPictures pictures_{"vt-damage-test"};

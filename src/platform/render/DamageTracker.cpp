@@ -12,9 +12,11 @@ std::int64_t Area(const SDL_Rect& r) {
     return std::int64_t{r.w} * r.h;
 }
 
-// Two boxes are painted as one when that costs no more pixels than painting both.
+// Two boxes are painted as one when that costs no more pixels than painting both, overlapping ones
+// too: two leaves crossing corner to corner would otherwise repaint the whole square around them
+// (what lies in both boxes is painted twice, and comes out the same).
 bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
-    return Overlaps(a, b) || Area(Union(a, b)) <= Area(a) + Area(b);
+    return Area(Union(a, b)) <= Area(a) + Area(b);
 }
 
 }  // namespace
