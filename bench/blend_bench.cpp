@@ -1,9 +1,11 @@
 // One picture blended 1:1 onto the software output: SDL's software renderer (arg 0) against our own
-// blend of the same pixels (arg 1), which gives the same result. The picture is a particle-like mix:
-// a third clear, a third opaque, the rest see-through, in RGBA byte order as SVG rasters are.
+// blend of the same pixels (arg 1), which gives the same result, for a picture in RGBA byte order as
+// SVG rasters are.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -18,12 +20,17 @@ void BM_BlendPicture(benchmark::State& state) {
     constexpr int kSide = 64;
     const bool ours = state.range(0) != 0;
     const int step = state.range(1) != 0 ? 97 : 0;
+    // A disc with a soft rim on a clear ground, as most pictures are: runs of clear, opaque and
+    // see-through pixels.
     std::mt19937 random(3);
     std::vector<std::uint32_t> picture(kSide * kSide);
-    for (std::uint32_t& p : picture) {
-        p = random();
-        p = p % 3 == 0 ? p & 0x00FFFFFFu : p % 3 == 1 ? p | 0xFF000000u : p;
-    }
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
+            float edge = std::clamp(28.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+            auto alpha = static_cast<std::uint32_t>(edge * 255.f + 0.5f);
+            picture[static_cast<std::size_t>(y * kSide + x)] = (alpha << 24) | (random() & 0x00FFFFFFu);
+        }
     vt::render::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_ARGB8888));
     vt::render::RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
     vt::render::TexturePtr texture(

@@ -80,8 +80,11 @@ void BlendRows(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int d
                 opaque = _mm_or_si128(_mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(0x0000FF00)), alphaMask),
                                       _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
             }
-            // No branch on opaque pixels: in a picture's edge they alternate with see-through ones.
             const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
+            if (_mm_movemask_epi8(full) == 0xFFFF) {  // the inside of a picture
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), opaque);
+                continue;
+            }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
             __m128i mixed =
                 _mm_packus_epi16(BlendHalf<kind>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
