@@ -115,17 +115,26 @@ void DamageTracker::Add(SDL_Rect r) {
     if (rects_.size() <= kMaxRects) return;
     // Too many: join the pair that adds the fewest pixels. Overlap left behind is painted twice, which
     // is wasted work but still right.
+    // Every box here is non-empty, so their union is their bounding box: plain arithmetic on edges
+    // kept apart, which this search over all pairs runs through quickly.
+    edges_.clear();
+    for (const SDL_Rect& e : rects_) edges_.push_back({e.x, e.y, e.x + e.w, e.y + e.h, Area(e)});
     std::size_t bestA = 0, bestB = 1;
     std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
-    for (std::size_t a = 0; a < rects_.size(); ++a)
-        for (std::size_t b = a + 1; b < rects_.size(); ++b) {
-            std::int64_t cost = Area(Union(rects_[a], rects_[b])) - Area(rects_[a]) - Area(rects_[b]);
+    for (std::size_t a = 0; a < edges_.size(); ++a) {
+        const Edges ea = edges_[a];
+        for (std::size_t b = a + 1; b < edges_.size(); ++b) {
+            const Edges& eb = edges_[b];
+            std::int64_t cost = std::int64_t{std::max(ea.x1, eb.x1) - std::min(ea.x0, eb.x0)} *
+                                    (std::max(ea.y1, eb.y1) - std::min(ea.y0, eb.y0)) -
+                                ea.area - eb.area;
             if (cost < bestCost) {
                 bestCost = cost;
                 bestA = a;
                 bestB = b;
             }
         }
+    }
     rects_[bestA] = Union(rects_[bestA], rects_[bestB]);
     rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestB));
 }

@@ -29,6 +29,11 @@ class DamageTracker {
 
     SDL_Rect area_{};
     std::vector<SDL_Rect> rects_;
+    struct Edges {
+        int x0, y0, x1, y1;
+        std::int64_t area;
+    };
+    std::vector<Edges> edges_;  // of rects_, for the search for the cheapest pair to join
     std::vector<std::uint64_t> slotHash_;
     std::vector<int> slotFirst_, nextSameHash_, used_, match_, tails_, tailIndex_, previous_;
     std::vector<char> kept_;
