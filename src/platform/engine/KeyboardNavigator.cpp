@@ -85,11 +85,7 @@ void KeyboardNavigator::Attach(Node& screen, Node* ring) {
     if (ring) ring->SetActive(false);
 }
 
-namespace {
-
-// An open panel that takes every touch: a modal backdrop, or a picture covering the whole screen that
-// catches the pointer (what lies under it cannot be reached by a pointer either).
-bool Covers(const Node& child, const Node& screen) {
+bool KeyboardNavigator::Covers(const Node& child, const Node& screen) {
     if (!child.ActiveSelf() || child.IsDestroyed()) return false;
     if (child.GetComponent<ModalBackdrop>()) return true;
     auto* image = child.GetComponent<Image>();
@@ -98,19 +94,21 @@ bool Covers(const Node& child, const Node& screen) {
     return size.x >= own.x && size.y >= own.y && child.LocalScale().x >= 1 && child.LocalScale().y >= 1;
 }
 
-}  // namespace
-
 Node* KeyboardNavigator::Scope() const {
     Node* scope = screen_.Get();
     for (bool deeper = scope != nullptr; deeper;) {
         deeper = false;
+        // Only what is drawn above the topmost cover stays in reach besides the cover itself; a cover
+        // with nothing to press (a clip playing) leaves nothing to press while nothing above it has any.
+        bool above = false;
         for (std::size_t i = scope->ChildCount(); i-- > 0;) {
             Node* child = scope->Child(i);
-            if (Covers(*child, *scope) && HasControl(*child)) {
+            if (Covers(*child, *scope) && (HasControl(*child) || !above)) {
                 scope = child;
                 deeper = true;
                 break;
             }
+            above = above || HasControl(*child);
         }
     }
     return scope;
