@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,9 +20,12 @@
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/time/DateTime.h"
 #include "support/AppFixture.h"
 #include "support/DriverJson.h"
+#include "support/FaultyDisk.h"
 #include "support/LayoutCheck.h"
+#include "support/ScopedHome.h"
 #include "tools/FlashCardsScript.h"
 #include "tools/TodoScript.h"
 
@@ -28,9 +34,11 @@ namespace {
 
 constexpr const char* kReturning =
     R"({"bunnyName": "Pom", "hmTutorialCompleted": true, "isTutorialCompleted": true, "announcementCounter": 69,)"
-    R"( "coins": 5000, "carrots": 40})";
+    R"( "coins": 5000, "carrots": 40)";
 
-// A screen: the controls pressed from the main screen to open it, and the screen that is then on top.
+// A screen: what is done from the main screen to open it, and the screen that is then on top. Each step
+// presses a control by its path; "tap:" taps a control's centre ("tap:PATH#N": of the N-th child of PATH,
+// whose name a path cannot hold); a step in braces is a driver command, with $HOME for the test's home.
 struct Screen {
     const char* name;
     std::vector<std::string> presses;
@@ -38,10 +46,39 @@ struct Screen {
     bool firstRun = false;        // opened by a fresh start instead of from a returning user's main screen
     const char* shown = nullptr;  // a label that must be among those checked (shown first when hidden)
     bool ownKeys = false;         // the screen runs a navigator of its own
+    bool showsOnly = false;       // nothing on it to press (a wheel that spins by itself)
+    bool promo = false;           // the promotion is not seen yet
+    bool fullDisk = false;        // the disk is full once the app has started
+    std::string state = {};       // members added to the returning user's saved state
 };
+
+// A study block of the saved state, from and to local times.
+std::string Block(int color, const char* from, const char* to) {
+    return R"({"color": )" + std::to_string(color) + R"(, "sessionStarted": )" +
+           std::to_string(vt::DateTime::ParseIso(from)->Ticks()) + R"(, "sessionEnded": )" +
+           std::to_string(vt::DateTime::ParseIso(to)->Ticks()) + "}";
+}
+const std::string kStudied = R"("stats": {"sessionBlocks": [)" +
+                             Block(5, "2026-03-10T08:00:00", "2026-03-10T09:30:00") + ", " +
+                             Block(3, "2026-03-12T14:00:00", "2026-03-12T15:00:00") + "]}";
+
+// A set of cards, none of them reviewed yet.
+constexpr const char* kCardSet =
+    R"("flashcardProjects": [{"title": "Rivers", "flashCards": [{"front": "Rhine", "back": "Rotterdam"},)"
+    R"( {"front": "Danube", "back": "Black Sea"}]}])";
+
+// Cards in a text file, for the import.
+constexpr const char* kCardFile = "cards.txt";
+constexpr const char* kCards = "river\tFluss\nmountain\tBerg\nlake\n";
 
 const std::string kMenu = "Menu UI/Hamburger/Content/";
 const std::string kStudy = "Study Settings UI/";
+const std::string kBackup = "Settings UI/Panel/";
+const std::string kSet = "Flashcard UI/SelectedProjectPage/";
+const std::string kFirstSet = "tap:Flashcard UI/ProjectsPage/ProjectScroll/ContainerOfElements/0/Button";
+const std::string kNoCarryover = "Newstats UI/CarryoverUI/Panel/CarryoverUIClose(false)";
+const std::string kFiveMinutes = R"({"cmd":"set","path":"Study Settings UI/timerSlider","value":5})";
+const std::string kRunOut = R"({"cmd":"advance","seconds":306,"dt":0.5})";  // to the end, and the count-up
 
 std::vector<Screen> Screens() {
     return {
@@ -111,7 +148,133 @@ std::vector<Screen> Screens() {
          "Newstats UI",
          false,
          "Newstats UI/WeekView/Hamburger/content/timeFormatToggleLabel"},
-
+        // A session that has run to its end, and what follows it.
+        {.name = "Accumulation",
+         .presses = {kMenu + "studyButton", kFiveMinutes, kStudy + "startButton", kRunOut},
+         .top = "Study Accm UI"},
+        {.name = "BreakOver",
+         .presses = {kMenu + "studyButton", kStudy + "TimerSettings/TimerModeButton",
+                     kStudy + "TimerModePrompt/RadioButtons/Break (no coins)",
+                     kStudy + "TimerModePrompt/TimerModeOk", kFiveMinutes, kStudy + "startButton", kRunOut},
+         .top = "BreakIsOver UI"},
+        {.name = "HonestyAsk",
+         .presses = {kMenu + "studyButton", kStudy + "startButton", R"({"cmd":"advance","seconds":60})",
+                     R"({"cmd":"pause"})", R"({"cmd":"clock","add":60})", R"({"cmd":"resume"})"},
+         .top = "HonestyMode UI",
+         .state = R"("honestyModeToggle": true)"},
+        {.name = "HonestyWheel",
+         .presses = {kMenu + "studyButton", kStudy + "startButton", R"({"cmd":"advance","seconds":60})",
+                     R"({"cmd":"pause"})", R"({"cmd":"clock","add":60})", R"({"cmd":"resume"})",
+                     "HonestyMode UI/Panel/HonestyModeDistracted"},
+         .top = "HonestyMode UI",
+         .showsOnly = true,
+         .state = R"("honestyModeToggle": true)"},
+        {.name = "ShareNotice", .presses = {kMenu + "shareButton"}, .top = "ShareNotice"},
+        {.name = "HouseAd",
+         .presses = {R"({"cmd":"ads","next":"succeed"})", kMenu + "freeRewardButtonOnMainPage",
+                     R"({"cmd":"advance","seconds":1})", "AdpageUI/dailyads/watchbutton"},
+         .top = "HouseAdUI",
+         .showsOnly = true},
+        {.name = "HouseAdEnded",
+         .presses = {R"({"cmd":"ads","next":"succeed"})", kMenu + "freeRewardButtonOnMainPage",
+                     R"({"cmd":"advance","seconds":1})", "AdpageUI/dailyads/watchbutton",
+                     R"({"cmd":"ads","clip":"finish"})"},
+         .top = "HouseAdUI"},
+        {.name = "DamagedState", .presses = {}, .top = "DamagedStateNotice", .state = R"("ownedItems": {})"},
+        // The statistics' dialogs.
+        {.name = "EditLegend",
+         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/LegendUI/addLegendButton"},
+         .top = "Newstats UI",
+         .state = kStudied},
+        {.name = "AddSession",
+         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/weekMonthToggle",
+                     "tap:Newstats UI/WeekView/TopNavBar/AddTimeButtons#2"},
+         .top = "Newstats UI",
+         .state = kStudied},
+        {.name = "EditSession",
+         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/weekMonthToggle",
+                     "Newstats UI/WeekView/scrollable/content/0"},
+         .top = "Newstats UI",
+         .state = kStudied},
+        {.name = "StatSummary",
+         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/OpenStatSummary"},
+         .top = "Newstats UI",
+         .state = kStudied},
+        // The backup screen, and a restore of the backup it has just written.
+        {.name = "Backup",
+         .presses = {kMenu + "settingsButton", "tap:" + kBackup + "ToggleBackupUI(true)"},
+         .top = "Settings UI"},
+        {.name = "BackupRestoreRefused",
+         .presses = {kMenu + "settingsButton", "tap:" + kBackup + "ToggleBackupUI(true)",
+                     "Settings UI/BackupUI/Panel/BackUpButton", "Settings UI/BackupUI/Panel/RestoreButton",
+                     R"({"cmd":"type","path":"Settings UI/BackupUI/Panel/RestorePathInputField",)"
+                     R"("text":"$HOME/cards.txt"})"},
+         .top = "Settings UI"},
+        {.name = "RestoreConfirm",
+         .presses = {kMenu + "settingsButton", "tap:" + kBackup + "ToggleBackupUI(true)",
+                     "Settings UI/BackupUI/Panel/BackUpButton", "Settings UI/BackupUI/Panel/RestoreButton",
+                     R"({"cmd":"type","path":"Settings UI/BackupUI/Panel/RestorePathInputField",)"
+                     R"("text":"$HOME/vantorel-2026-03-14-0900.vantorel-backup"})"},
+         .top = "Settings UI"},
+        // A card set, its cards brought in from a file, reviewed and quizzed.
+        {.name = "CardSet",
+         .presses = {kMenu + "FlashcardButton", kFirstSet},
+         .top = "Flashcard UI",
+         .ownKeys = true,
+         .state = kCardSet},
+        {.name = "CardImport",
+         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "ImportCardsButton",
+                     R"({"cmd":"type","path":"Flashcard UI/TransferPanel/Panel/PathInputField",)"
+                     R"("text":"$HOME/cards.txt"})"},
+         .top = "Flashcard UI",
+         .ownKeys = true,
+         .state = kCardSet},
+        {.name = "CardReview",
+         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "ReviewDueButton"},
+         .top = "Flashcard UI",
+         .ownKeys = true,
+         .state = kCardSet},
+        {.name = "CardQuiz",
+         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "QuizButton"},
+         .top = "Flashcard UI",
+         .ownKeys = true,
+         .state = kCardSet},
+        {.name = "CardQuizResults",
+         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "QuizButton",
+                     "tap:Flashcard UI/QuizPage/CorrectWrongFlashCard(true)",
+                     "tap:Flashcard UI/QuizPage/CorrectWrongFlashCard(false)"},
+         .top = "Flashcard UI",
+         .ownKeys = true,
+         .state = kCardSet},
+        {.name = "CardSetDelete",
+         .presses = {kMenu + "FlashcardButton",
+                     "tap:Flashcard UI/ProjectsPage/ProjectScroll/ContainerOfElements/0/DeleteProject"},
+         .top = "Flashcard UI",
+         .ownKeys = true,
+         .state = kCardSet},
+        // What a start can tell: a promotion not seen yet, a save that failed.
+        {.name = "Promo", .presses = {}, .top = "MochletPromo", .promo = true},
+        {.name = "SaveNotice",
+         .presses = {kMenu + "shopButton", "Store UI/Tabs/FoodCtgButton",
+                     "Store UI/StoreScroll/StoreScrollContainerOfElements/StoreItemButtons/pizzaButton",
+                     "Store UI/Transaction UI/Card/genericPopupButtons/BuywithcoinButton"},
+         .top = "SaveNotice",
+         .fullDisk = true},
+        // Signing up and in, without a server to answer.
+        {.name = "CloudSignup",
+         .presses = {kMenu + "accountButton", "Cloud/Login/SignUpButton"},
+         .top = "Cloud"},
+        {.name = "Account",
+         .presses = {kMenu + "accountButton", "Cloud/Login/AccountUIToggle(true)"},
+         .top = "AccountUI"},
+        {.name = "AccountSignup",
+         .presses = {kMenu + "accountButton", "Cloud/Login/AccountUIToggle(true)",
+                     "AccountUI/login/SignupUIButton"},
+         .top = "AccountUI"},
+        {.name = "AccountReset",
+         .presses = {kMenu + "accountButton", "Cloud/Login/AccountUIToggle(true)",
+                     "AccountUI/login/ForgotButton"},
+         .top = "AccountUI"},
     };
 }
 
@@ -121,28 +284,40 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 class ScreensTest : public testing::AppFixture, public ::testing::WithParamInterface<Screen> {
   protected:
+    std::filesystem::path homeDir;
+    std::optional<testing::ScopedHome> home;
+    std::optional<testing::FaultyDisk> disk;
+
     void SetUp() override {
         AppFixture::SetUp();
+        // Files the app writes for the user (backups, shared pictures) land in a home of the test's own.
+        homeDir = dataDir.parent_path() / (dataDir.filename().string() + "-home");
+        std::filesystem::remove_all(homeDir);
+        std::filesystem::create_directories(homeDir);
+        home.emplace(homeDir);
+        std::ofstream(homeDir / kCardFile, std::ios::binary) << kCards;
+        if (GetParam().fullDisk) disk.emplace();
         if (GetParam().firstRun) {
             Launch();
         } else {
+            const std::string& more = GetParam().state;
             LaunchFresh(
-                kReturning,
+                kReturning + (more.empty() ? "" : ", " + more) + "}",
                 [](vt::PreferenceStore& p) {
-                    p.SetInt("2023MochletPromo", 1);
+                    if (!GetParam().promo) p.SetInt("2023MochletPromo", 1);
                     p.SetInt("askLanguage", 1);
                 },
                 "2026-03-14T09:00:00");
         }
+        if (GetParam().fullDisk) disk->SetFull(true);
         std::vector<std::string> presses = GetParam().presses;
         // The menu's buttons are pressed as a person does: with the menu open.
-        if (!presses.empty() && presses.front().starts_with(kMenu))
-            presses.insert(presses.begin(), "Menu UI/Hamburger");
+        if (auto menu = std::find_if(presses.begin(), presses.end(),
+                                     [](const std::string& p) { return p.starts_with(kMenu); });
+            menu != presses.end() && (menu == presses.begin() || *std::prev(menu) != "Menu UI/Hamburger"))
+            presses.insert(menu, "Menu UI/Hamburger");
         for (const std::string& path : presses) {
-            // "tap:" taps the object's centre (an area that takes a pointer rather than a click).
-            const bool tap = path.starts_with("tap:");
-            auto answer = testing::Parse(Cmd(R"({"cmd":")" + std::string(tap ? "tap" : "press") +
-                                             R"(","path":")" + path.substr(tap ? 4 : 0) + R"("})"));
+            auto answer = testing::Parse(Cmd(StepCommand(path)));
             ASSERT_TRUE(answer["ok"].GetBool()) << path << ": " << answer["error"].GetString();
             Cmd(R"({"cmd":"step","frames":3})");
         }
@@ -150,6 +325,28 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
             Ui(shown).SetActive(true);
             Cmd(R"({"cmd":"step"})");
         }
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        disk.reset();
+        home.reset();
+        std::filesystem::remove_all(homeDir);
+    }
+    std::string StepCommand(std::string step) {
+        if (step.starts_with("{")) {
+            for (std::size_t at; (at = step.find("$HOME")) != std::string::npos;)
+                step.replace(at, 5, homeDir.string());
+            return step;
+        }
+        if (!step.starts_with("tap:")) return R"({"cmd":"press","path":")" + step + R"("})";
+        // A tap on the object's centre (an area that takes a pointer rather than a click).
+        step = step.substr(4);
+        const std::size_t hash = step.find('#');
+        if (hash == std::string::npos) return R"({"cmd":"tap","path":")" + step + R"("})";
+        vt::Node* child = Ui(step.substr(0, hash)).Child(std::stoul(step.substr(hash + 1)));
+        if (!child) return R"({"cmd":"no such child"})";
+        const vt::Vec2 p = child->ScreenPosition();
+        return R"({"cmd":"tap","x":)" + std::to_string(p.x) + R"(,"y":)" + std::to_string(p.y) + "}";
     }
     vt::Node& Top() {
         vt::Node* top = ScreenKeyboard::TopScreen(Container());
@@ -230,6 +427,13 @@ TEST_P(ScreensTest, TabReachesEveryControlAPointerCanReachAndWraps) {
                 tappable.insert(n->Path());
                 break;
             }
+    }
+    if (GetParam().showsOnly) {
+        // Nothing to reach, and Tab lands on nothing hidden behind the page either.
+        EXPECT_TRUE(tappable.empty());
+        Cmd(R"({"cmd":"key","key":"tab"})");
+        EXPECT_EQ(Keys().Focused(), nullptr);
+        return;
     }
     ASSERT_FALSE(tappable.empty());
     std::set<std::string> reached;
