@@ -2,6 +2,7 @@
 // label can be read against what lies behind it (also with larger text), and the keyboard alone reaches
 // every control that a pointer can reach.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Support.h"
 #include "core/ScreenKeyboard.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
@@ -49,6 +51,7 @@ struct Screen {
     bool showsOnly = false;       // nothing on it to press (a wheel that spins by itself)
     bool promo = false;           // the promotion is not seen yet
     bool fullDisk = false;        // the disk is full once the app has started
+    bool online = false;          // a cloud server answers
     std::string state = {};       // members added to the returning user's saved state
 };
 
@@ -278,6 +281,58 @@ std::vector<Screen> Screens() {
     };
 }
 
+// The screens of a signed-in user, with a real cloud server answering. $EMAIL is a verified account of
+// that server with the password "secret1"; $NAME is a basic account name not taken yet.
+const std::string kLogIn = R"({"cmd":"type","path":"Cloud/Login/EmailInput","text":"$EMAIL"})";
+const std::string kPassword = R"({"cmd":"type","path":"Cloud/Login/PasswordInput","text":"secret1"})";
+const std::string kNetWait = R"({"cmd":"net","wait":true})";
+const std::vector<std::string> kBasicLogIn = {
+    kMenu + "accountButton",
+    "Cloud/Login/AccountUIToggle(true)",
+    "AccountUI/login/SignupUIButton",
+    R"({"cmd":"type","path":"AccountUI/signup/Username","text":"$NAME"})",
+    R"({"cmd":"type","path":"AccountUI/signup/Password","text":"pw"})",
+    R"({"cmd":"type","path":"AccountUI/signup/PasswordHint","text":"a hint"})",
+    "AccountUI/signup/registerbutton",
+    kNetWait,
+    "AccountUI/signup/SignupClose",
+    R"({"cmd":"type","path":"AccountUI/login/Username","text":"$NAME"})",
+    R"({"cmd":"type","path":"AccountUI/login/Password","text":"pw"})",
+    "AccountUI/login/loginButton",
+    kNetWait,
+    R"({"cmd":"advance","seconds":2.05})"};
+
+std::vector<std::string> Then(std::vector<std::string> steps, const std::string& more) {
+    steps.push_back(more);
+    return steps;
+}
+
+std::vector<Screen> OnlineScreens() {
+    const std::vector<std::string> logIn = {
+        kMenu + "accountButton",   kLogIn,   kPassword,
+        "Cloud/Login/LoginButton", kNetWait, R"({"cmd":"advance","seconds":3.05})"};
+    return {
+        {.name = "CloudSignedIn", .presses = logIn, .top = "Cloud", .online = true},
+        {.name = "CloudSaveAsk",
+         .presses = Then(logIn, "Cloud/Loggedin/CloudSave"),
+         .top = "Cloud",
+         .online = true},
+        {.name = "CloudLoadAsk",
+         .presses = Then(logIn, "Cloud/Loggedin/CloudLoad"),
+         .top = "Cloud",
+         .online = true},
+        {.name = "AccountSignedIn", .presses = kBasicLogIn, .top = "AccountUI", .online = true},
+        {.name = "AccountSaveAsk",
+         .presses = Then(kBasicLogIn, "AccountUI/loggedin/cloudsave"),
+         .top = "AccountUI",
+         .online = true},
+        {.name = "AccountLoadAsk",
+         .presses = Then(kBasicLogIn, "AccountUI/loggedin/cloudload"),
+         .top = "AccountUI",
+         .online = true},
+    };
+}
+
 void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.name;
 }
@@ -287,6 +342,15 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
     std::filesystem::path homeDir;
     std::optional<testing::ScopedHome> home;
     std::optional<testing::FaultyDisk> disk;
+    std::string email, basicName;
+    static inline std::unique_ptr<vtc::test::Server> server;
+
+    // The cloud server of the online screens, started for the first of them.
+    static vtc::test::Server& Server() {
+        if (!server) server = std::make_unique<vtc::test::Server>(vtc::test::Backend::Sqlite);
+        return *server;
+    }
+    static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
         AppFixture::SetUp();
@@ -297,6 +361,14 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
         home.emplace(homeDir);
         std::ofstream(homeDir / kCardFile, std::ios::binary) << kCards;
         if (GetParam().fullDisk) disk.emplace();
+        if (GetParam().online) {
+            static int accounts = 0;
+            const std::string tag = "screens" + std::to_string(::getpid()) + "n" + std::to_string(++accounts);
+            email = tag + "@example.org";
+            basicName = tag;
+            vtc::test::SignUp(Server(), email, true, "secret1");
+            cloudUrl = Server().url();
+        }
         if (GetParam().firstRun) {
             Launch();
         } else {
@@ -334,8 +406,10 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
     }
     std::string StepCommand(std::string step) {
         if (step.starts_with("{")) {
-            for (std::size_t at; (at = step.find("$HOME")) != std::string::npos;)
-                step.replace(at, 5, homeDir.string());
+            for (auto [name, value] : {std::pair{"$HOME", homeDir.string()}, std::pair{"$EMAIL", email},
+                                       std::pair{"$NAME", basicName}})
+                for (std::size_t at; (at = step.find(name)) != std::string::npos;)
+                    step.replace(at, std::string_view(name).size(), value);
             return step;
         }
         if (!step.starts_with("tap:")) return R"({"cmd":"press","path":")" + step + R"("})";
@@ -452,10 +526,12 @@ TEST_P(ScreensTest, TabReachesEveryControlAPointerCanReachAndWraps) {
     for (const std::string& path : tappable) EXPECT_TRUE(reached.count(path)) << path << " is never focused";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreensTest, ::testing::ValuesIn(Screens()),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::string(info.param.name);
-                         });
+std::string NameOf(const ::testing::TestParamInfo<Screen>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreensTest, ::testing::ValuesIn(Screens()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryOnlineScreen, ScreensTest, ::testing::ValuesIn(OnlineScreens()), NameOf);
 
 }  // namespace
 }  // namespace vantorel

@@ -54,6 +54,15 @@ class KeyboardNavigator {
     Node* Scope() const;
 
   private:
+    // The last panel in drawing order that takes every touch, with every shown node of the screen in
+    // drawing order and its place among them.
+    struct Cover {
+        Node* node = nullptr;
+        std::vector<Node*> painted;
+        std::size_t index = 0;
+    };
+    Cover TopCover() const;
+    static bool IsAncestorOf(const Node& a, const Node& n);
     void Step(int by);
     void SetFocus(Node& control);
     void Use(Node& control);
