@@ -307,29 +307,21 @@ std::vector<std::string> Then(std::vector<std::string> steps, const std::string&
     return steps;
 }
 
+Screen Online(const char* name, std::vector<std::string> presses, const char* top) {
+    return {.name = name, .presses = std::move(presses), .top = top, .online = true};
+}
+
 std::vector<Screen> OnlineScreens() {
     const std::vector<std::string> logIn = {
         kMenu + "accountButton",   kLogIn,   kPassword,
         "Cloud/Login/LoginButton", kNetWait, R"({"cmd":"advance","seconds":3.05})"};
     return {
-        {.name = "CloudSignedIn", .presses = logIn, .top = "Cloud", .online = true},
-        {.name = "CloudSaveAsk",
-         .presses = Then(logIn, "Cloud/Loggedin/CloudSave"),
-         .top = "Cloud",
-         .online = true},
-        {.name = "CloudLoadAsk",
-         .presses = Then(logIn, "Cloud/Loggedin/CloudLoad"),
-         .top = "Cloud",
-         .online = true},
-        {.name = "AccountSignedIn", .presses = kBasicLogIn, .top = "AccountUI", .online = true},
-        {.name = "AccountSaveAsk",
-         .presses = Then(kBasicLogIn, "AccountUI/loggedin/cloudsave"),
-         .top = "AccountUI",
-         .online = true},
-        {.name = "AccountLoadAsk",
-         .presses = Then(kBasicLogIn, "AccountUI/loggedin/cloudload"),
-         .top = "AccountUI",
-         .online = true},
+        Online("CloudSignedIn", logIn, "Cloud"),
+        Online("CloudSaveAsk", Then(logIn, "Cloud/Loggedin/CloudSave"), "Cloud"),
+        Online("CloudLoadAsk", Then(logIn, "Cloud/Loggedin/CloudLoad"), "Cloud"),
+        Online("AccountSignedIn", kBasicLogIn, "AccountUI"),
+        Online("AccountSaveAsk", Then(kBasicLogIn, "AccountUI/loggedin/cloudsave"), "AccountUI"),
+        Online("AccountLoadAsk", Then(kBasicLogIn, "AccountUI/loggedin/cloudload"), "AccountUI"),
     };
 }
 
@@ -417,9 +409,11 @@ class ScreensTest : public testing::AppFixture, public ::testing::WithParamInter
         step = step.substr(4);
         const std::size_t hash = step.find('#');
         if (hash == std::string::npos) return R"({"cmd":"tap","path":")" + step + R"("})";
-        vt::Node* child = Ui(step.substr(0, hash)).Child(std::stoul(step.substr(hash + 1)));
-        if (!child) return R"({"cmd":"no such child"})";
-        const vt::Vec2 p = child->ScreenPosition();
+        vt::Node& parent = Ui(step.substr(0, hash));
+        const std::size_t index = std::stoul(step.substr(hash + 1));
+        if (index >= parent.ChildCount())
+            return R"({"cmd":"tap","path":")" + step + R"("})";  // named missing
+        const vt::Vec2 p = parent.Child(index)->ScreenPosition();
         return R"({"cmd":"tap","x":)" + std::to_string(p.x) + R"(,"y":)" + std::to_string(p.y) + "}";
     }
     vt::Node& Top() {
