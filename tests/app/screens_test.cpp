@@ -61,9 +61,15 @@ std::string Block(int color, const char* from, const char* to) {
            std::to_string(vt::DateTime::ParseIso(from)->Ticks()) + R"(, "sessionEnded": )" +
            std::to_string(vt::DateTime::ParseIso(to)->Ticks()) + "}";
 }
-const std::string kStudied = R"("stats": {"sessionBlocks": [)" +
-                             Block(5, "2026-03-10T08:00:00", "2026-03-10T09:30:00") + ", " +
-                             Block(3, "2026-03-12T14:00:00", "2026-03-12T15:00:00") + "]}";
+const std::string kBlocks = R"("sessionBlocks": [)" + Block(5, "2026-03-10T08:00:00", "2026-03-10T09:30:00") +
+                            ", " + Block(3, "2026-03-12T14:00:00", "2026-03-12T15:00:00") + "]";
+const std::string kStudied = R"("stats": {)" + kBlocks + "}";
+// The same, with this month's subjects named in its legend.
+const std::string kStudiedWithSubjects =
+    R"("stats": {)" + kBlocks + R"(, "monthLegends": [{"monthYear": )" +
+    std::to_string(vt::DateTime::ParseIso("2026-03-02T10:00:00")->Ticks()) +
+    R"(, "colorsAndSubjectsOfThisMonth": [{"color": 3, "subject": "Mathematics"},)"
+    R"( {"color": 5, "subject": "Organic chemistry revision"}]}]})";
 
 // A set of cards, none of them reviewed yet.
 constexpr const char* kCardSet =
@@ -184,7 +190,25 @@ std::vector<Screen> Screens() {
                      R"({"cmd":"ads","clip":"finish"})"},
          .top = "HouseAdUI"},
         {.name = "DamagedState", .presses = {}, .top = "DamagedStateNotice", .state = R"("ownedItems": {})"},
-        // The statistics' dialogs.
+        {.name = "ToDoTasks",
+         .presses = {kMenu + "todoButton"},
+         .top = "Todo UI",
+         .ownKeys = true,
+         .state = R"("todoListItems": [{"checkbox": true, "text": "Read chapter 4 of the biology book"},)"
+                  R"( {"checkbox": false, "text": "Practise the Spanish verbs for the quiz on Friday"}])"},
+        // The statistics with sessions in them, and their dialogs.
+        {.name = "WeekWithSessions",
+         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/weekMonthToggle"},
+         .top = "Newstats UI",
+         .state = kStudied},
+        {.name = "MonthWithSubjects",
+         .presses = {kMenu + "statsButton", kNoCarryover},
+         .top = "Newstats UI",
+         .state = kStudiedWithSubjects},
+        {.name = "EditLegendRow",
+         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/LegendUI/1"},
+         .top = "Newstats UI",
+         .state = kStudiedWithSubjects},
         {.name = "EditLegend",
          .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/LegendUI/addLegendButton"},
          .top = "Newstats UI",
@@ -229,6 +253,11 @@ std::vector<Screen> Screens() {
          .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "ImportCardsButton",
                      R"({"cmd":"type","path":"Flashcard UI/TransferPanel/Panel/PathInputField",)"
                      R"("text":"$HOME/cards.txt"})"},
+         .top = "Flashcard UI",
+         .ownKeys = true,
+         .state = kCardSet},
+        {.name = "CardExport",
+         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "ExportCardsButton"},
          .top = "Flashcard UI",
          .ownKeys = true,
          .state = kCardSet},
