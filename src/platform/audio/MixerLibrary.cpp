@@ -2,11 +2,6 @@
 
 namespace vt {
 
-const MixerApi* LoadMixer(std::string* why) {
-    static LibraryTable<MixerApi> table("libSDL2_mixer-2.0.so.0", [](SharedLibrary& library, MixerApi& api) {
-        VT_MIXER_FUNCTIONS(VT_LIBRARY_BIND)
-    });
-    return table.Get(why);
-}
+VT_LIBRARY_LOADER(LoadMixer, MixerApi, "libSDL2_mixer-2.0.so.0", VT_MIXER_FUNCTIONS)
 
 }  // namespace vt

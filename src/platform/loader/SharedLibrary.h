@@ -72,3 +72,10 @@ class LibraryTable {
 // named `library` and `api`), looks each up.
 #define VT_LIBRARY_FIELD(field, function) decltype(&::function) field = nullptr;
 #define VT_LIBRARY_BIND(field, function) library.Bind(api.field, #function);
+// Defines `const Api* Name(std::string* why)`: the process's table of the FUNCTIONS list from `soname`.
+#define VT_LIBRARY_LOADER(Name, Api, soname, FUNCTIONS)                                                      \
+    const Api* Name(std::string* why) {                                                                      \
+        static LibraryTable<Api> table(soname,                                                               \
+                                       [](SharedLibrary& library, Api& api) { FUNCTIONS(VT_LIBRARY_BIND) }); \
+        return table.Get(why);                                                                               \
+    }

@@ -2,11 +2,6 @@
 
 namespace vt {
 
-const NotifyApi* LoadNotify(std::string* why) {
-    static LibraryTable<NotifyApi> table("libnotify.so.4", [](SharedLibrary& library, NotifyApi& api) {
-        VT_NOTIFY_FUNCTIONS(VT_LIBRARY_BIND)
-    });
-    return table.Get(why);
-}
+VT_LIBRARY_LOADER(LoadNotify, NotifyApi, "libnotify.so.4", VT_NOTIFY_FUNCTIONS)
 
 }  // namespace vt
