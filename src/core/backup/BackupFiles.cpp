@@ -1,14 +1,12 @@
 #include "core/backup/BackupFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "core/state/StateStorage.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prefs/DataFolder.h"
 
@@ -40,30 +38,11 @@ std::string SuggestedStem(const vt::DateTime& now) {
 FileOutcome WriteBackupFile(const std::filesystem::path& file, const std::string& text) {
     FileOutcome out;
     out.file = file;
-    const std::filesystem::path temp = file.string() + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    int err = f ? 0 : errno;
-    if (f) {
-        if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) err = errno ? errno : EIO;
-        if (!err && std::fflush(f) != 0) err = errno;
-        if (!err && ::fsync(fileno(f)) != 0) err = errno;
-        if (std::fclose(f) != 0 && !err) err = errno;
-    }
-    if (!err && std::rename(temp.c_str(), file.c_str()) != 0) err = errno;
-    // The renamed entry is only on disk once its folder is: a restore replaces the data right after
-    // keeping it, so a power cut must not find the new data committed and the kept copy gone.
-    if (!err) {
-        const std::filesystem::path folder = file.parent_path();
-        if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
-    if (err) {
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
-        out.message = "The backup could not be written to " + file.string() + ": " + Reason(err) + ".";
+    // Durable: a restore replaces the data right after keeping it, so a power cut must not find the new
+    // data committed and the kept copy gone.
+    if (std::error_code written = vt::WriteFileAtomically(file, text, true)) {
+        out.message =
+            "The backup could not be written to " + file.string() + ": " + Reason(written.value()) + ".";
         return out;
     }
     out.ok = true;
