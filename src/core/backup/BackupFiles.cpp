@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "core/state/StateStorage.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prefs/DataFolder.h"
 
@@ -51,17 +51,19 @@ FileOutcome WriteBackupFile(const std::filesystem::path& file, const std::string
 }
 
 ReadResult ReadBackupFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec)
-        return Refuse(Refusal::Unreadable,
-                      ec == std::errc::no_such_file_or_directory ? "there is no such file" : "");
-    if (size > kMaxFileBytes) return Refuse(Refusal::TooLarge, "");
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        return Refuse(Refusal::Unreadable, "");
-    return ReadBackup(text);
+    vt::FileRead read = vt::ReadFileUpTo(file, kMaxFileBytes);
+    switch (read.problem) {
+        case vt::FileRead::Problem::None:
+            return ReadBackup(read.bytes);
+        case vt::FileRead::Problem::Missing:
+            return Refuse(Refusal::Unreadable, "there is no such file");
+        case vt::FileRead::Problem::TooLarge:
+            return Refuse(Refusal::TooLarge, "");
+        case vt::FileRead::Problem::NotAFile:
+        case vt::FileRead::Problem::Unreadable:
+            break;
+    }
+    return Refuse(Refusal::Unreadable, "");
 }
 
 std::string BackupNow(const State& state, const vt::PreferenceStore& prefs, const vt::DateTime& now) {
