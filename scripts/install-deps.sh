@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
+  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev libxxhash-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin libgettextpo-dev
   libvorbis-dev libglib2.0-dev libxcb1-dev
   # The desktop keyring, where the cloud sign-in and the basic login's password are kept.
