@@ -89,6 +89,20 @@ const std::string kNoCarryover = "Newstats UI/CarryoverUI/Panel/CarryoverUIClose
 const std::string kFiveMinutes = R"({"cmd":"set","path":"Study Settings UI/timerSlider","value":5})";
 const std::string kRunOut = R"({"cmd":"advance","seconds":306,"dt":0.5})";  // to the end, and the count-up
 
+// A screen of the statistics, its carry-over question answered no, on this saved state.
+Screen Stats(const char* name, std::vector<std::string> then, const std::string& state) {
+    std::vector<std::string> presses = {kMenu + "statsButton", kNoCarryover};
+    presses.insert(presses.end(), then.begin(), then.end());
+    return {.name = name, .presses = presses, .top = "Newstats UI", .state = state};
+}
+
+// A screen of the flashcards reached from the first set's page.
+Screen Cards(const char* name, std::vector<std::string> then) {
+    std::vector<std::string> presses = {kMenu + "FlashcardButton", kFirstSet};
+    presses.insert(presses.end(), then.begin(), then.end());
+    return {.name = name, .presses = presses, .top = "Flashcard UI", .ownKeys = true, .state = kCardSet};
+}
+
 std::vector<Screen> Screens() {
     return {
         {"MainScreen", {"Menu UI/Hamburger"}, "Menu UI"},
@@ -197,36 +211,16 @@ std::vector<Screen> Screens() {
          .state = R"("todoListItems": [{"checkbox": true, "text": "Read chapter 4 of the biology book"},)"
                   R"( {"checkbox": false, "text": "Practise the Spanish verbs for the quiz on Friday"}])"},
         // The statistics with sessions in them, and their dialogs.
-        {.name = "WeekWithSessions",
-         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/weekMonthToggle"},
-         .top = "Newstats UI",
-         .state = kStudied},
-        {.name = "MonthWithSubjects",
-         .presses = {kMenu + "statsButton", kNoCarryover},
-         .top = "Newstats UI",
-         .state = kStudiedWithSubjects},
-        {.name = "EditLegendRow",
-         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/LegendUI/1"},
-         .top = "Newstats UI",
-         .state = kStudiedWithSubjects},
-        {.name = "EditLegend",
-         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/LegendUI/addLegendButton"},
-         .top = "Newstats UI",
-         .state = kStudied},
-        {.name = "AddSession",
-         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/weekMonthToggle",
-                     "tap:Newstats UI/WeekView/TopNavBar/AddTimeButtons#2"},
-         .top = "Newstats UI",
-         .state = kStudied},
-        {.name = "EditSession",
-         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/weekMonthToggle",
-                     "Newstats UI/WeekView/scrollable/content/0"},
-         .top = "Newstats UI",
-         .state = kStudied},
-        {.name = "StatSummary",
-         .presses = {kMenu + "statsButton", kNoCarryover, "Newstats UI/OpenStatSummary"},
-         .top = "Newstats UI",
-         .state = kStudied},
+        Stats("WeekWithSessions", {"Newstats UI/weekMonthToggle"}, kStudied),
+        Stats("MonthWithSubjects", {}, kStudiedWithSubjects),
+        Stats("EditLegendRow", {"Newstats UI/LegendUI/1"}, kStudiedWithSubjects),
+        Stats("EditLegend", {"Newstats UI/LegendUI/addLegendButton"}, kStudied),
+        Stats("AddSession",
+              {"Newstats UI/weekMonthToggle", "tap:Newstats UI/WeekView/TopNavBar/AddTimeButtons#2"},
+              kStudied),
+        Stats("EditSession", {"Newstats UI/weekMonthToggle", "Newstats UI/WeekView/scrollable/content/0"},
+              kStudied),
+        Stats("StatSummary", {"Newstats UI/OpenStatSummary"}, kStudied),
         // The backup screen, and a restore of the backup it has just written.
         {.name = "Backup",
          .presses = {kMenu + "settingsButton", "tap:" + kBackup + "ToggleBackupUI(true)"},
@@ -243,41 +237,17 @@ std::vector<Screen> Screens() {
                      R"({"cmd":"type","path":"Settings UI/BackupUI/Panel/RestorePathInputField",)"
                      R"("text":"$HOME/vantorel-2026-03-14-0900.vantorel-backup"})"},
          .top = "Settings UI"},
-        // A card set, its cards brought in from a file, reviewed and quizzed.
-        {.name = "CardSet",
-         .presses = {kMenu + "FlashcardButton", kFirstSet},
-         .top = "Flashcard UI",
-         .ownKeys = true,
-         .state = kCardSet},
-        {.name = "CardImport",
-         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "ImportCardsButton",
-                     R"({"cmd":"type","path":"Flashcard UI/TransferPanel/Panel/PathInputField",)"
-                     R"("text":"$HOME/cards.txt"})"},
-         .top = "Flashcard UI",
-         .ownKeys = true,
-         .state = kCardSet},
-        {.name = "CardExport",
-         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "ExportCardsButton"},
-         .top = "Flashcard UI",
-         .ownKeys = true,
-         .state = kCardSet},
-        {.name = "CardReview",
-         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "ReviewDueButton"},
-         .top = "Flashcard UI",
-         .ownKeys = true,
-         .state = kCardSet},
-        {.name = "CardQuiz",
-         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "QuizButton"},
-         .top = "Flashcard UI",
-         .ownKeys = true,
-         .state = kCardSet},
-        {.name = "CardQuizResults",
-         .presses = {kMenu + "FlashcardButton", kFirstSet, "tap:" + kSet + "QuizButton",
-                     "tap:Flashcard UI/QuizPage/CorrectWrongFlashCard(true)",
-                     "tap:Flashcard UI/QuizPage/CorrectWrongFlashCard(false)"},
-         .top = "Flashcard UI",
-         .ownKeys = true,
-         .state = kCardSet},
+        // A card set, its cards brought in from a file and sent out to one, reviewed and quizzed.
+        Cards("CardSet", {}),
+        Cards("CardImport", {"tap:" + kSet + "ImportCardsButton",
+                             R"({"cmd":"type","path":"Flashcard UI/TransferPanel/Panel/PathInputField",)"
+                             R"("text":"$HOME/cards.txt"})"}),
+        Cards("CardExport", {"tap:" + kSet + "ExportCardsButton"}),
+        Cards("CardReview", {"tap:" + kSet + "ReviewDueButton"}),
+        Cards("CardQuiz", {"tap:" + kSet + "QuizButton"}),
+        Cards("CardQuizResults",
+              {"tap:" + kSet + "QuizButton", "tap:Flashcard UI/QuizPage/CorrectWrongFlashCard(true)",
+               "tap:Flashcard UI/QuizPage/CorrectWrongFlashCard(false)"}),
         {.name = "CardSetDelete",
          .presses = {kMenu + "FlashcardButton",
                      "tap:Flashcard UI/ProjectsPage/ProjectScroll/ContainerOfElements/0/DeleteProject"},
