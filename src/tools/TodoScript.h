@@ -22,8 +22,8 @@ class TodoScript final : public vt::Component {
     static constexpr const char* kRowTag = "todoListItem";
     static constexpr float intervalPosY = 88.3f;
     static constexpr float kContentWidth = 645;
-    // A done task is greyed, yet still reads at a contrast of 4.5 on its row.
-    static constexpr float kCheckedTextAlpha = 150.f / 255.f;
+    // A done task is greyed: it no longer asks to be read.
+    static constexpr float kCheckedTextAlpha = 90.f / 255.f;
 
     std::string_view TypeName() const override { return "TodoScript"; }
     // Screen creation: binds the controls and builds the rows once.

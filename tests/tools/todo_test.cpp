@@ -121,7 +121,7 @@ TEST_F(TodoTest, TickingSavesGreysAndFeedsTheMeterOnceUntickingDoesNeither) {
     EXPECT_TRUE(Stored().todoListItems[1].checkbox);
     EXPECT_TRUE(Rows()[1].checked);
     auto* text = Ui(std::string(kTodoRows) + "1/Text").GetComponent<vt::Text>();
-    EXPECT_FLOAT_EQ(text->color.a, 150.f / 255.f);
+    EXPECT_FLOAT_EQ(text->color.a, 90.f / 255.f);
     EXPECT_EQ(Stored().hmCheckCounter, 1);
     EXPECT_NEAR(St().hmPoints, points + HappyMeter::kDailyGain, 1e-3);
 
