@@ -8,11 +8,14 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev nlohmann-json3-dev
+  libsqlite3-dev libspdlog-dev libfmt-dev rapidjson-dev libsimdjson-dev libxxhash-dev nlohmann-json3-dev
   libicu-dev libcurl4-openssl-dev libnotify-dev libnotify-bin libgettextpo-dev
   libvorbis-dev libglib2.0-dev libxcb1-dev
   # The desktop keyring, where the cloud sign-in and the basic login's password are kept.
   libsecret-1-dev
+  # What the app opens by soname on first use (HTTP, the mixer, notifications, the keyring): linked by
+  # nothing now, so named here and not only through the -dev packages.
+  libcurl4 libsdl2-mixer-2.0-0 libnotify4 libsecret-1-0
   libgtest-dev libgmock-dev libbenchmark-dev
   help2man
   fonts-dejavu-core fonts-wqy-zenhei fonts-noto-color-emoji

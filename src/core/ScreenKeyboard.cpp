@@ -31,7 +31,10 @@ bool Press(vt::Node* n) {
 vt::Node* ScreenKeyboard::TopScreen(vt::Node& ui) {
     for (std::size_t i = ui.ChildCount(); i-- > 0;) {
         vt::Node* child = ui.Child(i);
-        if (child->Name() != kRing && vt::KeyboardNavigator::HasControl(*child)) return child;
+        if (child->Name() == kRing) continue;
+        // A screen that takes every touch is on top even with nothing to press yet (a clip playing).
+        if (vt::KeyboardNavigator::HasControl(*child) || vt::KeyboardNavigator::Covers(*child, ui))
+            return child;
     }
     return nullptr;
 }

@@ -18,7 +18,8 @@ class ScreenKeyboard : public vt::Component {
     void Awake() override;
     void Update(float dt) override;
 
-    // The screen the keys go to: the last shown child of `ui` that has a control to use (null when none).
+    // The screen the keys go to: the last shown child of `ui` that has a control to use or takes every
+    // touch (null when none).
     static vt::Node* TopScreen(vt::Node& ui);
     vt::KeyboardNavigator& Navigator() { return navigator_; }
 

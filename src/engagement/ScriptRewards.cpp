@@ -115,10 +115,10 @@ void ScriptRewards::ToggleAdLoadingStatus(std::string_view status) {
         vt::Node& banner = Find("AdpageUI/loadingAdBanner");
         for (std::size_t i = 0; i < banner.ChildCount(); ++i)
             banner.Child(i)->SetActive(banner.Child(i)->Name() == status);
-        vt::Node& watch = Find("Study Accm UI/AdContainer/AdAvailable/watch");
+        vt::Node& offer = Find("Study Accm UI/AdContainer/AdAvailable");
         const char* hex = status == "success" ? "23B000" : status == "loading" ? "FF8D17" : "FF3832";
-        watch.Require("adstatusdot").GetComponent<vt::Image>()->color = Hex(hex);
-        SetText(watch, "adstatusCaption", StatusCaption(status));
+        offer.Require("watch/adstatusdot").GetComponent<vt::Image>()->color = Hex(hex);
+        SetText(offer, "WatchDoubleCoinButton/adstatusCaption", StatusCaption(status));
     });
 }
 

@@ -1,4 +1,5 @@
 // The legend panel: the selected month's subjects by colour, and the carry-over of last month's.
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -20,10 +21,18 @@ constexpr float kLegendRowStep = 50.f;
 constexpr float kPanelTop = 452.f;
 constexpr float kPanelBelowLastRow = 34.f;
 
-// Light colours are read on a dark backing, dark ones on a light one.
+// How bright a colour looks (relative luminance, 0 to 1).
+float Luminance(vt::Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// The subject is written in its own colour: on a near-black backing or a white one, whichever sets it off
+// more, so that even the mid-tones (raspberry, amber) keep a contrast of 4.5.
 vt::Color BackingFor(vt::Color c) {
-    const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
-    return luminance > 0.55f ? vt::Color::Rgb8(61, 51, 64) : vt::Color::Rgb8(239, 231, 240);
+    const vt::Color dark = vt::Color::Rgb8(12, 10, 14), light = vt::Color::Rgb8(255, 255, 255);
+    const float l = Luminance(c) + 0.05f;
+    return l / (Luminance(dark) + 0.05f) > (Luminance(light) + 0.05f) / l ? dark : light;
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // A set's cards in and out as text files that other flashcard programs read and write (tools/CardText):
 // an import shows what it would add before it adds anything.
 #include <algorithm>
-#include <fstream>
 
 #include "core/AppSession.h"
 #include "platform/Platform.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/InputField.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileChooser.h"
+#include "platform/files/TextFile.h"
 #include "platform/files/UserFolders.h"
 #include "platform/log/Log.h"
 #include "tools/FlashCardsScript.h"
@@ -94,22 +95,21 @@ void FlashCardsScript::PreviewImport(const std::filesystem::path& file) {
         pendingImport_.clear();
         const FlashCardProject* set = OpenSet();
         if (!set) return;
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(file, ec);
-        if (ec || !std::filesystem::is_regular_file(file, ec)) {
+        vt::FileRead picked = vt::ReadFileUpTo(file, tools::kMaxCardTextBytes);
+        if (picked.problem == vt::FileRead::Problem::Missing ||
+            picked.problem == vt::FileRead::Problem::NotAFile) {
             ShowTransfer("Import cards", "There is no file " + file.string() + ".", false);
             return;
         }
-        if (size > tools::kMaxCardTextBytes) {
+        if (picked.problem == vt::FileRead::Problem::TooLarge) {
             ShowTransfer("Import cards", "That file is too large for a set of cards.", false);
             return;
         }
-        std::ifstream in(file, std::ios::binary);
-        std::string text(static_cast<std::size_t>(size), '\0');
-        if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        if (!picked) {
             ShowTransfer("Import cards", file.string() + " could not be read.", false);
             return;
         }
+        const std::string& text = picked.bytes;
         tools::CardTextImport read = tools::ParseCardText(text);
         std::string message;
         if (read.cards.empty()) {
@@ -176,10 +176,8 @@ void FlashCardsScript::ExportCards(const std::filesystem::path& file) {
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
         const std::string text =
             ext == ".csv" ? tools::CardsToCsv(set->flashCards) : tools::CardsToText(set->flashCards);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
+        // Whole or not at all: a full disk leaves a file of that name as it was.
+        if (vt::WriteFileAtomically(file, text)) {
             ShowTransfer("Export cards", "The cards could not be written to " + file.string() + ".", false);
             return;
         }

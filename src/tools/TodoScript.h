@@ -22,6 +22,7 @@ class TodoScript final : public vt::Component {
     static constexpr const char* kRowTag = "todoListItem";
     static constexpr float intervalPosY = 88.3f;
     static constexpr float kContentWidth = 645;
+    // A done task is greyed: it no longer asks to be read.
     static constexpr float kCheckedTextAlpha = 90.f / 255.f;
 
     std::string_view TypeName() const override { return "TodoScript"; }

@@ -111,9 +111,10 @@ TEST(Package, TheDebsHoldTheInstallAndTheProgramDependsOnWhatItLinksAndRuns) {
         EXPECT_NE(contents.find(" ./usr/" + std::string(file) + "\n"), std::string::npos) << file;
     EXPECT_EQ(field(data, "Architecture"), "all\n");
     std::string depends = field(program, "Depends");
-    for (const char* package : {"vantorel-data (= " VT_VERSION ")", "libsdl2-2.0-0", "libsdl2-image-2.0-0",
-                                "libsqlite3-0", "libnotify4", "libicu", "fonts-dejavu-core",
-                                "fonts-noto-color-emoji", "xdg-utils", "libnotify-bin"})
+    for (const char* package :
+         {"vantorel-data (= " VT_VERSION ")", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsqlite3-0",
+          "libnotify4", "libcurl4", "libsdl2-mixer-2.0-0", "libsecret-1-0", "libicu", "fonts-dejavu-core",
+          "fonts-noto-color-emoji", "xdg-utils", "libnotify-bin"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " in: " << depends;
     fs::remove_all(dir);
 }

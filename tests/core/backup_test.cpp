@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 
 #include "app/RunProgram.h"
 #include "core/backup/BackupFiles.h"
@@ -177,6 +180,19 @@ TEST_F(BackupFolders, NothingChangesWhenTheCurrentDataCannotBeKept) {
     EXPECT_EQ(w.message, "The backup could not be written to " +
                              (dir / "missing" / "b.vantorel-backup").string() +
                              ": the folder does not exist.");
+}
+
+// The file goes through a temporary one of its own: a file of the user's beside it is never touched,
+// and nothing is left behind.
+TEST_F(BackupFolders, WritingLeavesTheUsersOtherFilesAlone) {
+    std::ofstream(dir / "b.vantorel-backup.part") << "mine";
+    FileOutcome w = WriteBackupFile(dir / "b.vantorel-backup", "backup");
+    ASSERT_TRUE(w.ok) << w.message;
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"b.vantorel-backup", "b.vantorel-backup.part"}));
+    std::ifstream part(dir / "b.vantorel-backup.part");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(part), {}), "mine");
 }
 
 // Made by `vantorel --backup` of the build that introduced the format, from the data above; a later build

@@ -155,6 +155,63 @@ TEST_F(StateStorage, TheFirstSaveAfterALoadStoresAndLogsTheSavedStatesOwnText) {
     }
 }
 
+// A load logs the stored text as it stands only when the mark a save wrote beside it still holds for
+// it; any other text is logged as the record written out again.
+TEST_F(StateStorage, ALoadLogsTheStoredTextOnlyWhenItsMarkHoldsForIt) {
+    State s;
+    s.coins = 41;
+    s.stats.sessionBlocks.push_back(SessionBlock{2, 638712345678901234, 638712345678901299});
+    const std::string json = ToJson(s);
+    struct Case {
+        const char* name;
+        void (*edit)(vt::PreferenceStore&, const std::string& json);
+    };
+    const Case cases[] = {
+        {"as saved", [](vt::PreferenceStore&, const std::string&) {}},
+        {"spaced by hand",
+         [](vt::PreferenceStore& p, const std::string& j) { p.SetString(kStateKey, " " + j); }},
+        {"with a field of an older build",
+         [](vt::PreferenceStore& p, const std::string& j) {
+             p.SetString(kStateKey, "{\"retired\":1," + j.substr(1));
+         }},
+        {"the same length, in another order",
+         [](vt::PreferenceStore& p, const std::string& j) {
+             const std::string first = R"({"coins":41,"carrots":0,)";
+             ASSERT_EQ(j.rfind(first, 0), 0u);
+             p.SetString(kStateKey, R"({"carrots":0,"coins":41,)" + j.substr(first.size()));
+         }},
+        {"without a mark", [](vt::PreferenceStore& p, const std::string&) { p.DeleteKey(kStateMarkKey); }},
+    };
+    for (const Case& c : cases) {
+        vt::MemoryPreferenceStore prefs;
+        SaveState(prefs, s, "Saving");
+        c.edit(prefs, json);
+        NewLogLines();
+        EXPECT_EQ(ToJson(LoadState(prefs, folder_).state), json) << c.name;
+        EXPECT_EQ(NewLogLines(), std::vector<std::string>{"[Loading state]\n" + json}) << c.name;
+        // The start-up's save of the state just loaded leaves the store holding that state's own text.
+        SaveState(prefs, s, "Saving");
+        EXPECT_EQ(NewLogLines(), std::vector<std::string>{"[Saving]\n" + json}) << c.name;
+        EXPECT_EQ(prefs.GetString(kStateKey), json) << c.name;
+    }
+}
+
+// Another text stored between the load and the start-up's save (a restore, a cloud load) is not kept:
+// the save writes the state it is given.
+TEST_F(StateStorage, ASaveAfterTheStoredTextChangedWritesTheStateItIsGiven) {
+    vt::MemoryPreferenceStore prefs;
+    State s;
+    s.coins = 5;
+    SaveState(prefs, s, "Saving");
+    State loaded = LoadState(prefs, folder_).state;
+    prefs.SetString(kStateKey, R"({"coins":900})");
+    NewLogLines();
+    SaveState(prefs, loaded, "Saving");
+    EXPECT_EQ(NewLogLines(), std::vector<std::string>{"[Saving]\n" + ToJson(s)});
+    EXPECT_EQ(prefs.GetString(kStateKey), ToJson(s));
+    EXPECT_EQ(LoadState(prefs, folder_).state.coins, 5);
+}
+
 TEST_F(StateStorage, ASaveIsLoggedAtOnceAndWaitsForTheFlush) {
     FailingStore prefs;
     SaveState(prefs, State{}, "Saving coins");

@@ -327,7 +327,7 @@ TEST_F(RewardsTest, DoublingASessionsCoinsOnEveryPathOfTheVideo) {
     S().Rewards().RequestRewardedAd();
     Frames(1);
     EXPECT_EQ(Dot(), Hex("FF3832"));
-    EXPECT_EQ(TextAt("Study Accm UI/AdContainer/AdAvailable/watch/adstatusCaption"),
+    EXPECT_EQ(TextAt("Study Accm UI/AdContainer/AdAvailable/WatchDoubleCoinButton/adstatusCaption"),
               "No video right now. Tap to try again.");
     PressDouble();
     EXPECT_FALSE(Ads().Showing());

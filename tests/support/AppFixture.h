@@ -20,7 +20,8 @@ namespace vantorel::testing {
 
 inline std::filesystem::path FreshFolder(const std::string& tag) {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Parameterised tests have a '/' in their names; one folder per test, so removing it leaves nothing behind.
+    // Parameterised tests have a '/' in their names; one folder per test, so removing it leaves nothing
+    // behind.
     auto leaf = "vantorel-" + tag + "-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
                 info->name();
     std::replace(leaf.begin(), leaf.end(), '/', '_');

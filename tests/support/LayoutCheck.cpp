@@ -208,7 +208,8 @@ double ContrastRatio(vt::Color a, vt::Color b) {
 }
 
 std::vector<std::string> CheckContrast(vt::Node& sceneRoot, vt::Node& screen, vt::AssetLibrary& assets,
-                                       vt::TextRenderer& text, double minimum) {
+                                       vt::TextRenderer& text, double minimum,
+                                       const std::function<bool(const vt::Node&)>& greyedOnPurpose) {
     std::vector<LabelBox> labels = ShownLabels(screen, text);
     // The scene as drawn with every text left out: what each label is read against.
     std::vector<vt::Text*> hidden;
@@ -234,6 +235,7 @@ std::vector<std::string> CheckContrast(vt::Node& sceneRoot, vt::Node& screen, vt
     const float toPixels = static_cast<float>(s->w) / size.x;
     std::vector<std::string> faults;
     for (const LabelBox& label : labels) {
+        if (greyedOnPurpose && greyedOnPurpose(*label.node)) continue;
         int x0 = std::max(0, static_cast<int>(std::floor(label.box.x * toPixels)));
         int x1 = std::min(s->w, static_cast<int>(std::ceil((label.box.x + label.box.w) * toPixels)));
         int y0 = std::max(0, static_cast<int>(std::floor((size.y - label.box.y - label.box.h) * toPixels)));

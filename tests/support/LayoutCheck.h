@@ -2,6 +2,7 @@
 // What a screenshot of a screen is judged by, read from the node tree the picture is drawn from:
 // every label's drawn text lies inside the panel, pill or button it sits on, and touches no other
 // label and no control; and every label stands out from what is drawn behind it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,10 @@ std::vector<std::string> CheckLayout(vt::Node& screen, vt::TextRenderer& text);
 double ContrastRatio(vt::Color a, vt::Color b);
 
 // One line per label of `screen` whose colour has less than `minimum` contrast against what the scene
-// draws behind it (the scene drawn without its texts, averaged over the label's box).
+// draws behind it (the scene drawn without its texts, averaged over the label's box). Labels for which
+// `greyedOnPurpose` holds are left out: text faded to show a state, such as a finished task.
 std::vector<std::string> CheckContrast(vt::Node& sceneRoot, vt::Node& screen, vt::AssetLibrary& assets,
-                                       vt::TextRenderer& text, double minimum = 4.5);
+                                       vt::TextRenderer& text, double minimum = 4.5,
+                                       const std::function<bool(const vt::Node&)>& greyedOnPurpose = {});
 
 }  // namespace vantorel::testing

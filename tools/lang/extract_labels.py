@@ -33,7 +33,7 @@ LEFT_OUT = [
     "Store UI/Transaction UI/Card/genericPopup/ANIMATED_CoinCost",
     "Store UI/Transaction UI/Card/genericPopup/ANIMATED_COINBILLCOST",
     "Store UI/StoreItemButtonTemplate/locked/Hint",
-    "Study Accm UI/AdContainer/AdAvailable/watch/adstatusCaption", "Flashcard UI/QuizPage/Quiz pagination",
+    "Study Accm UI/AdContainer/AdAvailable/WatchDoubleCoinButton/adstatusCaption", "Flashcard UI/QuizPage/Quiz pagination",
     "Flashcard UI/QuizPage/CurrentFlashcard/BackToggleText", "DailyCheckinUI/Message",
     "DamagedStateNotice/Panel/Message", "SaveNotice/Panel/Message", "Menu UI/VantorelText",
     "Newstats UI/WeekView/scrollable/content/gridsystem/", "Tutorial/Steps/Step4/studyui/",

@@ -1,14 +1,12 @@
 #include "core/backup/BackupFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "core/state/StateStorage.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prefs/DataFolder.h"
 
@@ -40,30 +38,11 @@ std::string SuggestedStem(const vt::DateTime& now) {
 FileOutcome WriteBackupFile(const std::filesystem::path& file, const std::string& text) {
     FileOutcome out;
     out.file = file;
-    const std::filesystem::path temp = file.string() + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    int err = f ? 0 : errno;
-    if (f) {
-        if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) err = errno ? errno : EIO;
-        if (!err && std::fflush(f) != 0) err = errno;
-        if (!err && ::fsync(fileno(f)) != 0) err = errno;
-        if (std::fclose(f) != 0 && !err) err = errno;
-    }
-    if (!err && std::rename(temp.c_str(), file.c_str()) != 0) err = errno;
-    // The renamed entry is only on disk once its folder is: a restore replaces the data right after
-    // keeping it, so a power cut must not find the new data committed and the kept copy gone.
-    if (!err) {
-        const std::filesystem::path folder = file.parent_path();
-        if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
-    if (err) {
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
-        out.message = "The backup could not be written to " + file.string() + ": " + Reason(err) + ".";
+    // Durable: a restore replaces the data right after keeping it, so a power cut must not find the new
+    // data committed and the kept copy gone.
+    if (std::error_code written = vt::WriteFileAtomically(file, text, true)) {
+        out.message =
+            "The backup could not be written to " + file.string() + ": " + Reason(written.value()) + ".";
         return out;
     }
     out.ok = true;
@@ -72,17 +51,19 @@ FileOutcome WriteBackupFile(const std::filesystem::path& file, const std::string
 }
 
 ReadResult ReadBackupFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec)
-        return Refuse(Refusal::Unreadable,
-                      ec == std::errc::no_such_file_or_directory ? "there is no such file" : "");
-    if (size > kMaxFileBytes) return Refuse(Refusal::TooLarge, "");
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        return Refuse(Refusal::Unreadable, "");
-    return ReadBackup(text);
+    vt::FileRead read = vt::ReadFileUpTo(file, kMaxFileBytes);
+    switch (read.problem) {
+        case vt::FileRead::Problem::None:
+            return ReadBackup(read.bytes);
+        case vt::FileRead::Problem::Missing:
+            return Refuse(Refusal::Unreadable, "there is no such file");
+        case vt::FileRead::Problem::TooLarge:
+            return Refuse(Refusal::TooLarge, "");
+        case vt::FileRead::Problem::NotAFile:
+        case vt::FileRead::Problem::Unreadable:
+            break;
+    }
+    return Refuse(Refusal::Unreadable, "");
 }
 
 std::string BackupNow(const State& state, const vt::PreferenceStore& prefs, const vt::DateTime& now) {

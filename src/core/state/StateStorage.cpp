@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
+// Header-only: no library to load at start-up for a hash.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #include <cerrno>
 #include <cstring>
@@ -110,23 +113,41 @@ void LogWithState(const std::string& head, std::string_view json) {
     vt::log::Write(vt::log::Level::Info, head, json);
 }
 
+// What a save stores beside the text: the writer that made it, its length and a hash of it. A load
+// whose text carries its own mark logs it as it stands, since writing the record out again gives
+// the same bytes; any other text (seeded by hand, by an older build, cut off) is written out anew.
+std::string MarkOf(std::string_view json) {
+    // The writer's fields, order and defaults; bump the number when the writer formats differently.
+    static const XXH64_hash_t writer = [] {
+        std::string empty = ToJson(State{});
+        return XXH3_64bits(empty.data(), empty.size());
+    }();
+    return fmt::format("1 {:016x} {} {:016x}", writer, json.size(), XXH3_64bits(json.data(), json.size()));
+}
+
+bool CarriesItsMark(const vt::PreferenceStore& prefs, std::string_view json) {
+    return prefs.HasKey(kStateMarkKey) && prefs.GetString(kStateMarkKey, "") == MarkOf(json);
+}
+
 // The text the load logged, kept for the first save: at start-up that save usually stores the very
-// state just loaded, and a long history takes milliseconds to write out again.
+// state just loaded, and a long history takes milliseconds to write out again. When the store's
+// own text was logged, only the state is kept: the text stays where it is.
 class LoadedText {
   public:
-    void Keep(const State& state, std::string json) {
+    void Keep(const State& state, std::optional<std::string> json) {
         std::lock_guard lock(mutex_);
         state_ = state;
         json_ = std::move(json);
     }
-    // The kept text when it is the JSON of `state`; empty otherwise. Either way it is kept no longer.
-    std::optional<std::string> Take(const State& state) {
+    // Whether `state` is the one kept; its kept text, if any, moves to `json`. Either way it is kept
+    // no longer.
+    bool Take(const State& state, std::optional<std::string>& json) {
         std::lock_guard lock(mutex_);
-        std::optional<std::string> text;
-        if (json_ && json::SameText(*state_, state)) text = std::move(json_);
+        bool same = state_ && json::SameText(*state_, state);
+        if (same) json = std::move(json_);
         state_.reset();
         json_.reset();
-        return text;
+        return same;
     }
 
   private:
@@ -138,6 +159,10 @@ class LoadedText {
 LoadedText& Loaded() {
     static LoadedText loaded;
     return loaded;
+}
+
+const std::string* StoredText(const vt::PreferenceStore& prefs) {
+    return prefs.PeekString(kStateKey);
 }
 
 }  // namespace
@@ -174,6 +199,12 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
             }
         }
     }
+    if (const std::string* stored = StoredText(prefs);
+        stored && readSize && out.reset.empty() && CarriesItsMark(prefs, *stored)) {
+        LogWithState(fmt::format(kLoadLogFormat, ""), *stored);
+        Loaded().Keep(out.state, std::nullopt);
+        return out;
+    }
     std::string json = ToJson(out.state, readSize);
     LogWithState(fmt::format(kLoadLogFormat, ""), json);
     Loaded().Keep(out.state, std::move(json));
@@ -181,9 +212,18 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
 }
 
 void SaveState(vt::PreferenceStore& prefs, const State& state, std::string_view message) {
-    std::optional<std::string> kept = Loaded().Take(state);
+    std::optional<std::string> kept;
+    if (Loaded().Take(state, kept) && !kept) {
+        // The state loaded from the store's own text, unchanged: the text stays, unless something
+        // stored another one meanwhile.
+        if (const std::string* stored = StoredText(prefs); stored && CarriesItsMark(prefs, *stored)) {
+            LogWithState(fmt::format(kSaveLogFormat, message, ""), *stored);
+            return;
+        }
+    }
     std::string json = kept ? std::move(*kept) : ToJson(state);
     LogWithState(fmt::format(kSaveLogFormat, message, ""), json);
+    prefs.SetString(kStateMarkKey, MarkOf(json));
     // Moved, not copied: the store's value is the only copy of the text that stays.
     prefs.SetString(kStateKey, std::move(json));
 }

@@ -14,6 +14,9 @@ namespace vantorel {
 inline constexpr const char* kStateKey = "STATE";
 // An unreadable saved state is copied here before anything can overwrite it.
 inline constexpr const char* kDamagedStateKey = "STATE.damaged";
+// Written with every save: which writer made the stored text, so that a load can tell it is already
+// the JSON it would log.
+inline constexpr const char* kStateMarkKey = "STATE.written";
 
 inline constexpr const char* kLoadLogFormat = "[Loading state]\n{0}";
 inline constexpr const char* kSaveLogFormat = "[{0}]\n{1}";

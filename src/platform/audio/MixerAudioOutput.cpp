@@ -1,11 +1,11 @@
 #include "platform/audio/MixerAudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cctype>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/log/Log.h"
 
 namespace vt {
@@ -16,16 +16,22 @@ MixerAudioOutput::MixerAudioOutput(std::filesystem::path soundFolder) : folder_(
     // for each thread when it ends.
     opening_ = SDL_CreateThread(
         [](void*) -> int {
+            std::string missing;
+            const MixerApi* mix = LoadMixer(&missing);
+            if (!mix) {
+                log::Warn("No sound: " + missing);
+                return 0;
+            }
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
                 log::Warn(std::string("No sound: ") + SDL_GetError());
                 return 0;
             }
-            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-                log::Warn(std::string("No sound: ") + Mix_GetError());
+            if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                log::Warn(std::string("No sound: ") + SDL_GetError());
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
                 return 0;
             }
-            Mix_AllocateChannels(16);
+            mix->AllocateChannels(16);
             return 1;
         },
         "vantorel-audio", nullptr);
@@ -38,16 +44,17 @@ bool MixerAudioOutput::Ok() {
         SDL_WaitThread(opening_, &opened);
         opening_ = nullptr;
         open_ = opened != 0;
+        if (open_) mix_ = LoadMixer(nullptr);
     }
     return open_;
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
     if (!Ok()) return;
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -60,13 +67,13 @@ void MixerAudioOutput::PlayClip(const std::string& clip, float volume) {
         bool plain = !clip.empty() && std::all_of(clip.begin(), clip.end(), [](char c) {
             return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
         });
-        Mix_Chunk* chunk = plain ? Mix_LoadWAV((folder_ / (clip + ".wav")).string().c_str()) : nullptr;
+        Mix_Chunk* chunk = plain ? mix_->LoadWAV((folder_ / (clip + ".wav")).string().c_str()) : nullptr;
         if (!chunk) log::Warn("Sound \"" + clip + "\" could not be loaded");
         it = chunks_.emplace(clip, chunk).first;
     }
     if (!it->second) return;
-    Mix_VolumeChunk(it->second, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(-1, it->second, 0);
+    mix_->VolumeChunk(it->second, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    mix_->PlayChannel(-1, it->second, 0);
 }
 
 }  // namespace vt

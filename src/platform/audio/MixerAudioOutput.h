@@ -12,6 +12,8 @@ struct SDL_Thread;
 
 namespace vt {
 
+struct MixerApi;
+
 class MixerAudioOutput final : public AudioOutput {
   public:
     explicit MixerAudioOutput(std::filesystem::path soundFolder);
@@ -28,6 +30,7 @@ class MixerAudioOutput final : public AudioOutput {
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<std::string> played_;
     bool open_ = false;
+    const MixerApi* mix_ = nullptr;  // once open
     SDL_Thread* opening_ = nullptr;  // opening the device, until Ok() has waited for it
 };
 

@@ -2,6 +2,7 @@
 // Music tracks through SDL_mixer: each file is opened as a Mix_Music, which decodes from disk as the
 // audio device asks for samples, so memory stays flat however long the track. Needs the audio device
 // that MixerAudioOutput opened.
+#include <string>
 #include <vector>
 
 #include "platform/audio/TrackPlayer.h"
@@ -10,9 +11,11 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace vt {
 
+struct MixerApi;
+
 class MixerTrackPlayer final : public TrackPlayer {
   public:
-    using TrackPlayer::TrackPlayer;
+    explicit MixerTrackPlayer(std::filesystem::path folder);
     ~MixerTrackPlayer() override;
 
   protected:
@@ -24,6 +27,8 @@ class MixerTrackPlayer final : public TrackPlayer {
     bool StillPlaying() const override;
 
   private:
+    std::string missing_;  // why SDL_mixer could not be loaded
+    const MixerApi* mix_;
     std::vector<Mix_Music*> music_;
 };
 

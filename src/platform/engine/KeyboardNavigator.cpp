@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/engine/Controls.h"
 #include "platform/engine/Graphic.h"
@@ -85,11 +86,7 @@ void KeyboardNavigator::Attach(Node& screen, Node* ring) {
     if (ring) ring->SetActive(false);
 }
 
-namespace {
-
-// An open panel that takes every touch: a modal backdrop, or a picture covering the whole screen that
-// catches the pointer (what lies under it cannot be reached by a pointer either).
-bool Covers(const Node& child, const Node& screen) {
+bool KeyboardNavigator::Covers(const Node& child, const Node& screen) {
     if (!child.ActiveSelf() || child.IsDestroyed()) return false;
     if (child.GetComponent<ModalBackdrop>()) return true;
     auto* image = child.GetComponent<Image>();
@@ -98,28 +95,60 @@ bool Covers(const Node& child, const Node& screen) {
     return size.x >= own.x && size.y >= own.y && child.LocalScale().x >= 1 && child.LocalScale().y >= 1;
 }
 
+namespace {
+
+// Every shown node of `n` in the order they are drawn: a node before its children, earlier siblings first.
+void PaintOrder(Node& n, std::vector<Node*>& out) {
+    if (!n.ActiveSelf() || n.IsDestroyed()) return;
+    out.push_back(&n);
+    for (std::size_t i = 0; i < n.ChildCount(); ++i) PaintOrder(*n.Child(i), out);
+}
+
 }  // namespace
 
+KeyboardNavigator::Cover KeyboardNavigator::TopCover() const {
+    Node* screen = screen_.Get();
+    if (!screen) return {};
+    std::vector<Node*> painted;
+    PaintOrder(*screen, painted);
+    for (std::size_t i = painted.size(); i-- > 1;)
+        if (Covers(*painted[i], *screen)) return {painted[i], std::move(painted), i};
+    return {nullptr, std::move(painted), 0};
+}
+
 Node* KeyboardNavigator::Scope() const {
-    Node* scope = screen_.Get();
-    for (bool deeper = scope != nullptr; deeper;) {
-        deeper = false;
-        for (std::size_t i = scope->ChildCount(); i-- > 0;) {
-            Node* child = scope->Child(i);
-            if (Covers(*child, *scope) && HasControl(*child)) {
-                scope = child;
-                deeper = true;
-                break;
-            }
-        }
-    }
-    return scope;
+    Cover top = TopCover();
+    if (!top.node) return screen_.Get();
+    bool above = false;
+    for (std::size_t i = top.index + 1; i < top.painted.size(); ++i)
+        if (!IsAncestorOf(*top.node, *top.painted[i])) above = above || IsControl(*top.painted[i]);
+    // A pop-up holding controls, or a page with nothing above it to press, is what is in use; a backdrop
+    // drawn under controls leaves in use the panel that holds both.
+    bool holds = false;
+    for (std::size_t i = 0; i < top.node->ChildCount(); ++i) holds = holds || HasControl(*top.node->Child(i));
+    if (holds || !above) return top.node;
+    return top.node->Parent() ? top.node->Parent() : screen_.Get();
 }
 
 std::vector<Node*> KeyboardNavigator::Controls() const {
     std::vector<Node*> out;
-    if (Node* scope = Scope()) Collect(*scope, out);
+    Node* screen = screen_.Get();
+    if (!screen) return out;
+    Collect(*screen, out);
+    // What is drawn under the topmost panel that takes every touch cannot be reached by a pointer either.
+    Cover top = TopCover();
+    if (top.node) {
+        const std::unordered_set<Node*> covered(top.painted.begin(),
+                                                top.painted.begin() + static_cast<std::ptrdiff_t>(top.index));
+        std::erase_if(out, [&](Node* n) { return covered.count(n) > 0; });
+    }
     return out;
+}
+
+bool KeyboardNavigator::IsAncestorOf(const Node& a, const Node& n) {
+    for (const Node* p = n.Parent(); p; p = p->Parent())
+        if (p == &a) return true;
+    return false;
 }
 
 std::string KeyboardNavigator::PathOf(const Node& node) const {

@@ -44,6 +44,9 @@ class KeyboardNavigator {
     static bool IsControl(const Node& n);
     // Whether the node, shown, holds such a control (itself or below).
     static bool HasControl(const Node& n);
+    // Whether `child`, open, takes every touch on `screen`: a modal backdrop, or a picture covering the
+    // whole screen that catches the pointer (what lies under it cannot be reached by a pointer either).
+    static bool Covers(const Node& child, const Node& screen);
     // Draws `ring` (its sides `Top`, `Bottom`, `Left`, `Right`) around `target`, on top of its siblings.
     static void Surround(Node& ring, const Node& target);
 
@@ -51,6 +54,15 @@ class KeyboardNavigator {
     Node* Scope() const;
 
   private:
+    // The last panel in drawing order that takes every touch, with every shown node of the screen in
+    // drawing order and its place among them.
+    struct Cover {
+        Node* node = nullptr;
+        std::vector<Node*> painted;
+        std::size_t index = 0;
+    };
+    Cover TopCover() const;
+    static bool IsAncestorOf(const Node& a, const Node& n);
     void Step(int by);
     void SetFocus(Node& control);
     void Use(Node& control);

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -42,6 +43,44 @@ struct Row {
     int64_t number = 0;
     std::string text;
     bool readable = true;
+};
+
+// Reads text values straight from the file into a buffer of their own: through a query, a long
+// history's text would be copied twice, into SQLite's buffer for the row and out again. One handle
+// moves from row to row, since opening one compiles a statement.
+class TextReader {
+  public:
+    explicit TextReader(sqlite3* db) : db_(db) {}
+    ~TextReader() { Close(); }
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // The text of `rowid` with the store's slack behind it; SQLITE_OK in `rc` on success.
+    std::string Read(sqlite3_int64 rowid, int* rc) {
+        std::string text;
+        // A handle that failed to move is of no further use.
+        if (blob_ && (*rc = sqlite3_blob_reopen(blob_, rowid)) != SQLITE_OK) Close();
+        if (!blob_ &&
+            (*rc = sqlite3_blob_open(db_, "main", "prefs", "tvalue", rowid, 0, &blob_)) != SQLITE_OK) {
+            Close();
+            return text;
+        }
+        const int size = sqlite3_blob_bytes(blob_);
+        text.reserve(static_cast<size_t>(size) + PreferenceStore::kTextSlack);
+        text.resize(static_cast<size_t>(size));
+        *rc = sqlite3_blob_read(blob_, text.data(), size, 0);
+        return text;
+    }
+
+    // Ends the read the open handle holds.
+    void Close() {
+        if (blob_) sqlite3_blob_close(blob_);
+        blob_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_;
+    sqlite3_blob* blob_ = nullptr;
 };
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
@@ -178,14 +217,31 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
         return OpenStatus::Damaged;
     }
 
-    if ((rc = db.Prepare("SELECT key, type, ivalue, tvalue, fvalue FROM prefs", &st)) != SQLITE_OK)
+    // Text values come through the reader, the rest with the row.
+    if ((rc = db.Prepare(
+             "SELECT key, type, ivalue, CASE WHEN typeof(tvalue) = 'text' THEN NULL ELSE tvalue END, "
+             "fvalue, typeof(tvalue) = 'text', rowid FROM prefs",
+             &st)) != SQLITE_OK)
         return fail(rc);
+    TextReader texts(db.handle);
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
         if (!key) continue;
         Row row;
         row.key.assign(key, static_cast<size_t>(sqlite3_column_bytes(st.get(), 0)));
         row.type = sqlite3_column_int(st.get(), 1);
+        std::optional<std::string> text;  // the value's text column, when it holds text
+        if (sqlite3_column_int(st.get(), 5) != 0) {
+            text = texts.Read(sqlite3_column_int64(st.get(), 6), &rc);
+            if (rc != SQLITE_OK) return fail(rc);
+        }
+        // A column's value as text, as SQLite gives a number or bytes in a text column.
+        auto columnText = [&](int column) -> std::optional<std::string> {
+            if (column == 3 && text) return text;
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), column));
+            if (!t) return std::nullopt;
+            return std::string(t, static_cast<size_t>(sqlite3_column_bytes(st.get(), column)));
+        };
         bool ok = false;
         if (row.type == kTypeInt || row.type == kTypeFloat) {
             ok = sqlite3_column_type(st.get(), 2) == SQLITE_INTEGER;
@@ -195,12 +251,14 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
                                               : std::numeric_limits<uint32_t>::max();
             ok = ok && row.number >= lo && row.number <= hi;
         } else if (row.type == kTypeText) {
-            ok = sqlite3_column_type(st.get(), 3) != SQLITE_NULL;
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 3));
             if (text) {
-                const auto size = static_cast<size_t>(sqlite3_column_bytes(st.get(), 3));
-                row.text.reserve(size + PreferenceStore::kTextSlack);
-                row.text.assign(text, size);
+                ok = true;
+                row.text = std::move(*text);
+                text.reset();
+            } else if (std::optional<std::string> other = columnText(3)) {
+                ok = true;
+                row.text.reserve(other->size() + PreferenceStore::kTextSlack);
+                row.text.assign(*other);
             }
         }
         // A row this build cannot read stays in the file untouched until its key is written; what it
@@ -210,13 +268,14 @@ OpenStatus OpenAndRead(const fs::path& file, PrefsDatabase& db, std::vector<Row>
             row.readable = false;
             row.text.clear();
             for (int column : {3, 2, 4})
-                if (const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), column))) {
-                    row.text.assign(t, static_cast<size_t>(sqlite3_column_bytes(st.get(), column)));
+                if (std::optional<std::string> t = columnText(column)) {
+                    row.text = std::move(*t);
                     break;
                 }
         }
         rows->push_back(std::move(row));
     }
+    texts.Close();
     if (rc != SQLITE_DONE) return fail(rc);
     st.reset();
 

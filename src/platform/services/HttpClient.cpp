@@ -1,21 +1,18 @@
 #include "platform/services/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <list>
 
 #include "platform/log/Log.h"
+#include "platform/services/CurlLibrary.h"
 
 namespace vt {
 namespace {
 
 // Larger replies are refused rather than held: the biggest the server sends is a 16 MiB saved state.
 constexpr std::size_t kMaxReplyBytes = 32u << 20;
-
-std::once_flag gCurlInit;
 
 // ASCII only: the process locale must not change what a host name or a header name is.
 char AsciiLower(char c) {
@@ -50,25 +47,27 @@ struct UrlParts {
     std::string scheme, host, path;
 };
 
-std::optional<UrlParts> SplitUrl(const std::string& url) {
-    CURLU* u = curl_url();
+std::optional<UrlParts> SplitUrl(const CurlApi& curl, const std::string& url) {
+    CURLU* u = curl.url();
     std::optional<UrlParts> out;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         auto part = [&](CURLUPart which) {
             char* text = nullptr;
             std::string s;
-            if (curl_url_get(u, which, &text, 0) == CURLUE_OK && text) s = text;
-            curl_free(text);
+            if (curl.url_get(u, which, &text, 0) == CURLUE_OK && text) s = text;
+            curl.free(text);
             return s;
         };
         out = UrlParts{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PATH)};
     }
-    curl_url_cleanup(u);
+    curl.url_cleanup(u);
     return out;
 }
 
+// Without libcurl (whose parser the transfers use) the journal keeps the whole address.
 std::string PathOf(const std::string& url) {
-    auto parts = SplitUrl(url);
+    const CurlApi* curl = LoadCurl(nullptr);
+    auto parts = curl ? SplitUrl(*curl, url) : std::nullopt;
     return parts ? parts->path : url;
 }
 
@@ -157,24 +156,31 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t n, void* user) {
 }  // namespace
 
 HttpClient::HttpClient(HttpTimeouts timeouts, std::string caFile)
-    : timeouts_(timeouts), caFile_(std::move(caFile)) {
-    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { Run(); });
-}
+    : timeouts_(timeouts), caFile_(std::move(caFile)) {}
 
 HttpClient::~HttpClient() {
     Close();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void HttpClient::Close() {
+    void* multi;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
+        multi = multi_;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi) curl_->multi_wakeup(static_cast<CURLM*>(multi));
     if (worker_.joinable()) worker_.join();
+}
+
+bool HttpClient::StartWorker(std::string* why) {
+    if (worker_.joinable()) return true;
+    curl_ = LoadCurl(why);
+    if (!curl_) return false;
+    multi_ = curl_->multi_init();
+    worker_ = std::thread([this] { Run(); });
+    return true;
 }
 
 std::shared_ptr<HttpTask> HttpClient::Send(HttpRequest request) {
@@ -187,6 +193,7 @@ std::shared_ptr<HttpTask> HttpClient::Send(HttpRequest request) {
             allowed = false;
             why = "the app is closing";
         }
+        if (allowed && !StartWorker(&why)) allowed = false;
         task->record_ = journal_.size();
         journal_.push_back({request.method, PathOf(request.url), std::nullopt});
         ++inFlight_;
@@ -200,7 +207,7 @@ std::shared_ptr<HttpTask> HttpClient::Send(HttpRequest request) {
         }
     }
     if (allowed) {
-        curl_multi_wakeup(static_cast<CURLM*>(multi_));
+        curl_->multi_wakeup(static_cast<CURLM*>(multi_));
     } else {
         log::Warn("HTTP request refused: " + why);
     }
@@ -240,60 +247,60 @@ std::size_t HttpClient::InFlight() const {
 }
 
 void HttpClient::Start(Transfer& t) {
-    CURL* e = t.easy = curl_easy_init();
+    CURL* e = t.easy = curl_->easy_init();
     const HttpRequest& r = t.request;
-    auto parts = SplitUrl(r.url);
+    auto parts = SplitUrl(*curl_, r.url);
     bool plain = parts && parts->scheme == "http";
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, plain ? "http" : "https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile_.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, caFile_.c_str());
+    curl_->easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, plain ? "http" : "https");
+    curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile_.empty()) curl_->easy_setopt(e, CURLOPT_CAINFO, caFile_.c_str());
     // This computer's own server is never reached through a proxy (which would see it in the clear).
-    if (plain) curl_easy_setopt(e, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.total.count()));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
-                     std::max(1L, static_cast<long>((timeouts_.idle.count() + 999) / 1000)));
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Vantorel");
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    for (const std::string& h : r.headers) t.headers = curl_slist_append(t.headers, h.c_str());
-    t.headers = curl_slist_append(t.headers, "Expect:");  // bodies go at once, never after a 100-continue
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    if (plain) curl_->easy_setopt(e, CURLOPT_NOPROXY, "*");
+    curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
+    curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.total.count()));
+    curl_->easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_->easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                       std::max(1L, static_cast<long>((timeouts_.idle.count() + 999) / 1000)));
+    curl_->easy_setopt(e, CURLOPT_USERAGENT, "Vantorel");
+    curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_->easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_->easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_->easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl_->easy_setopt(e, CURLOPT_PRIVATE, &t);
+    for (const std::string& h : r.headers) t.headers = curl_->slist_append(t.headers, h.c_str());
+    t.headers = curl_->slist_append(t.headers, "Expect:");  // bodies go at once, never after a 100-continue
+    curl_->easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
     if (r.method == "GET") {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl_->easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
-        if (r.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+        curl_->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        curl_->easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+        if (r.method != "POST") curl_->easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
     }
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+    curl_->multi_add_handle(static_cast<CURLM*>(multi_), e);
 }
 
 void HttpClient::End(Transfer& t, int result) {
     auto code = static_cast<CURLcode>(result);
     if (code == CURLE_OK) {
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
+        curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
     } else {
         t.response.status = 0;
         t.response.body.clear();
         if (t.tooLarge) {
             t.response.transportError = "the server's reply was too large";
         } else {
-            t.response.transportError = t.error[0] ? t.error : curl_easy_strerror(code);
+            t.response.transportError = t.error[0] ? t.error : curl_->easy_strerror(code);
         }
     }
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-    curl_easy_cleanup(t.easy);
-    curl_slist_free_all(t.headers);
+    curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+    curl_->easy_cleanup(t.easy);
+    curl_->slist_free_all(t.headers);
     t.easy = nullptr;
     t.headers = nullptr;
     t.task->Finish(std::move(t.response));
@@ -319,13 +326,13 @@ void HttpClient::Run() {
         }
         if (stopping) break;
         int active = 0;
-        curl_multi_perform(multi, &active);
+        curl_->multi_perform(multi, &active);
         int left = 0;
         std::size_t ended = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = curl_->multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             CURLcode result = msg->data.result;
             End(*t, result);
             auto task = t->task;
@@ -338,7 +345,7 @@ void HttpClient::Run() {
             ++ended;
         }
         if (ended) idleCv_.notify_all();
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl_->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     // Closing: what is under way ends as a failure nobody will read but a waiting thread.
     for (Transfer& t : transfers) {
@@ -355,7 +362,13 @@ bool AddressAllowed(const std::string& url, std::string* why) {
         *why = "no cloud server is configured";
         return false;
     }
-    auto parts = SplitUrl(url);
+    std::string missing;
+    const CurlApi* curl = LoadCurl(&missing);
+    if (!curl) {
+        *why = "no HTTP without libcurl: " + missing;
+        return false;
+    }
+    auto parts = SplitUrl(*curl, url);
     if (!parts || parts->host.empty()) {
         *why = "not a web address: " + url;
         return false;

@@ -19,6 +19,8 @@
 
 namespace vt {
 
+struct CurlApi;
+
 struct HttpTimeouts {
     std::chrono::milliseconds connect{10000};
     // No byte moving for this long ends the transfer: a server that accepted and then hung.
@@ -99,6 +101,9 @@ class HttpClient {
     struct Transfer;
 
   private:
+    // Loads libcurl and starts the worker on the first transfer: a run that sends nothing loads neither.
+    // Under mutex_.
+    bool StartWorker(std::string* why);
     void Run();
     void Start(Transfer& t);
     void End(Transfer& t, int result);
@@ -114,6 +119,7 @@ class HttpClient {
     std::vector<Record> journal_;
     std::size_t inFlight_ = 0;
     bool stop_ = false;
+    const CurlApi* curl_ = nullptr;
     void* multi_ = nullptr;
     std::thread worker_;
 };

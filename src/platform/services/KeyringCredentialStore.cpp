@@ -1,8 +1,6 @@
 // The desktop keyring (the Secret Service, through libsecret). Each secret is one item with the data
 // folder and its key as attributes. Reads are made once and kept; writes go to the keyring on a thread
 // of their own, in order, so that a keyring asking the user to unlock it never holds up a frame.
-#include <libsecret/secret.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <map>
@@ -10,6 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/services/CredentialStore.h"
+#include "platform/services/SecretLibrary.h"
 #include "platform/services/WorkQueue.h"
 
 namespace vt {
@@ -50,20 +49,21 @@ bool SessionBusAround() {
 
 class KeyringCredentialStore final : public CredentialStore {
   public:
-    explicit KeyringCredentialStore(std::string folder) : folder_(std::move(folder)) {}
+    KeyringCredentialStore(const SecretApi& secret, std::string folder)
+        : secret_(secret), folder_(std::move(folder)) {}
 
     // Whether the keyring answers and keeps a secret: a lookup, and a trial secret stored and cleared.
     bool Probe(std::string* why) {
         GError* error = nullptr;
-        gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &error, "data-folder", folder_.c_str(),
-                                                    "key", kProbe, nullptr);
-        secret_password_free(secret);
+        gchar* secret = secret_.password_lookup_sync(Schema(), nullptr, &error, "data-folder",
+                                                     folder_.c_str(), "key", kProbe, nullptr);
+        secret_.password_free(secret);
         if (!error)
-            secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Vantorel", "probe", nullptr,
-                                       &error, "data-folder", folder_.c_str(), "key", kProbe, nullptr);
+            secret_.password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Vantorel", "probe", nullptr,
+                                        &error, "data-folder", folder_.c_str(), "key", kProbe, nullptr);
         if (!error)
-            secret_password_clear_sync(Schema(), nullptr, &error, "data-folder", folder_.c_str(), "key",
-                                       kProbe, nullptr);
+            secret_.password_clear_sync(Schema(), nullptr, &error, "data-folder", folder_.c_str(), "key",
+                                        kProbe, nullptr);
         if (error) {
             *why = TakeError(error);
             return false;
@@ -80,8 +80,9 @@ class KeyringCredentialStore final : public CredentialStore {
         auto it = cache_.find(key);
         if (it != cache_.end()) return it->second;
         GError* error = nullptr;
-        gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &error, "data-folder", folder_.c_str(),
-                                                    "key", std::string(key).c_str(), nullptr);
+        gchar* secret =
+            secret_.password_lookup_sync(Schema(), nullptr, &error, "data-folder", folder_.c_str(), "key",
+                                         std::string(key).c_str(), nullptr);
         if (error) {
             log::Error("The desktop keyring could not be read: " + TakeError(error));
             return std::nullopt;
@@ -91,27 +92,27 @@ class KeyringCredentialStore final : public CredentialStore {
 
     bool Set(std::string_view key, std::string_view value) override {
         cache_[std::string(key)] = std::string(value);
-        writes_.Post(
-            [folder = folder_, key = std::string(key), value = std::string(value), failures = failures_] {
-                GError* error = nullptr;
-                std::string label = "Vantorel sign-in (" + folder + ")";
-                secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
-                                           nullptr, &error, "data-folder", folder.c_str(), "key", key.c_str(),
-                                           nullptr);
-                if (error) {
-                    ++*failures;
-                    log::Error("The desktop keyring could not keep a secret: " + TakeError(error));
-                }
-            });
+        writes_.Post([api = &secret_, folder = folder_, key = std::string(key), value = std::string(value),
+                      failures = failures_] {
+            GError* error = nullptr;
+            std::string label = "Vantorel sign-in (" + folder + ")";
+            api->password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
+                                     nullptr, &error, "data-folder", folder.c_str(), "key", key.c_str(),
+                                     nullptr);
+            if (error) {
+                ++*failures;
+                log::Error("The desktop keyring could not keep a secret: " + TakeError(error));
+            }
+        });
         return true;
     }
 
     bool Erase(std::string_view key) override {
         cache_[std::string(key)] = std::nullopt;
-        writes_.Post([folder = folder_, key = std::string(key), failures = failures_] {
+        writes_.Post([api = &secret_, folder = folder_, key = std::string(key), failures = failures_] {
             GError* error = nullptr;
-            secret_password_clear_sync(Schema(), nullptr, &error, "data-folder", folder.c_str(), "key",
-                                       key.c_str(), nullptr);
+            api->password_clear_sync(Schema(), nullptr, &error, "data-folder", folder.c_str(), "key",
+                                     key.c_str(), nullptr);
             if (error) {
                 ++*failures;
                 log::Error("The desktop keyring could not forget a secret: " + TakeError(error));
@@ -126,11 +127,12 @@ class KeyringCredentialStore final : public CredentialStore {
     std::optional<std::string> Remember(std::string_view key, gchar* secret) {
         std::optional<std::string> value;
         if (secret) value = std::string(secret);
-        secret_password_free(secret);
+        secret_.password_free(secret);
         cache_[std::string(key)] = value;
         return value;
     }
 
+    const SecretApi& secret_;
     std::string folder_;
     std::map<std::string, std::optional<std::string>, std::less<>> cache_;
     std::shared_ptr<std::atomic<int>> failures_ = std::make_shared<std::atomic<int>>(0);
@@ -145,9 +147,11 @@ std::unique_ptr<CredentialStore> OpenKeyringCredentialStore(const std::filesyste
         *why = "no desktop session bus";
         return nullptr;
     }
+    const SecretApi* secret = LoadSecret(why);
+    if (!secret) return nullptr;
     std::error_code ec;
     auto folder = std::filesystem::weakly_canonical(dataFolder, ec);
-    auto store = std::make_unique<KeyringCredentialStore>((ec ? dataFolder : folder).string());
+    auto store = std::make_unique<KeyringCredentialStore>(*secret, (ec ? dataFolder : folder).string());
     if (!store->Probe(why)) return nullptr;
     log::Info("Secrets are kept in the desktop keyring");
     return store;

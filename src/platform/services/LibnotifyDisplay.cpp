@@ -1,6 +1,5 @@
 #include "platform/services/LibnotifyDisplay.h"
 
-#include <libnotify/notify.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/services/NoticeText.h"
+#include "platform/services/NotifyLibrary.h"
 
 namespace vt {
 namespace {
@@ -56,6 +56,7 @@ struct LibnotifyDisplay::Shared {
     bool finished = false;
 
     // Worker thread only.
+    const NotifyApi* notify = nullptr;  // loaded once a bus is there
     bool initted = false;
     bool bodyMarkup = false;
     std::vector<NotifyNotification*> shown;
@@ -88,16 +89,19 @@ struct LibnotifyDisplay::Shared {
 
     void Probe() {
         if (!busConfigured) return Fail("no D-Bus session bus");
-        if (!notify_init(appName.c_str())) return Fail("libnotify could not start");
+        std::string missing;
+        notify = LoadNotify(&missing);
+        if (!notify) return Fail(missing);
+        if (!notify->init(appName.c_str())) return Fail("libnotify could not start");
         initted = true;
         char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-        if (!notify_get_server_info(&name, &vendor, &version, &spec))
+        if (!notify->get_server_info(&name, &vendor, &version, &spec))
             return Fail("no notification service on the session bus");
         g_free(name);
         g_free(vendor);
         g_free(version);
         g_free(spec);
-        GList* caps = notify_get_server_caps();
+        GList* caps = notify->get_server_caps();
         for (GList* c = caps; c; c = c->next)
             if (g_strcmp0(static_cast<const char*>(c->data), "body-markup") == 0) bodyMarkup = true;
         g_list_free_full(caps, g_free);
@@ -112,12 +116,12 @@ struct LibnotifyDisplay::Shared {
         if (bodyMarkup) body = EscapeNoticeMarkup(body);
         std::string icon = CleanNoticeText(n.icon);
         NotifyNotification* nn =
-            notify_notification_new(title.c_str(), body.c_str(), icon.empty() ? nullptr : icon.c_str());
+            notify->notification_new(title.c_str(), body.c_str(), icon.empty() ? nullptr : icon.c_str());
         std::string app = CleanNoticeText(n.appName);
-        if (!app.empty()) notify_notification_set_app_name(nn, app.c_str());
-        notify_notification_set_urgency(nn, ToNotify(n.urgency));
+        if (!app.empty()) notify->notification_set_app_name(nn, app.c_str());
+        notify->notification_set_urgency(nn, ToNotify(n.urgency));
         GError* error = nullptr;
-        if (!notify_notification_show(nn, &error)) {
+        if (!notify->notification_show(nn, &error)) {
             Fail(std::string("the notification service refused: ") +
                  (error ? error->message : "no reason given"));
             if (error) g_error_free(error);
@@ -135,7 +139,7 @@ struct LibnotifyDisplay::Shared {
         for (NotifyNotification* nn : shown) {
             // Ones the user has already dismissed just answer with an error.
             GError* error = nullptr;
-            if (state != BackendState::Unavailable) notify_notification_close(nn, &error);
+            if (state != BackendState::Unavailable) notify->notification_close(nn, &error);
             if (error) g_error_free(error);
             g_object_unref(nn);
         }
@@ -148,7 +152,7 @@ struct LibnotifyDisplay::Shared {
         g_main_loop_run(loop);
         for (NotifyNotification* nn : shown) g_object_unref(nn);
         shown.clear();
-        if (initted) notify_uninit();
+        if (initted) notify->uninit();
         g_main_context_pop_thread_default(context);
         std::lock_guard lock(mutex);
         finished = true;
