@@ -3,7 +3,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -22,9 +21,7 @@ namespace {
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
 std::string DayText(const vt::DateTime& d) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buf;
+    return d.ToIso().substr(0, 10);
 }
 
 std::string Hex(int color) {
@@ -183,18 +180,8 @@ std::string Report(bool saved, const vantorel::State& state, const vt::DateTime&
 }  // namespace
 
 std::optional<vt::DateTime> ParseDay(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    auto number = [&](std::size_t at, std::size_t n) -> std::optional<int> {
-        int v = 0;
-        auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + n, v);
-        if (ec != std::errc() || end != text.data() + at + n) return std::nullopt;
-        return v;
-    };
-    auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
-    if (!y || !m || !d) return std::nullopt;
-    vt::DateTime day{*y, *m, *d, 0, 0, 0, 0};
-    if (*y < 1 || !day.IsValid()) return std::nullopt;
-    return day;
+    if (text.size() != 10) return std::nullopt;
+    return vt::DateTime::ParseIso(std::string(text) + "T00:00:00");
 }
 
 std::string StatsReport(const vantorel::State& state, const vt::DateTime& today,

@@ -10,22 +10,6 @@
 #include "core/state/StateJson.h"
 
 namespace vtc {
-namespace {
-
-// The value of `name` in a query string of plain name=value pairs (dates need no decoding).
-std::string_view QueryValue(std::string_view query, std::string_view name) {
-    while (!query.empty()) {
-        auto amp = query.find('&');
-        auto pair = query.substr(0, amp);
-        if (pair.size() > name.size() && pair.substr(0, name.size()) == name && pair[name.size()] == '=')
-            return pair.substr(name.size() + 1);
-        if (amp == std::string_view::npos) break;
-        query.remove_prefix(amp + 1);
-    }
-    return {};
-}
-
-}  // namespace
 
 Response App::Stats(const Call& call) {
     if (call.req.method() != http::verb::get)
@@ -34,8 +18,8 @@ Response App::Stats(const Call& call) {
     if (!keys || keys->size() != 1)
         return ErrorReply(http::status::bad_request, "BAD_KEY", "A key of the path is not allowed.");
     // The browser's own calendar: the saved moments are local times with no zone.
-    auto selected = ParseDay(QueryValue(call.query, "date"));
-    auto todayText = QueryValue(call.query, "today");
+    auto selected = ParseDay(QueryParam(call.query, "date"));
+    auto todayText = QueryParam(call.query, "today");
     auto today = todayText.empty() ? selected : ParseDay(todayText);
     if (!selected || !today)
         return ErrorReply(http::status::bad_request, "BAD_REQUEST", "date and today are days as 2026-12-24.");

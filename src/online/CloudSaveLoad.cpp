@@ -1,6 +1,7 @@
 // The whole saved state saved to the cloud and loaded back, on the logged-in panel of `Cloud`.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/AppSession.h"
 #include "core/state/StateJson.h"
@@ -103,8 +104,17 @@ vt::Task Cloud::CloudLoad() {
             return end("Cloud load failed.");
         }
         // Replaced in place: the record stays where everything finds it, with every value from the cloud.
-        *Session().state = std::move(*loaded.value);
+        State previous = std::exchange(*Session().state, std::move(*loaded.value));
         Session().Save("Saving cloud load");
+        // On disk before success is told: the user is asked to restart, which would drop a load still
+        // pending. One that cannot be kept is undone, so that no later save writes it unannounced.
+        if (!Session().Commit()) {
+            vt::log::Error("Cloud load failed: the loaded state could not be saved (" +
+                           Session().SaveProblem() + ")");
+            *Session().state = std::move(previous);
+            Session().Save("Saving the state from before the failed cloud load");
+            return end("Cloud load failed.");
+        }
         SetText(Panel(loggedinMsg), "Cloud load success.\nPlease restart app.");
         for (const char* button : {"LogOut", "CloudSave", "CloudLoad"})
             SetInteractable(panel.Require(button), false);

@@ -14,6 +14,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/AuthService.h"
 #include "support/ChildProcess.h"
+#include "support/FaultyDisk.h"
 
 namespace vantorel {
 namespace {
@@ -187,6 +188,39 @@ TEST_F(CloudSave, AStoredTextThatCannotBeReadLeavesTheStateUntouched) {
         EXPECT_EQ(St().coins, 812);
         EXPECT_TRUE(Interactable("Cloud/Loggedin/CloudLoad"));
     }
+}
+
+TEST_F(CloudSave, ALoadTheDiskCannotKeepIsToldAsFailedAndUndone) {
+    std::string email = NewEmail("fulldisk");
+    auto account = vtc::test::SignUp(*server, email, true);
+    auto put = server->client().Put("/v1/db/users/" + account.uid + "/gameData",
+                                    "{" + std::string(kState) + "}", account.access);
+    ASSERT_EQ(put.status, 204) << put.body;
+    testing::FaultyDisk disk;
+    LaunchOnline(R"("coins": 3)");
+    LoggedIn(email, false);
+    std::string before = StoredState();
+    disk.SetFull(true);
+    LoadFromCloud();
+    NetWait();
+    Advance(1.05);
+    EXPECT_EQ(Message(), "Cloud load failed.");
+    EXPECT_FALSE(Visible("Cloud/Loggedin/lock"));
+    EXPECT_TRUE(Interactable("Cloud/Loggedin/CloudLoad"));
+    EXPECT_EQ(St().coins, 3);
+    EXPECT_EQ(StoredState(), before);
+    EXPECT_TRUE(Visible("SaveNotice"));
+    Press("SaveNotice/Panel/CloseSaveNotice");
+
+    // With room on the disk again the same load succeeds, and a restart starts from it.
+    disk.SetFull(false);
+    LoadFromCloud();
+    NetWait();
+    Advance(1.05);
+    EXPECT_EQ(Message(), "Cloud load success.\nPlease restart app.");
+    Relaunch();
+    EXPECT_EQ(St().coins, 812);
+    app.reset();  // its files are on this disk
 }
 
 TEST_F(CloudSave, AServerThatIsDownOrHangsFailsAndLosesNothing) {
