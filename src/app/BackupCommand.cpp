@@ -69,10 +69,6 @@ int RunBackupCommand(const Options& options, std::istream& in, std::ostream& out
     }
     backup::RestoreOutcome restored =
         backup::Restore(*read.contents, current.state, *prefs, data / "backups", now);
-    if (restored.ok && !prefs->Flush()) {
-        err << "The backup could not be saved: " << prefs->FlushProblem() << ". Nothing was changed.\n";
-        return 1;
-    }
     (restored.ok ? out : err) << restored.message << "\n";
     return restored.ok ? 0 : 1;
 }

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "core/state/State.h"
-#include "platform/files/UserFolders.h"
 #include "platform/time/DateTime.h"
 
 namespace vantorel::stats {
@@ -28,9 +27,6 @@ std::string CsvField(std::string_view text);
 std::string IcsText(std::string_view text);
 // One content line folded at 75 octets, never inside a character, ending in CRLF.
 std::string IcsLine(std::string_view line);
-
-// Where exports go: the user's documents folder.
-using vt::DocumentsFolder;
 
 struct ExportResult {
     bool ok = false;

@@ -2,6 +2,7 @@
 // written into the user's documents folder; the screen says where they went.
 #include "platform/Platform.h"
 #include "platform/engine/Guarded.h"
+#include "platform/files/UserFolders.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "stats/StatsExport.h"
@@ -15,7 +16,7 @@ stats::ExportResult UltimateStatsUI::ExportButton() {
     vt::Guarded("Export Button", [&] {
         auto& platform = vt::Platform::Current();
         r = stats::ExportSessions(stats::St().stats, platform.clock->Now(), Selection().dateSelected,
-                                  stats::DocumentsFolder(), platform.assetFolder.string());
+                                  vt::DocumentsFolder(), platform.assetFolder.string());
         std::string message;
         if (r.ok) {
             vt::log::Info("Exported " + std::to_string(r.blocks) + " session blocks to " + r.folder.string());

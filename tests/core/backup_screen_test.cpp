@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/backup/BackupFiles.h"
+#include "support/FaultyDisk.h"
 #include "support/ScopedHome.h"
 #include "tools/tools_fixture.h"
 
@@ -91,6 +92,31 @@ TEST_F(BackupScreenTest, BacksUpAndRestoresAfterShowingWhatTheFileHolds) {
     EXPECT_EQ(old.contents->state.coins, 2);
     Relaunch();
     EXPECT_EQ(St().coins, 1234);
+}
+
+// On a full disk the restore is not said to be done, and the data in use stays what it was.
+TEST_F(BackupScreenTest, ARestoreThatCannotBeSavedSaysSoAndChangesNothing) {
+    testing::FaultyDisk disk;
+    State s;
+    s.coins = 1234;
+    LaunchWith(s);
+    OpenBackup();
+    ASSERT_TRUE(Tap(std::string(kPanel) + "BackUpButton"));
+    const auto file = home / "vantorel-2026-03-14-0900.vantorel-backup";
+    St().coins = 2;
+    app->Session().Save("test");
+    Frame();
+    ASSERT_TRUE(Tap(std::string(kPanel) + "RestoreButton"));
+    ASSERT_TRUE(Type(std::string(kPanel) + "RestorePathInputField", file.string()));
+    disk.SetFull(true);
+    ASSERT_TRUE(Tap(std::string(kConfirm) + "ConfirmRestore"));
+    EXPECT_EQ(Status(), "Nothing was restored: the restored data could not be saved (the disk is full).");
+    EXPECT_EQ(St().coins, 2);
+    EXPECT_TRUE(Visible("Settings UI"));
+    disk.SetFull(false);
+    Relaunch();
+    EXPECT_EQ(St().coins, 2) << "no half of the restore is committed later";
+    app.reset();  // its files are on this disk
 }
 
 }  // namespace

@@ -182,6 +182,32 @@ TEST_F(BackupFolders, NothingChangesWhenTheCurrentDataCannotBeKept) {
                              ": the folder does not exist.");
 }
 
+// A store whose commits fail, as on a full disk.
+struct FullStore : vt::MemoryPreferenceStore {
+    bool Flush() override { return false; }
+    std::string FlushProblem() const override { return "the disk is full"; }
+};
+
+// A restore that cannot be committed is not said to be done, and leaves no half of it to be committed later.
+TEST_F(BackupFolders, NothingIsRestoredWhenTheRestoredDataCannotBeSaved) {
+    FullStore prefs;
+    State mine;
+    mine.coins = 3;
+    SaveState(prefs, mine, "seed");
+    prefs.SetInt("lastBreakSliderValue", 20);
+    vt::MemoryPreferenceStore from;
+    SeedPreferences(from, Studied());
+    ReadResult read = ReadBackup(BackupNow(Studied(), from, kNow));
+    ASSERT_TRUE(read);
+    RestoreOutcome r = Restore(*read.contents, mine, prefs, dir / "kept", kNow);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Nothing was restored: the restored data could not be saved (the disk is full).");
+    EXPECT_EQ(prefs.GetString("STATE"), ToJson(mine));
+    EXPECT_EQ(prefs.GetInt("lastBreakSliderValue"), 20);
+    EXPECT_FALSE(prefs.HasKey("lastTimerSliderValue"));
+    EXPECT_FALSE(prefs.HasKey(tools::kReviewScheduleKey));
+}
+
 // The file goes through a temporary one of its own: a file of the user's beside it is never touched,
 // and nothing is left behind.
 TEST_F(BackupFolders, WritingLeavesTheUsersOtherFilesAlone) {

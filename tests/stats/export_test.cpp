@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/files/UserFolders.h"
 #include "platform/services/Spawn.h"
 #include "stats/StatsChart.h"
 #include "stats/StatsExport.h"
@@ -204,11 +205,11 @@ class DocumentsFolderTest : public testing::StatsFixture {
 };
 
 TEST_F(DocumentsFolderTest, TheUsersDocumentsFolderElseTheHomeFolder) {
-    EXPECT_EQ(stats::DocumentsFolder(), home) << "no user-dirs: the home folder";
+    EXPECT_EQ(vt::DocumentsFolder(), home) << "no user-dirs: the home folder";
     DocumentsAt("Papers");
-    EXPECT_EQ(stats::DocumentsFolder(), home) << "named but missing: the home folder";
+    EXPECT_EQ(vt::DocumentsFolder(), home) << "named but missing: the home folder";
     std::filesystem::create_directories(home / "Papers");
-    EXPECT_EQ(stats::DocumentsFolder(), home / "Papers");
+    EXPECT_EQ(vt::DocumentsFolder(), home / "Papers");
 }
 
 TEST_F(DocumentsFolderTest, TheMenusExportWritesTheFilesAndSaysWhere) {

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "core/state/StateStorage.h"
 #include "platform/files/AtomicFile.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kAppVersion = VT_VERSION;
 constexpr const char* kRestoreMessage = "Restoring a backup";
+constexpr const char* kRestoreUndoneMessage = "Restoring a backup undone: it could not be saved";
 
 std::string Stamp(const vt::DateTime& t) {
     char buf[32];
@@ -27,6 +30,27 @@ std::string Reason(int err) {
     if (err == EACCES || err == EPERM || err == EROFS) return "the folder cannot be written to";
     if (err == ENOENT || err == ENOTDIR) return "the folder does not exist";
     return std::strerror(err);
+}
+
+// The backed-up keys the store holds now, whatever their values.
+std::vector<vt::PreferenceStore::Entry> HeldNow(const vt::PreferenceStore& prefs) {
+    std::vector<vt::PreferenceStore::Entry> out;
+    for (const vt::PreferenceStore::Entry& e : prefs.Entries())
+        for (const BackedUpKey& k : BackedUpKeys())
+            if (e.key == k.key) out.push_back(e);
+    return out;
+}
+
+// The state and the backed-up keys in the place of what the store holds.
+void PutInPlace(vt::PreferenceStore& prefs, const State& state,
+                const std::vector<vt::PreferenceStore::Entry>& preferences, std::string_view message) {
+    SaveState(prefs, state, message);
+    for (const BackedUpKey& k : BackedUpKeys()) prefs.DeleteKey(k.key);
+    for (const vt::PreferenceStore::Entry& e : preferences) {
+        if (e.type == vt::PreferenceStore::Entry::Type::Int) prefs.SetInt(e.key, e.i);
+        if (e.type == vt::PreferenceStore::Entry::Type::Float) prefs.SetFloat(e.key, e.f);
+        if (e.type == vt::PreferenceStore::Entry::Type::Text) prefs.SetString(e.key, e.s);
+    }
 }
 
 }  // namespace
@@ -85,12 +109,16 @@ RestoreOutcome Restore(const Contents& contents, const State& current, vt::Prefe
         out.message = "Nothing was restored: the current data could not be kept first. " + kept.message;
         return out;
     }
-    SaveState(prefs, contents.state, kRestoreMessage);
-    for (const BackedUpKey& k : BackedUpKeys()) prefs.DeleteKey(k.key);
-    for (const vt::PreferenceStore::Entry& e : contents.preferences) {
-        if (e.type == vt::PreferenceStore::Entry::Type::Int) prefs.SetInt(e.key, e.i);
-        if (e.type == vt::PreferenceStore::Entry::Type::Float) prefs.SetFloat(e.key, e.f);
-        if (e.type == vt::PreferenceStore::Entry::Type::Text) prefs.SetString(e.key, e.s);
+    const std::vector<vt::PreferenceStore::Entry> before = HeldNow(prefs);
+    PutInPlace(prefs, contents.state, contents.preferences, kRestoreMessage);
+    // Committed here, so that "Restored" is said only of data on disk; when it cannot be, the store is put
+    // back as it was, so that a later commit writes neither half of the restore.
+    if (!prefs.Flush()) {
+        PutInPlace(prefs, current, before, kRestoreUndoneMessage);
+        std::string problem = prefs.FlushProblem();
+        if (problem.empty()) problem = "the preferences could not be written";
+        out.message = "Nothing was restored: the restored data could not be saved (" + problem + ").";
+        return out;
     }
     out.ok = true;
     out.keptAs = kept.file;

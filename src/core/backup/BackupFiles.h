@@ -37,8 +37,8 @@ struct RestoreOutcome {
 };
 
 // Keeps the current state and backed-up keys as a backup file in `keepFolder`, then puts the contents in
-// their place in the store (flushed by the caller's commit). When the current data cannot be kept,
-// nothing is changed.
+// their place in the store and commits it. When the current data cannot be kept, or the restored data
+// cannot be committed, nothing is changed.
 RestoreOutcome Restore(const Contents& contents, const State& current, vt::PreferenceStore& prefs,
                        const std::filesystem::path& keepFolder, const vt::DateTime& now);
 

@@ -1,7 +1,6 @@
 #include "core/backup/BackupScreen.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/AppSession.h"
 #include "core/ControlBinder.h"
@@ -16,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/time/Clock.h"
+#include "tools/ToolsUi.h"
 
 namespace vantorel {
 namespace {
@@ -114,13 +114,11 @@ void BackupScreen::RestoreButton() {
         // Guarded again, as the chooser may call it later.
         auto typed = [this] {
             vt::Guarded("Restore Button", [&] {
-                vt::Node& field = GetNode().Require(kPathField);
-                auto* input = field.GetComponent<vt::InputField>();
-                if (!input) throw std::runtime_error(std::string(kPathField) + " is no input field");
-                field.SetActive(true);
+                vt::InputField& input = tools::FieldAt(GetNode(), kPathField);
+                GetNode().Require(kPathField).SetActive(true);
                 std::filesystem::path offer = NewestBackup(FallbackFolder());
-                input->SetTextWithoutNotify((offer.empty() ? FallbackFolder() / "" : offer).string());
-                input->Focus();
+                input.SetTextWithoutNotify((offer.empty() ? FallbackFolder() / "" : offer).string());
+                input.Focus();
                 ShowStatus("Type the backup file's path and press Enter.");
             });
         };
