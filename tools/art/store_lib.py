@@ -52,6 +52,11 @@ def shadow(cx, cy, rx, ry=None, op=0.12):
     return P(ellipse(cx, cy, rx, ry or rx * 0.16), fill=INK, op=op)
 
 
+def cheeks(xs, y, rx=8, ry=5):
+    """the pink blush under an animal's eyes, one oval at each x"""
+    return [P(ellipse(x, y, rx, ry), fill=BLUSH, op=0.6) for x in xs]
+
+
 class Ids:
     """unique gradient ids within one picture"""
     def __init__(self):
