@@ -23,12 +23,6 @@ def bowl(c, inside, cy=120, rx=104, ry=30):
     return o
 
 
-def speckles(rnd, n, box, colours, r=(2, 4)):
-    x0, y0, x1, y1 = box
-    return [P(ellipse(x0 + rnd.random() * (x1 - x0), y0 + rnd.random() * (y1 - y0), r[0] + rnd.random() * (r[1] - r[0]), r[0], rnd.random() * 180),
-              fill=rnd.choice(colours)) for _ in range(n)]
-
-
 @item
 def pretzel(s, ids):
     c = "#B5652B"
