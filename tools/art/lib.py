@@ -395,6 +395,34 @@ def curve(pts, stroke=INK, sw=6, t=1.0, op=None, fill=None):
     return P(d(spline(pts, closed=False, t=t), closed=False), stroke=stroke, sw=sw, op=op, fill=fill)
 
 
+def hexrgb(c):
+    c = c.lstrip("#")
+    return int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16)
+
+
+def mix(a, b, t):
+    ra, ga, ba = hexrgb(a)
+    rb, gb, bb = hexrgb(b)
+    return "#%02X%02X%02X" % (round(ra + (rb - ra) * t), round(ga + (gb - ga) * t), round(ba + (bb - ba) * t))
+
+
+def dark(c, t=0.25):
+    return mix(c, "#2E2530", t)
+
+
+def light(c, t=0.35):
+    return mix(c, "#FFFFFF", t)
+
+
+def band(shape, c, w, edge=None, rim=4, closed=False, cap="round"):
+    """a stroke w wide in colour c with an outline `rim` wide round it: handles, straps, tubes and tails.
+    shape: points of a smooth curve, or segments (an ellipse)"""
+    if isinstance(shape[0][0], (int, float)):
+        shape = spline(shape, closed=closed) if len(shape) > 2 else [(shape[0], shape[0], shape[1], shape[1])]
+    dd = d(shape, closed=closed or None)
+    return [P(dd, stroke=edge or dark(c, 0.38), sw=w + 2 * rim, cap=cap), P(dd, stroke=c, sw=w, cap=cap)]
+
+
 def group(items, transform=None, op=None):
     a = ""
     if transform:

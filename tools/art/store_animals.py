@@ -92,8 +92,7 @@ def elephant(s, ids):
     o.append(S(circle(98, 100, 50), c, stroke=edge))
     o += band([(98, 126), (90, 170), (60, 184), (44, 160)], c, 22, edge)  # trunk curling up
     o += eye(80, 92, 6) + eye(118, 92, 6)
-    o.append(P(ellipse(70, 112, 8, 5), fill=BLUSH, op=0.6))
-    o.append(P(ellipse(126, 112, 8, 5), fill=BLUSH, op=0.6))
+    o += cheeks((70, 126), 112)
     for x in (70, 100, 166, 190):
         o.append(curve([(x - 8, 224), (x, 228), (x + 8, 224)], stroke=edge, sw=3))
     return o
@@ -160,8 +159,7 @@ def maltesedog(s, ids):
     o += eye(108, 98, 7) + eye(148, 98, 7)
     o.append(P(ellipse(128, 118, 9, 7), fill=EYE))
     o.append(curve([(118, 128), (128, 134), (138, 128)], stroke=EYE, sw=3))
-    o.append(P(ellipse(98, 118, 8, 5), fill=BLUSH, op=0.6))
-    o.append(P(ellipse(158, 118, 8, 5), fill=BLUSH, op=0.6))
+    o += cheeks((98, 158), 118)
     o += bow("#F6A5C0", 128, 48, 0.3)
     return o
 

@@ -43,10 +43,6 @@ def belly(c, rx=34, ry=42, cy=156):
     return S(ellipse(128, cy, rx, ry), c, sw=4)
 
 
-def zip_line(edge, y0=100, y1=200):
-    return [line((128, y0), (128, y1), stroke=edge, sw=3), S(rrect(123, y0 + 2, 10, 16, 3), light(edge, 0.5), stroke=edge, sw=2.5)]
-
-
 # ---------------------------------------------------------------- hooded costumes
 @item
 def sharkcostume(s, ids):

@@ -33,8 +33,7 @@ def duckling(s, ids):
         o.append(S(ellipse(128 + dx, 96 + dy, 6, 14, dx * 3), c, stroke=edge, sw=3))
     o.append(S(ellipse(128, 114, 22, 10), "#FF9F3A", stroke="#C96A1A", sw=3))
     o += eye(108, 94, 7) + eye(148, 94, 7)
-    o.append(P(ellipse(96, 114, 8, 5), fill=BLUSH, op=0.6))
-    o.append(P(ellipse(160, 114, 8, 5), fill=BLUSH, op=0.6))
+    o += cheeks((96, 160), 114)
     return o
 
 
@@ -128,8 +127,7 @@ def penguin(s, ids):
     o.append(P(spline([(96, 80), (128, 90), (160, 80), (150, 60), (106, 60)], t=0.8), fill=black))
     o += eye(110, 78, 6) + eye(146, 78, 6)
     o.append(S(poly([(116, 94), (140, 94), (128, 110)]), "#FF9F3A", sw=3))
-    o.append(P(ellipse(100, 100, 8, 5), fill=BLUSH, op=0.6))
-    o.append(P(ellipse(156, 100, 8, 5), fill=BLUSH, op=0.6))
+    o += cheeks((100, 156), 100)
     return o
 
 
@@ -280,8 +278,7 @@ def frog(s, ids):
         o.append(S(circle(128 + sx * 40, 80, 26), c, stroke=edge))
         o += [S(circle(128 + sx * 40, 80, 16), "#FFFFFF", stroke=edge, sw=3)] + eye(128 + sx * 40, 82, 9)
     o.append(curve([(92, 124), (128, 140), (164, 124)], stroke=EYE, sw=4))
-    o.append(P(ellipse(78, 124, 10, 6), fill=BLUSH, op=0.6))
-    o.append(P(ellipse(178, 124, 10, 6), fill=BLUSH, op=0.6))
+    o += cheeks((78, 178), 124, 10, 6)
     return o
 
 

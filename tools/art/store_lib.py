@@ -30,25 +30,6 @@ def save_item(rel, items, w=N, h=N, setup=None):
     return draw("store/" + rel, items, w, h, setup)
 
 
-def hexrgb(c):
-    c = c.lstrip("#")
-    return int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16)
-
-
-def mix(a, b, t):
-    ra, ga, ba = hexrgb(a)
-    rb, gb, bb = hexrgb(b)
-    return "#%02X%02X%02X" % (round(ra + (rb - ra) * t), round(ga + (gb - ga) * t), round(ba + (bb - ba) * t))
-
-
-def dark(c, t=0.25):
-    return mix(c, "#2E2530", t)
-
-
-def light(c, t=0.35):
-    return mix(c, "#FFFFFF", t)
-
-
 def S(segs, fill, sw=SW, stroke=None, op=None):
     """a shape outlined in a darker shade of its own colour: soft edges that sit beside the bunny's dark line"""
     if stroke is None:
@@ -69,6 +50,11 @@ def shine(x, y, rx, ry, rot=-30, op=0.45):
 
 def shadow(cx, cy, rx, ry=None, op=0.12):
     return P(ellipse(cx, cy, rx, ry or rx * 0.16), fill=INK, op=op)
+
+
+def cheeks(xs, y, rx=8, ry=5):
+    """the pink blush under an animal's eyes, one oval at each x"""
+    return [P(ellipse(x, y, rx, ry), fill=BLUSH, op=0.6) for x in xs]
 
 
 class Ids:
@@ -153,15 +139,6 @@ def digits(s, cx, cy, h, stroke=INK, sw=None, halo=None, halo_w=None):
             out.insert(0, P(circle(p[0], p[1], (halo_w or sw * 2.2) / 2), fill=halo))
         out.append(P(circle(p[0], p[1], sw * 0.62), fill=stroke))
     return out
-
-
-def band(shape, c, w, edge=None, rim=4, closed=False, cap="round"):
-    """a stroke w wide in colour c with an outline `rim` wide round it: handles, straps, tubes and tails.
-    shape: points of a smooth curve, or segments (an ellipse)"""
-    if isinstance(shape[0][0], (int, float)):
-        shape = spline(shape, closed=closed) if len(shape) > 2 else [(shape[0], shape[0], shape[1], shape[1])]
-    dd = d(shape, closed=closed or None)
-    return [P(dd, stroke=edge or dark(c, 0.38), sw=w + 2 * rim, cap=cap), P(dd, stroke=c, sw=w, cap=cap)]
 
 
 GLASS = "#EEF6FB"

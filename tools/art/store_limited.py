@@ -225,8 +225,7 @@ def trophy(i):
     o.append(S(poly([(100, 186), (156, 186), (146, 168), (110, 168)]), c, stroke=cd))
     o.append(S(rrect(116, 130, 24, 40, 6), c, stroke=cd))
     for sx in (-1, 1):
-        o.append(P(d(spline([(128 + sx * w * 0.8, top + 26), (128 + sx * (w + 26), top + 32), (128 + sx * (w + 20), top + 74), (128 + sx * w * 0.6, top + 100)], closed=False), closed=False), stroke=cd, sw=16))
-        o.append(P(d(spline([(128 + sx * w * 0.8, top + 26), (128 + sx * (w + 26), top + 32), (128 + sx * (w + 20), top + 74), (128 + sx * w * 0.6, top + 100)], closed=False), closed=False), stroke=c, sw=9))
+        o += band([(128 + sx * w * 0.8, top + 26), (128 + sx * (w + 26), top + 32), (128 + sx * (w + 20), top + 74), (128 + sx * w * 0.6, top + 100)], c, 9, cd, rim=3.5)
     o.append(S(spline([(128 - w, top + 14), (128 + w, top + 14), (128 + w * 0.8, top + 90), (128, 136), (128 - w * 0.8, top + 90)], t=0.5), c, stroke=cd))
     o.append(S(ellipse(128, top + 14, w, 12), light(c, 0.3), stroke=cd))
     o.append(P(ellipse(128 - w * 0.45, top + 60, 8, 26, 10), fill=WHITE, op=0.5))

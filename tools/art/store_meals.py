@@ -23,22 +23,14 @@ def bowl(c, inside, cy=120, rx=104, ry=30):
     return o
 
 
-def speckles(rnd, n, box, colours, r=(2, 4)):
-    x0, y0, x1, y1 = box
-    return [P(ellipse(x0 + rnd.random() * (x1 - x0), y0 + rnd.random() * (y1 - y0), r[0] + rnd.random() * (r[1] - r[0]), r[0], rnd.random() * 180),
-              fill=rnd.choice(colours)) for _ in range(n)]
-
-
 @item
 def pretzel(s, ids):
     c = "#B5652B"
     # one rope: both ends twist over each other in the middle and come down onto the belly
     loop = [(86, 176), (104, 128), (128, 100), (160, 62), (196, 50), (216, 88), (202, 150), (128, 204), (54, 150), (40, 88), (60, 50), (96, 62),
             (128, 100), (152, 128), (170, 176)]
-    dd = d(spline(loop, closed=False, t=0.9), closed=False)
     o = [shadow(128, 228, 90, 10)]
-    o.append('<path d="%s" fill="none" stroke="%s" stroke-width="42" stroke-linecap="round" stroke-linejoin="round"/>' % (dd, dark(c, 0.4)))
-    o.append('<path d="%s" fill="none" stroke="%s" stroke-width="32" stroke-linecap="round" stroke-linejoin="round"/>' % (dd, c))
+    o += band(spline(loop, closed=False, t=0.9), c, 32, dark(c, 0.4), rim=5)
     o.append('<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" opacity="0.35"/>' % (d(spline(loop[8:12], closed=False), closed=False), WHITE))
     rnd = random.Random(2)
     for pts in (loop[:8], loop[7:]):

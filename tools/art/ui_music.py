@@ -266,13 +266,11 @@ def planet():
     for x, y, r in ((28, 36, 7), (98, 30, 5), (102, 92, 6), (34, 94, 4)):
         o.append(sparkle(x, y, r, fill=GOLD_L, stroke=None))
     ring = ellipse(64, 66, 44, 12, -18)
-    o.append(P(ring, stroke=INK, sw=12))
-    o.append(P(ring, stroke=PINK_L, sw=5))
+    o += band(ring, PINK_L, 5, INK, rim=3.5)
     o.append(P(circle(64, 64, 24), fill=LAV, stroke=INK, sw=S))
     o.append(P(spline([(44, 70), (64, 60), (86, 64), (82, 76), (48, 80)], t=0.6), fill=LAV_D))
     front = [s for s in ring if s[0][1] > 64 or s[3][1] > 64]
-    o.append(P(d(front, closed=False), stroke=INK, sw=12))
-    o.append(P(d(front, closed=False), stroke=PINK_L, sw=5))
+    o += band(front, PINK_L, 5, INK, rim=3.5)
     o.append(shine(54, 52, 6, 4))
     return o
 
@@ -313,8 +311,7 @@ def lightning():
 def palm():
     o = [P(spline([(10, 112), (40, 96), (88, 96), (118, 112)], t=0.5), fill=GOLD_L, stroke=INK, sw=S)]
     trunk = [(72, 104), (68, 72), (60, 40)]
-    o.append(P(d(spline(trunk, closed=False), closed=False), stroke=INK, sw=20))
-    o.append(P(d(spline(trunk, closed=False), closed=False), stroke=BROWN, sw=9))
+    o += band(trunk, BROWN, 9, INK, rim=5.5)
     for y in (88, 72, 56):
         o.append(line((62 + (y - 40) * 0.2, y), (76 + (y - 40) * 0.2, y - 2), stroke=BROWN_D, sw=3))
     for a, ln in ((-165, 40), (-125, 34), (-60, 34), (-15, 40), (150, 30), (35, 30)):

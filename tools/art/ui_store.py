@@ -57,8 +57,7 @@ def sparkles():
 def trophy():
     o = [P(rrect(36, 102, 56, 16, 5), fill=BROWN, stroke=INK, sw=S), P(rrect(54, 80, 20, 24, 4), fill=GOLD_D, stroke=INK, sw=S)]
     for sx in (-1, 1):
-        o.append(P(d(spline([(64 + sx * 30, 30), (64 + sx * 52, 34), (64 + sx * 46, 62), (64 + sx * 22, 70)], closed=False), closed=False), stroke=INK, sw=14))
-        o.append(P(d(spline([(64 + sx * 30, 30), (64 + sx * 52, 34), (64 + sx * 46, 62), (64 + sx * 22, 70)], closed=False), closed=False), stroke=GOLD, sw=6))
+        o += band([(64 + sx * 30, 30), (64 + sx * 52, 34), (64 + sx * 46, 62), (64 + sx * 22, 70)], GOLD, 6, INK)
     o.append(P(spline([(28, 18), (100, 18), (94, 62), (64, 84), (34, 62)], t=0.5), fill=GOLD, stroke=INK, sw=S))
     o.append(P(star5(64, 46, 14, 0.5), fill=WHITE, stroke=INK, sw=3))
     o.append(shine(44, 34, 6, 12, 10))
