@@ -212,6 +212,21 @@ TEST_F(StateStorage, ASaveAfterTheStoredTextChangedWritesTheStateItIsGiven) {
     EXPECT_EQ(LoadState(prefs, folder_).state.coins, 5);
 }
 
+// The start-up's shortcut holds for the store the state was loaded from: another store in the same
+// process (a second app running in a test) that holds a different saved text still gets the state.
+TEST_F(StateStorage, ASaveToAnotherStoreWritesTheStateEvenWhenItEqualsTheLastLoadedOne) {
+    vt::MemoryPreferenceStore first, second;
+    State older, loaded;
+    older.coins = 3;
+    loaded.coins = 7;
+    SaveState(first, older, "Saving");
+    SaveState(second, loaded, "Saving");
+    loaded = LoadState(second, folder_).state;
+    SaveState(first, loaded, "Saving");
+    EXPECT_EQ(first.GetString(kStateKey), ToJson(loaded));
+    EXPECT_EQ(LoadState(first, folder_).state.coins, 7);
+}
+
 TEST_F(StateStorage, ASaveIsLoggedAtOnceAndWaitsForTheFlush) {
     FailingStore prefs;
     SaveState(prefs, State{}, "Saving coins");

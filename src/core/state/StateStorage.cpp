@@ -134,19 +134,25 @@ bool CarriesItsMark(const vt::PreferenceStore& prefs, std::string_view json) {
 // own text was logged, only the state is kept: the text stays where it is.
 class LoadedText {
   public:
-    void Keep(const State& state, std::optional<std::string> json) {
+    // `mark`: the mark of the store's text the state was read from, when only the state is kept.
+    void Keep(const State& state, std::optional<std::string> json, std::string mark = {}) {
         std::lock_guard lock(mutex_);
         state_ = state;
         json_ = std::move(json);
+        mark_ = std::move(mark);
     }
-    // Whether `state` is the one kept; its kept text, if any, moves to `json`. Either way it is kept
-    // no longer.
-    bool Take(const State& state, std::optional<std::string>& json) {
+    // Whether `state` is the one kept; its kept text, if any, moves to `json`, and the mark of the text
+    // it was read from to `mark`. Either way it is kept no longer.
+    bool Take(const State& state, std::optional<std::string>& json, std::string& mark) {
         std::lock_guard lock(mutex_);
         bool same = state_ && json::SameText(*state_, state);
-        if (same) json = std::move(json_);
+        if (same) {
+            json = std::move(json_);
+            mark = std::move(mark_);
+        }
         state_.reset();
         json_.reset();
+        mark_.clear();
         return same;
     }
 
@@ -154,6 +160,7 @@ class LoadedText {
     std::mutex mutex_;
     std::optional<State> state_;
     std::optional<std::string> json_;
+    std::string mark_;
 };
 
 LoadedText& Loaded() {
@@ -202,7 +209,7 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
     if (const std::string* stored = StoredText(prefs);
         stored && readSize && out.reset.empty() && CarriesItsMark(prefs, *stored)) {
         LogWithState(fmt::format(kLoadLogFormat, ""), *stored);
-        Loaded().Keep(out.state, std::nullopt);
+        Loaded().Keep(out.state, std::nullopt, prefs.GetString(kStateMarkKey, ""));
         return out;
     }
     std::string json = ToJson(out.state, readSize);
@@ -213,10 +220,12 @@ LoadOutcome LoadState(vt::PreferenceStore& prefs, const fs::path& dataFolder, co
 
 void SaveState(vt::PreferenceStore& prefs, const State& state, std::string_view message) {
     std::optional<std::string> kept;
-    if (Loaded().Take(state, kept) && !kept) {
+    std::string keptMark;
+    if (Loaded().Take(state, kept, keptMark) && !kept) {
         // The state loaded from the store's own text, unchanged: the text stays, unless something
-        // stored another one meanwhile.
-        if (const std::string* stored = StoredText(prefs); stored && CarriesItsMark(prefs, *stored)) {
+        // stored another one meanwhile (or this is another store, which holds a text of its own).
+        if (const std::string* stored = StoredText(prefs);
+            stored && prefs.GetString(kStateMarkKey, "") == keptMark && CarriesItsMark(prefs, *stored)) {
             LogWithState(fmt::format(kSaveLogFormat, message, ""), *stored);
             return;
         }
