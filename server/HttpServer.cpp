@@ -193,7 +193,8 @@ struct HttpServer::Impl {
                 parser.body_limit(boost::none);
                 lowest.expires_after(seconds(config.idleTimeout));
                 tracked.idle = buffer.size() == 0;
-                if (app.draining && tracked.idle) co_return;
+                // A next request whose bytes have arrived is under way too: served, not dropped.
+                if (app.draining && tracked.idle && !tracked.hasInput()) co_return;
                 auto [ec, n] = co_await http::async_read_header(stream, buffer, parser, kTuple);
                 tracked.idle = false;
                 auto start = std::chrono::steady_clock::now();
